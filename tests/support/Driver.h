@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/input/Listeners.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Scene.h"
+#include "support/Folders.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vq::test {
+
+struct DriverOptions {
+    engine::Size pixels{1280, 720};
+    unsigned seed = 1;
+    /// The system's language: "en", "ch" or "ct".
+    std::string language = "en";
+    /// The save folder; a temporary one when empty.
+    std::string dataFolder;
+    /// The three web addresses; the baked site when empty.
+    std::string serverUrl;
+};
+
+/// Runs the real engine offscreen, on an empty scene and with a clock that only the caller advances. Input takes the
+/// same path as the window's. Positions are in world points. Only one exists at a time.
+class Driver {
+public:
+    static constexpr double FRAME_SECONDS = 1.0 / 60;
+
+    explicit Driver(const DriverOptions& options = {});
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    virtual ~Driver();
+
+    // Time. Nothing is drawn unless `setDrawing` says so or a screenshot is taken.
+
+    void step(int frames = 1);
+    void wait(double seconds);
+    /// Steps until `condition` holds; false when it does not within `seconds`.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
+    /// Steps until no fade between scenes is under way or asked for.
+    void waitForScene();
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+
+    // The scene.
+
+    [[nodiscard]] engine::Scene& scene() const;
+    /// Replaces the running scene, without a fade.
+    void show(engine::Scene* scene);
+
+    /// The front-most shown node of that name; null when there is none.
+    [[nodiscard]] engine::Node* tryFind(std::string_view name) const;
+    /// As `tryFind`, but throws (which fails a test) when there is no such node of that type.
+    template <class T = engine::Node>
+    T& find(std::string_view name) const {
+        return require(dynamic_cast<T*>(tryFind(name)), name);
+    }
+    /// Every shown node of type `T`, in tree order.
+    template <class T>
+    [[nodiscard]] std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (engine::Node* node : shownNodes())
+            if (auto* match = dynamic_cast<T*>(node))
+                found.push_back(match);
+        return found;
+    }
+    /// The last shown node of type `T`; null when there is none.
+    template <class T>
+    [[nodiscard]] T* shown() const {
+        const auto found = all<T>();
+        return found.empty() ? nullptr : found.back();
+    }
+    static engine::Vec2 centerOf(const engine::Node& node);
+
+    // Input. Each press, move and release is followed by one frame.
+
+    void press(engine::Vec2 point, int finger = 0);
+    void moveTo(engine::Vec2 point, int finger = 0);
+    void release(int finger = 0);
+    void tap(engine::Vec2 point);
+    void tap(const engine::Node& node) { tap(centerOf(node)); }
+    void tap(std::string_view name) { tap(find(name)); }
+    /// Moves a pressed finger in a straight line over `frames`.
+    void slideTo(engine::Vec2 point, int frames = 10, int finger = 0);
+    void drag(engine::Vec2 from, engine::Vec2 to, int frames = 10);
+    /// Two fingers side by side about `center`.
+    void pinch(engine::Vec2 center, float fromDistance, float toDistance, int frames = 10);
+    void hover(engine::Vec2 point);
+    void wheel(engine::Vec2 point, float notches);
+    void setKey(engine::Key key, bool down);
+    void tapKey(engine::Key key);
+    void type(std::string_view text);
+
+    // What came out.
+
+    /// Draws a frame and reads it back, top row first.
+    engine::Image screenshot();
+    void saveScreenshot(const std::string& pngPath);
+    /// Draws a frame and gives the colour at a world point.
+    engine::Color4 pixelAt(engine::Vec2 point);
+
+    /// The problems (missing resources, frames, animations, widgets) reported since the last call.
+    /// One that nobody has taken when the driver ends fails the test.
+    std::vector<std::string> takeProblems();
+
+    /// The save folder; ends in '/'.
+    [[nodiscard]] const std::string& dataFolder() const;
+
+private:
+    template <class T>
+    static T& require(T* node, std::string_view name) {
+        if (!node)
+            throwMissing(name);
+        return *node;
+    }
+    [[noreturn]] static void throwMissing(std::string_view name);
+    [[nodiscard]] std::vector<engine::Node*> shownNodes() const;
+    void draw();
+
+    TempFolder temporaryData_;
+    std::vector<std::string> problems_;
+    engine::Connection problemListener_;
+    bool drawing_ = false;
+};
+
+} // namespace vq::test
