@@ -1,0 +1,69 @@
+#pragma once
+
+#include "battle/map/Tile.h"
+#include "engine/base/Geometry.h"
+
+#include <vector>
+
+namespace vq {
+
+/// The map as the rules see it: where its tiles lie, what blocks, who stands where, and the lines and paths across it.
+/// Positions are map points. Every operation accepts tiles and points outside the map, however far.
+class TileGrid {
+public:
+    /// `metaGids` holds the "meta" layer row by row from the top.
+    TileGrid(int width, int height, engine::Size tileSize, std::vector<int> metaGids);
+
+    [[nodiscard]] Tile tileCoordForPosition(engine::Vec2 point) const;
+    /// The centre of the tile.
+    [[nodiscard]] engine::Vec2 positionForTileCoord(Tile tile) const;
+    [[nodiscard]] bool isOutOfMap(engine::Vec2 point) const;
+    [[nodiscard]] bool isValidTileCoord(Tile tile) const {
+        return tile.x >= 0 && tile.y >= 0 && tile.x < mapWidth && tile.y < mapHeight;
+    }
+
+    /// The meta GID under the point; 0 outside the map.
+    [[nodiscard]] int getTileGIDForPosition(engine::Vec2 point) const;
+    [[nodiscard]] MetaFlag getTileMetaFlag(Tile tile) const;
+    /// These two change what movement and sight meet. The path search keeps to the map as it was loaded.
+    void setTileWall(Tile tile);
+    void setTileWalkable(Tile tile);
+
+    /// The count of robots on a tile. Tiles outside the map count none.
+    void occupyTile(Tile tile);
+    void leaveTile(Tile tile);
+    [[nodiscard]] int getTileOccupiedCount(Tile tile) const;
+
+    /// Whether no wall or barrier stops an object at this point. Outside the map nothing does.
+    [[nodiscard]] bool isFree(engine::Vec2 point, bool canCrossBarrier) const;
+
+    /// Whether one can see, or with `strict` walk, straight between two tiles. The end with the larger coordinate
+    /// along the line's longer axis is not tested.
+    [[nodiscard]] bool isLineConnectable(Tile from, Tile to, bool strict) const;
+    /// The first tile from `from` on that blocks or lies outside the map; `to` when there is none.
+    [[nodiscard]] Tile getCollidedTilePosition(Tile from, Tile to, bool passBarrier) const;
+
+    /// Appends the turning points of a path, without the start. False when there is no path, or when this step's one
+    /// search has been used.
+    bool findpath(Tile from, Tile to, std::vector<Tile>& path);
+
+    const int mapWidth;
+    const int mapHeight;
+    const engine::Size tileSizeInPoints;
+    const engine::Size halfTileInPoints;
+    const engine::Size mapPixelSize;
+    /// Set by `findpath`; the battle driver clears it before each step.
+    bool pathSearchUsed = false;
+
+private:
+    [[nodiscard]] int indexOf(Tile tile) const { return tile.y * mapWidth + tile.x; }
+    [[nodiscard]] int metaGid(Tile tile) const { return isValidTileCoord(tile) ? metaGids_[indexOf(tile)] : 0; }
+    [[nodiscard]] bool stopsLine(Tile tile, bool passBarrier) const;
+    [[nodiscard]] bool isWalkableOnLine(Tile tile, Tile low, Tile high) const;
+
+    std::vector<int> metaGids_;
+    std::vector<int> wallGrid_; ///< The meta GIDs as loaded.
+    std::vector<int> tileOccupancy_;
+};
+
+} // namespace vq

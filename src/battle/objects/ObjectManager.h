@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace vq {
+
+class BaseObject;
+class BaseRobot;
+struct AABB2D;
+
+using ObjectList = std::vector<BaseObject*>;
+
+/// The registry of a battle's objects: gives them their ids, runs them in a fixed order and answers where they are.
+/// An object is pending from `addObject` to the next `preUpdate`, and then live. The battle driver owns the registry.
+/// Queries append to the caller's list and return its new size.
+class ObjectManager {
+public:
+    /// The registry of the battle on show, or null.
+    static inline ObjectManager* _instance = nullptr;
+
+    /// `parent` becomes the parent, and so the owner, of every registered object.
+    explicit ObjectManager(engine::Node* parent);
+    ObjectManager(const ObjectManager&) = delete;
+    ObjectManager& operator=(const ObjectManager&) = delete;
+    ~ObjectManager();
+
+    void addObject(BaseObject* object);
+
+    // The passes of one battle step.
+
+    void preUpdate();
+    /// Every live object's `update`, and then every one's `doActions`.
+    void update(float dt);
+    void updateAnimationOnly(float dt);
+    /// Removes the objects whose `toRemove` is set.
+    void postUpdate();
+    void clearAll();
+
+    // Live and pending objects.
+
+    [[nodiscard]] bool isAllEnemiesDead(int team) const;
+    [[nodiscard]] bool isMyTeamDead(int team) const;
+    [[nodiscard]] BaseObject* getObjectRaw(int id) const;
+    [[nodiscard]] BaseRobot* getRobotByGroup(int team) const;
+    int getRobotsByGroup(ObjectList& out, int team) const;
+    int getBuilds(ObjectList& out) const;
+    /// The robots of every team.
+    [[nodiscard]] std::vector<BaseRobot*> robots() const;
+
+    // Live objects only.
+
+    [[nodiscard]] BaseObject* getObject(int id) const;
+    /// The objects whose own circle touches this one. Entries that `out` already holds are put to the same test.
+    int getObjectsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
+    int getObjectsInRect(ObjectList& out, const AABB2D& box) const;
+    /// (-1, -1) when no living robot is in range.
+    [[nodiscard]] engine::Vec2 getNearestRobotPosInRange(engine::Vec2 centre, float radius) const;
+    /// The object's move direction mirrored at an obstacle that it touches and is heading for; else (0, 0).
+    [[nodiscard]] engine::Vec2 getObstacleReflection(const BaseObject* object) const;
+
+    /// Hurts the objects of other teams than the source's; `targets` is a set of `DamageTargets`.
+    void rangeDamage(engine::Vec2 centre, float radius, float damage, BaseObject* source, unsigned targets) const;
+    void lineDamage(engine::Vec2 from, engine::Vec2 to, float width, float damage, BaseObject* source,
+                    unsigned targets) const;
+
+private:
+    template <class Test>
+    [[nodiscard]] BaseObject* findFirst(Test test) const;
+    template <class Test>
+    int collect(ObjectList& out, Test test) const;
+
+    engine::RefPtr<engine::Node> parent_;
+    ObjectList live_; ///< In order of id.
+    ObjectList pending_;
+    int nextObjectId_ = 1;
+};
+
+} // namespace vq
