@@ -1,0 +1,249 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/audio/Limiter.h"
+#include "engine/base/Report.h"
+#include "engine/io/Files.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int BUFFER_FRAMES = 1024;
+constexpr int STEREO = 2;
+constexpr int FOREVER = -1;
+/// SDL_mixer keeps the music apart from its channels; here it is the last one.
+constexpr int MUSIC_SLOT = Mixer::CHANNEL_COUNT - 1;
+
+std::mutex outputListenerMutex;
+Mixer::OutputListener outputListener;
+
+std::string_view withoutAssetPrefix(std::string_view path) {
+    return path.starts_with(Mixer::ASSET_PREFIX) ? path.substr(Mixer::ASSET_PREFIX.size()) : path;
+}
+
+std::string locate(std::string_view path) {
+    if (path.starts_with(Mixer::ASSET_PREFIX))
+        return files::installFolder() + "res/" + std::string(withoutAssetPrefix(path));
+    return files::resolve(path);
+}
+
+void finishMix(void* limiter, Uint8* stream, int bytes) {
+    const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
+    static_cast<Limiter*>(limiter)->process(samples);
+    const std::scoped_lock lock(outputListenerMutex);
+    if (outputListener)
+        outputListener(samples);
+}
+
+/// Keeps SDL's audio open. The mix is in floats, which unlike integers survive a sum above full scale.
+class Device {
+public:
+    Device() {
+        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        open_ =
+            started_ && Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0;
+        if (open_) {
+            Mix_AllocateChannels(MUSIC_SLOT);
+            Mix_SetPostMix(finishMix, &limiter_);
+        }
+    }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        if (open_) {
+            Mix_SetPostMix(nullptr, nullptr);
+            Mix_CloseAudio();
+            Mix_Quit();
+        }
+        if (started_)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    [[nodiscard]] bool isOpen() const { return open_; }
+
+private:
+    Limiter limiter_;
+    bool started_ = false;
+    bool open_ = false;
+};
+
+class Effect {
+public:
+    Effect(std::string_view path, std::string bytes) : path_(path), bytes_(std::move(bytes)) {}
+
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+    /// Null when the file is no sound.
+    Mix_Chunk* decoded() {
+        if (bytes_) {
+            chunk_.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), 1));
+            bytes_.reset();
+            if (!chunk_)
+                reportProblem(path_, Mix_GetError());
+        }
+        return chunk_.get();
+    }
+
+private:
+    std::string path_;
+    std::optional<std::string> bytes_;
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk_{nullptr, Mix_FreeChunk};
+};
+
+struct Slot {
+    Channel channel;
+    bool loop = false;
+    bool paused = false;
+};
+
+} // namespace
+
+struct Mixer::State {
+    Device device;
+    std::vector<Effect> effects;
+    std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
+    std::array<Slot, CHANNEL_COUNT> slots;
+    bool suspended = false;
+
+    [[nodiscard]] static bool isBusy(int slot) { return slot == MUSIC_SLOT ? Mix_PlayingMusic() : Mix_Playing(slot); }
+
+    [[nodiscard]] std::optional<int> slotOf(Channel channel) const {
+        for (int slot = 0; channel && slot < CHANNEL_COUNT; ++slot)
+            if (slots[slot].channel == channel)
+                return slot;
+        return std::nullopt;
+    }
+
+    [[nodiscard]] std::optional<int> slotForEffect() const {
+        std::optional<int> oldest;
+        for (int slot = 0; slot < MUSIC_SLOT; ++slot) {
+            if (!isBusy(slot))
+                return slot;
+            if (!slots[slot].loop && (!oldest || slots[slot].channel.serial < slots[*oldest].channel.serial))
+                oldest = slot;
+        }
+        return oldest;
+    }
+
+    Channel begin(int slot, std::string_view path, bool loop) {
+        // Shared by all mixers, so that a handle from an earlier one means nothing to a later one.
+        static std::uint64_t lastSerial = 0;
+        const Channel channel{++lastSerial};
+        slots[slot] = {channel, loop};
+        applyPause(slot);
+        EVENT_SOUND_STARTED.send({path, slot == MUSIC_SLOT, loop, channel});
+        return channel;
+    }
+
+    void halt(int slot) {
+        const bool wasBusy = isBusy(slot);
+        const Channel channel = std::exchange(slots[slot], {}).channel;
+        if (slot == MUSIC_SLOT)
+            music.reset();
+        else
+            Mix_HaltChannel(slot);
+        if (wasBusy)
+            EVENT_SOUND_STOPPED.send(channel);
+    }
+
+    void setPaused(int slot, bool paused) {
+        slots[slot].paused = paused;
+        applyPause(slot);
+    }
+
+    void applyPause(int slot) const {
+        const bool held = suspended || slots[slot].paused;
+        if (slot == MUSIC_SLOT)
+            held ? Mix_PauseMusic() : Mix_ResumeMusic();
+        else
+            held ? Mix_Pause(slot) : Mix_Resume(slot);
+    }
+};
+
+std::unique_ptr<Mixer> Mixer::open() {
+    auto state = std::make_unique<State>();
+    if (!state->device.isOpen())
+        return nullptr;
+    return std::unique_ptr<Mixer>(new Mixer(std::move(state)));
+}
+
+Mixer::Mixer(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+Mixer::~Mixer() = default;
+
+std::optional<EffectHandle> Mixer::loadEffect(std::string_view path) {
+    std::optional<std::string> bytes = files::read(locate(path));
+    if (!bytes) {
+        reportProblem(withoutAssetPrefix(path), "the sound file cannot be read");
+        return std::nullopt;
+    }
+    state_->effects.emplace_back(withoutAssetPrefix(path), std::move(*bytes));
+    return static_cast<EffectHandle>(state_->effects.size() - 1);
+}
+
+Channel Mixer::playEffect(EffectHandle handle, bool loop) {
+    Effect& effect = state_->effects.at(static_cast<std::size_t>(handle));
+    Mix_Chunk* chunk = effect.decoded();
+    const std::optional<int> slot = state_->slotForEffect();
+    if (!chunk || !slot || Mix_PlayChannel(*slot, chunk, loop ? FOREVER : 0) < 0)
+        return {};
+    return state_->begin(*slot, effect.path(), loop);
+}
+
+Channel Mixer::playMusic(std::string_view path, bool loop, float volume) {
+    state_->halt(MUSIC_SLOT);
+    state_->music.reset(Mix_LoadMUS(locate(path).c_str()));
+    Mix_VolumeMusic(static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (!state_->music || Mix_PlayMusic(state_->music.get(), loop ? FOREVER : 0) != 0) {
+        reportProblem(withoutAssetPrefix(path), "the music file cannot be played");
+        return {};
+    }
+    return state_->begin(MUSIC_SLOT, withoutAssetPrefix(path), loop);
+}
+
+void Mixer::stop(Channel channel) {
+    if (const auto slot = state_->slotOf(channel))
+        state_->halt(*slot);
+}
+
+void Mixer::setPaused(Channel channel, bool paused) {
+    if (const auto slot = state_->slotOf(channel))
+        state_->setPaused(*slot, paused);
+}
+
+bool Mixer::isPlaying(Channel channel) const {
+    const auto slot = state_->slotOf(channel);
+    return slot && State::isBusy(*slot);
+}
+
+void Mixer::stopAll() {
+    for (int slot = 0; slot < CHANNEL_COUNT; ++slot)
+        state_->halt(slot);
+}
+
+void Mixer::setAllPaused(bool paused) {
+    for (int slot = 0; slot < CHANNEL_COUNT; ++slot)
+        state_->setPaused(slot, paused);
+}
+
+void Mixer::setSuspended(bool suspended) {
+    state_->suspended = suspended;
+    for (int slot = 0; slot < CHANNEL_COUNT; ++slot)
+        state_->applyPause(slot);
+}
+
+void Mixer::setOutputListener(OutputListener listener) {
+    const std::scoped_lock lock(outputListenerMutex);
+    outputListener = std::move(listener);
+}
+
+} // namespace engine

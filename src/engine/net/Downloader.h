@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct DownloadTask {
+    std::string url;
+    std::string storagePath;
+    /// The caller's own name for the task.
+    std::string identifier;
+};
+
+struct DownloadError {
+    /// The file could not be written.
+    static constexpr int STORAGE = -2;
+    /// The address, the network or the server failed.
+    static constexpr int TRANSFER = -3;
+
+    int code = TRANSFER;
+    /// The HTTP status when the server refused, else libcurl's code or, for storage, errno.
+    int internalCode = 0;
+    std::string message;
+};
+
+struct DownloaderSettings {
+    int maxParallelTasks = 6;
+    /// For one whole transfer.
+    std::chrono::milliseconds timeout = std::chrono::seconds(45);
+    std::int64_t maxBytes = 64 << 20;
+};
+
+/// Fetches files over http and https (and from a `file:` address, but never through a redirect), a little in every
+/// scheduler step. Every task ends in exactly one call of `onSuccess` or `onError`, in a later step. Destroying the
+/// downloader, which a callback may do, abandons its tasks without another call.
+class Downloader {
+public:
+    /// An unfinished download is kept under its storage path plus this.
+    static constexpr const char* PARTIAL_SUFFIX = ".tmp";
+
+    explicit Downloader(const DownloaderSettings& settings = {});
+    Downloader(const Downloader&) = delete;
+    Downloader& operator=(const Downloader&) = delete;
+    ~Downloader();
+
+    /// Missing folders of the storage path are created; a file already there is replaced only on success.
+    void start(DownloadTask task);
+
+    /// Bytes new since the last call, bytes so far, and bytes expected (0 when unknown).
+    std::function<void(const DownloadTask&, std::int64_t, std::int64_t, std::int64_t)> onProgress;
+    /// The arguments stay valid to the end of a callback, even one that destroys the downloader.
+    std::function<void(const DownloadTask&)> onSuccess;
+    std::function<void(const DownloadTask&, const DownloadError&)> onError;
+
+private:
+    class Queue;
+
+    std::shared_ptr<Queue> queue_;
+};
+
+} // namespace engine
