@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/base/Transform.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/Quad.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class DrawBatch;
+class Node;
+class Shader;
+class Texture;
+
+/// How vertices are filled. Consecutive drawings of one material are one draw call.
+struct Material {
+    Texture* texture = nullptr; ///< Null for plain colour.
+    BlendMode blend = BlendMode::NORMAL;
+    Shader* shader = nullptr; ///< Null for texture times colour.
+
+    bool operator==(const Material&) const = default;
+};
+
+/// A part of a framebuffer, and the points that it shows.
+struct RenderTarget {
+    unsigned framebuffer = 0;
+    Rect viewport; ///< In whole pixels from the lower left corner.
+    Size size;     ///< In points.
+};
+
+/// Draws in the order it is asked to, gathering what it can into one call. Vertices are copied at once. The window owns
+/// it.
+class Renderer {
+public:
+    static constexpr unsigned ALL_CAMERAS = ~0U;
+
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Quads that are transparent or out of sight cost next to nothing.
+    void drawQuads(std::span<const Quad> quads, const Material& material, const Transform& toWorld);
+    void drawQuad(const Quad& quad, const Material& material, const Transform& toWorld) {
+        drawQuads({&quad, 1}, material, toWorld);
+    }
+    /// Every three indices are a triangle.
+    void drawTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                       const Material& material, const Transform& toWorld);
+    /// Every three vertices are a triangle.
+    void drawTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld);
+    /// Runs `draw`, which makes one draw call of its own, with the material's program, texture and blending set up.
+    void drawCustom(const Material& material, const std::function<void()>& draw);
+
+    void fillRect(const Rect& rect, Color4 color, const Transform& toWorld);
+    /// Covers the whole target with a colour, by its alpha.
+    void fillScreen(Color4 color);
+    /// Sets every pixel inside the clip to a colour.
+    void clear(Color4 color);
+
+    /// Draws the scene through each of its cameras, and then through the default one.
+    void drawScene(Node& scene);
+    /// A node draws itself only when its camera mask shares a bit with this one.
+    [[nodiscard]] unsigned cameraMask() const { return pass_.cameraMask; }
+
+    /// Until the matching `popClip`, draws only inside `worldRect` and every enclosing clip.
+    void pushClip(const Rect& worldRect);
+    void popClip();
+    /// The part of the world that can still be drawn to.
+    [[nodiscard]] const Rect& visibleRect() const { return pass_.visible; }
+    [[nodiscard]] bool canSee(const Rect& local, const Transform& toWorld) const {
+        return toWorld.bounds(local).intersects(pass_.visible);
+    }
+
+    /// Pixels of the target to a point of the world.
+    [[nodiscard]] float pixelScale() const { return pass_.target.viewport.size.height / pass_.target.size.height; }
+    /// The nearest corner between pixels.
+    [[nodiscard]] Vec2 snapToPixel(Vec2 world) const;
+
+    /// Starts a frame on a cleared framebuffer and resets the counter.
+    void beginFrame(const RenderTarget& target);
+    /// Sends what `draw` draws to another target, unclipped and for all cameras. May be called at any moment.
+    void drawInto(const RenderTarget& target, const std::function<void()>& draw);
+    /// Sends what has been gathered.
+    void flush();
+
+    /// Since the frame began, counting what is still gathered.
+    [[nodiscard]] int drawCallCount() const;
+
+private:
+    struct Pass {
+        RenderTarget target{0, {0, 0, 1, 1}, {1, 1}};
+        Vec2 eye; ///< The world point at the target's lower left corner.
+        unsigned cameraMask = ALL_CAMERAS;
+        std::vector<Rect> clips;
+        Rect visible;
+    };
+
+    void applyPass();
+    void applyClip();
+    void visitThrough(Node& scene, unsigned cameraMask, Vec2 eye);
+    [[nodiscard]] bool isShrunk(const Quad& quad, const Texture& texture) const;
+
+    std::unique_ptr<DrawBatch> batch_;
+    Pass pass_;
+};
+
+/// The open window's renderer.
+Renderer& renderer();
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/GlObject.h"
+#include "engine/render/Image.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A picture to draw with, measured in points whatever its pixel density. It goes to the graphics driver when it is
+/// first drawn, so making one needs no window. Files are shared through `textureCache()`.
+class Texture : public Ref {
+public:
+    enum class Filter { LINEAR, NEAREST };
+    enum class Wrap { CLAMP, REPEAT };
+
+    /// Short for `textureCache().load(file)`: null, and reported, when the file is missing or damaged.
+    static Texture* load(std::string_view file);
+    /// `density` is in pixels per point. Null for an empty image.
+    static Texture* create(Image image, float density = 1) { return make<Texture>(std::move(image), density); }
+
+    /// With a `file`, the texture can read its pixels again for a later window.
+    bool init(Image image, float density, std::string file = {});
+    /// A transparent texture to draw or `write` into.
+    bool init(int pixelWidth, int pixelHeight, float density);
+
+    [[nodiscard]] Size size() const { return Size{float(pixelWidth_), float(pixelHeight_)} / density_; }
+    [[nodiscard]] int pixelWidth() const { return pixelWidth_; }
+    [[nodiscard]] int pixelHeight() const { return pixelHeight_; }
+    [[nodiscard]] float density() const { return density_; }
+    /// Whether no pixel lets anything through, so that it can be drawn without blending.
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
+
+    /// Texture coordinates of a rectangle given in points from the top left.
+    [[nodiscard]] Rect uvOf(const Rect& rect) const;
+
+    void setFilter(Filter filter) { filter_ = filter; }
+    void setWrap(Wrap wrap) { wrap_ = wrap; }
+    /// Whether smaller copies are made and used once it is drawn at about half its size or less. On for pictures.
+    void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
+
+    /// Replaces a part with pixels that are already premultiplied. Needs a window.
+    void write(int x, int y, const Image& pixels);
+
+    /// Binds it to the active texture unit, uploading it first when need be, and returns its OpenGL name.
+    /// `shrunk` says that it is about to be drawn much smaller than it is.
+    unsigned bind(bool shrunk = false);
+
+private:
+    struct Sampling {
+        int minFilter = 0;
+        int magFilter = 0;
+        int wrap = 0;
+
+        bool operator==(const Sampling&) const = default;
+    };
+
+    void upload();
+    void applySampling(bool shrunk);
+
+    Image pending_;
+    std::string file_;
+    GlObject object_;
+    Sampling applied_;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    float density_ = 1;
+    Filter filter_ = Filter::LINEAR;
+    Wrap wrap_ = Wrap::CLAMP;
+    bool opaque_ = false;
+    bool mipmapped_ = false;
+    bool hasMipmaps_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+#include "engine/scene/Application.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Renderer;
+
+struct WindowOptions {
+    std::string title;
+    Size size{1280, 720};
+    bool fullScreen = false;
+    /// Needs no display: for tests and tools.
+    bool offscreen = false;
+    SurfaceAttributes surface;
+};
+
+/// The window with its OpenGL ES context and renderer. It shows the frame driver's visible size, with bars when its
+/// shape differs. One exists at a time; closing it empties the caches of textures, frames, shaders and fonts.
+class Window {
+public:
+    /// Starts SDL's video and events. Null on failure, with the reason in `error`.
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+    /// Null when none is open.
+    static Window* current();
+
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    [[nodiscard]] Renderer& renderer() const;
+
+    /// The drawing surface as it is now.
+    [[nodiscard]] Size pixelSize() const;
+    /// The part of the surface between the bars, in pixels.
+    [[nodiscard]] Rect viewport() const;
+    /// Pixels to a point.
+    [[nodiscard]] float pixelScale() const;
+    /// The size in the units of mouse events, which on some desktops are not pixels.
+    [[nodiscard]] Size size() const;
+    /// From the units of mouse events (y downward) to world points, and back.
+    [[nodiscard]] Vec2 toWorld(Vec2 windowPoint) const;
+    [[nodiscard]] Vec2 fromWorld(Vec2 worldPoint) const;
+
+    void setTitle(const std::string& title);
+    void setIcon(const Image& icon);
+    [[nodiscard]] bool isFullScreen() const;
+    void setFullScreen(bool fullScreen);
+
+    /// Clears to black and readies the renderer.
+    void beginFrame();
+    /// Waits until all of the frame has really been drawn; for measuring.
+    void finish();
+    /// What has been drawn since `beginFrame`, bars included. Call it before `present`.
+    [[nodiscard]] Image readPixels();
+    /// Shows the frame, without waiting for the monitor: the host paces the loop.
+    void present();
+
+private:
+    struct Parts;
+
+    explicit Window(std::unique_ptr<Parts> parts);
+
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace engine
