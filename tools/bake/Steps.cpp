@@ -1,0 +1,14 @@
+#include "bake/Steps.h"
+
+namespace bake {
+
+std::span<const Step> allSteps() {
+    static constexpr Step STEPS[] = {
+        {"copies", 1, planCopies},
+        {"fonts", 1, planFonts},
+        {"pictures", 1, planPictures},
+    };
+    return STEPS;
+}
+
+} // namespace bake

@@ -1,0 +1,17 @@
+#pragma once
+
+/// The steps of the bake; each has its file in steps/.
+
+#include "bake/Plan.h"
+
+#include <span>
+
+namespace bake {
+
+void planCopies(Plan& plan);
+void planFonts(Plan& plan);
+void planPictures(Plan& plan);
+
+std::span<const Step> allSteps();
+
+} // namespace bake
