@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "core/chips/ChipInfo.h"
+#include "core/text/TextId.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+/// The numbers are stored in the settings; any other reads as English.
+enum LangId : int { LANG_EN = 0, LANG_CH = 1, LANG_CT = 2 };
+
+enum FontType : int {
+    FONT_TEXT = 0,
+    FONT_CAPTION = 1, ///< Briefs, movies and the labels of chips.
+    FONT_TITLE = 2,   ///< Level titles.
+    FONT_LIST = 3,    ///< The chip palette and the help browser.
+    FONT_HELP_PAGE = 4,
+};
+
+/// The texts and fonts of the current language. Whatever has no text reads as empty.
+class LangManager : public Singleton<LangManager> {
+public:
+    LangManager();
+
+    [[nodiscard]] LangId lang() const { return lang_; }
+    [[nodiscard]] bool isChinese() const { return lang_ == LANG_CH || lang_ == LANG_CT; }
+    /// Texts already on screen stay as they are.
+    void setLang(LangId lang);
+    /// The code that ends the name of every per-language file: "en", "ch" or "ct".
+    [[nodiscard]] std::string getLangName() const;
+
+    [[nodiscard]] std::string getItemString(TextId id) const;
+    /// The name of an attack mode, in a list or on a `chip`.
+    [[nodiscard]] std::string getPatternString(AttackMode mode, bool chip) const;
+    /// The description of the mode that a command selects.
+    [[nodiscard]] std::string getChipDescription(const ChipInfo& chip) const;
+    /// A member ("name", "task", "hint", "music"...) of a level's information file, read anew on every call.
+    [[nodiscard]] std::string getLevelInfoName(std::string_view levelKey, std::string_view key) const;
+
+    [[nodiscard]] std::string getFontName(FontType type = FONT_TEXT) const;
+    /// Points to add to a font size.
+    [[nodiscard]] int getFontSizeOffset(FontType type = FONT_TEXT) const;
+
+    [[nodiscard]] std::string getAlsDialogueString(int id) const;
+    /// The face that goes with a line of the assistant; 0 when there is no such line.
+    [[nodiscard]] int getAlsDialogueEmojiId(int id) const;
+    /// Reads the assistant's lines over those loaded before, so that one without a translation stays.
+    void loadAlsDialogue();
+
+private:
+    struct Line {
+        int emoji = 0;
+        std::string text;
+    };
+
+    LangId lang_ = LANG_EN;
+    std::map<TextId, std::string> texts_;
+    std::map<int, Line> alsDialogues_;
+};
+
+/// The text in the current language.
+inline std::string textOf(TextId id) {
+    return LangManager::getInstance()->getItemString(id);
+}
+
+/// The font file for the current language.
+inline std::string fontOf(FontType type = FONT_TEXT) {
+    return LangManager::getInstance()->getFontName(type);
+}
+
+} // namespace vq

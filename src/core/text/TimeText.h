@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace vq {
+
+/// A record time: "1:05:042" for 65042.
+std::string recordTimeText(int milliseconds);
+
+/// A countdown: "02:05" for 125, and "00:00" once it has run out.
+std::string countdownText(int seconds);
+
+} // namespace vq
