@@ -59,6 +59,7 @@ private:
     void runSteps(float dt);
     void beginSceneChange();
     void finishSceneChange();
+    static void retire(RefPtr<Scene>& scene);
 
     Size frameSize_{1280, 720};
     Size visibleSize_{1280, 720};

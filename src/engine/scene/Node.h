@@ -217,7 +217,8 @@ private:
     bool wantsUpdate_ = false;
 
     int updatePriority_ = 0;
-    int updateSlot_ = -1; ///< The scheduler's indices of this node, or -1.
+    std::uint64_t updateTicket_ = 0; ///< Equal priorities run in the order of their `scheduleUpdate` calls.
+    int updateSlot_ = -1;            ///< The scheduler's indices of this node, or -1.
     int actionSlot_ = -1;
     std::vector<RunningAction> actions_;
     std::unique_ptr<Listeners> listeners_;

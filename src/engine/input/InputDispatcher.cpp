@@ -1,0 +1,142 @@
+#include "engine/input/InputDispatcher.h"
+
+#include "engine/scene/FrameDriver.h"
+
+namespace engine {
+
+// Callbacks are copied before they are called, since one may replace itself, and contacts are looked up afresh after
+// every call, since one may send input of its own.
+
+std::vector<Node*> InputDispatcher::listeningNodes() {
+    std::vector<Node*> nodes;
+    if (Scene* scene = frameDriver().runningScene(); scene && !frameDriver().isChangingScene())
+        scene->collectListening(nodes);
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
+template <class Listener, class Callback, class... Args>
+void InputDispatcher::broadcast(Listener Listeners::*listener, Callback Listener::*callback, Args... args) {
+    for (Node* node : listeningNodes())
+        if (const Callback call = (node->listeners().*listener).*callback; call && node->isRunning())
+            call(args...);
+}
+
+const Touch* InputDispatcher::touch(int id) const {
+    for (const Contact& contact : contacts_)
+        if (contact.touch.id == id)
+            return &contact.touch;
+    return nullptr;
+}
+
+InputDispatcher::Contact* InputDispatcher::contact(int id) {
+    const auto found = std::ranges::find(contacts_, id, [](const Contact& contact) { return contact.touch.id; });
+    return found == contacts_.end() ? nullptr : &*found;
+}
+
+void InputDispatcher::touchesBegan(std::span<const Finger> fingers) {
+    std::vector<Touch> unswallowed;
+    for (const Finger& finger : fingers) {
+        if (frameDriver().isChangingScene() || contact(finger.id))
+            continue;
+        const Touch touch{finger.id, finger.position, finger.position, finger.position};
+        contacts_.push_back({touch});
+        if (!offer(touch))
+            unswallowed.push_back(touch);
+    }
+    if (!unswallowed.empty())
+        broadcast(&Listeners::touches, &MultiTouchListener::began, std::span<const Touch>(unswallowed));
+}
+
+/// Returns whether the touch was swallowed.
+bool InputDispatcher::offer(const Touch& touch) {
+    for (Node* node : listeningNodes()) {
+        const auto began = node->listeners().touch.began;
+        if (!began || !node->isRunning() || !began(touch))
+            continue;
+        Contact* claimed = contact(touch.id);
+        if (!claimed)
+            return true;
+        claimed->claimants.push_back(node);
+        if (node->listeners().touch.swallows)
+            return claimed->swallowed = true;
+    }
+    return false;
+}
+
+void InputDispatcher::follow(std::span<const Finger> fingers, OneCallback one, AllCallback all, bool lifted) {
+    std::vector<Touch> unswallowed;
+    for (const Finger& finger : fingers) {
+        Contact* known = contact(finger.id);
+        if (!known || frameDriver().isChangingScene())
+            continue;
+        // A finger that is lifted where it last was keeps its last movement, for whoever wants to glide on.
+        if (!lifted || finger.position != known->touch.position)
+            known->touch.previous = std::exchange(known->touch.position, finger.position);
+
+        const Contact current = *known;
+        if (lifted)
+            contacts_.erase(contacts_.begin() + (known - contacts_.data()));
+        if (!current.swallowed)
+            unswallowed.push_back(current.touch);
+        for (Node* node : current.claimants)
+            if (const auto call = node->listeners().touch.*one; call && node->isRunning())
+                call(current.touch);
+    }
+    if (!unswallowed.empty())
+        broadcast(&Listeners::touches, all, std::span<const Touch>(unswallowed));
+}
+
+void InputDispatcher::touchesMoved(std::span<const Finger> fingers) {
+    follow(fingers, &TouchListener::moved, &MultiTouchListener::moved, false);
+}
+
+void InputDispatcher::touchesEnded(std::span<const Finger> fingers) {
+    follow(fingers, &TouchListener::ended, &MultiTouchListener::ended, true);
+}
+
+void InputDispatcher::touchesCancelled(std::span<const Finger> fingers) {
+    follow(fingers, &TouchListener::cancelled, &MultiTouchListener::cancelled, true);
+}
+
+void InputDispatcher::cancelTouches() {
+    std::vector<Finger> fingers;
+    for (const Contact& contact : contacts_)
+        fingers.push_back({contact.touch.id, contact.touch.position});
+    touchesCancelled(fingers);
+}
+
+void InputDispatcher::key(Key key, bool down) {
+    broadcast(&Listeners::keys, down ? &KeyListener::pressed : &KeyListener::released, key);
+}
+
+void InputDispatcher::text(std::string_view typed) {
+    broadcast(&Listeners::keys, &KeyListener::typed, typed);
+}
+
+void InputDispatcher::mouseButton(Vec2 position, MouseButton button, bool down) {
+    broadcast(&Listeners::mouse, down ? &MouseListener::pressed : &MouseListener::released, position, button);
+}
+
+void InputDispatcher::mouseMoved(Vec2 position) {
+    broadcast(&Listeners::mouse, &MouseListener::moved, position);
+}
+
+bool InputDispatcher::wheel(Vec2 position, float notches) {
+    return std::ranges::any_of(listeningNodes(), [&](Node* node) {
+        const auto call = node->listeners().mouse.wheel;
+        return call && node->isRunning() && call(position, notches);
+    });
+}
+
+void InputDispatcher::forget(const Node& node) {
+    for (Contact& contact : contacts_)
+        std::erase(contact.claimants, &node);
+}
+
+InputDispatcher& input() {
+    static InputDispatcher instance;
+    return instance;
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/input/Listeners.h"
+
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+/// Where a finger is, in world points.
+struct Finger {
+    int id = 0;
+    Vec2 position;
+};
+
+/// Delivers the player's input to the listeners of the running scene, front-most first. Nothing is delivered while
+/// the scene changes, and a finger that was down then is not heard of again.
+class InputDispatcher {
+public:
+    void touchesBegan(std::span<const Finger> fingers);
+    void touchesMoved(std::span<const Finger> fingers);
+    void touchesEnded(std::span<const Finger> fingers);
+    void touchesCancelled(std::span<const Finger> fingers);
+    /// Cancels every finger that is down, as when the window loses the focus.
+    void cancelTouches();
+
+    void key(Key key, bool down);
+    void text(std::string_view typed);
+
+    void mouseButton(Vec2 position, MouseButton button, bool down);
+    void mouseMoved(Vec2 position);
+    /// Whether a listener took the turn.
+    bool wheel(Vec2 position, float notches);
+
+    /// The touch of a finger that is down; null for any other.
+    [[nodiscard]] const Touch* touch(int id) const;
+    [[nodiscard]] std::size_t touchCount() const { return contacts_.size(); }
+
+private:
+    friend class FrameDriver;
+    friend class Node;
+
+    struct Contact {
+        Touch touch;
+        std::vector<Node*> claimants;
+        bool swallowed = false;
+    };
+
+    using OneCallback = std::function<void(const Touch&)> TouchListener::*;
+    using AllCallback = std::function<void(std::span<const Touch>)> MultiTouchListener::*;
+
+    /// Front-most first; none while the scene changes.
+    static std::vector<Node*> listeningNodes();
+    template <class Listener, class Callback, class... Args>
+    static void broadcast(Listener Listeners::*listener, Callback Listener::*callback, Args... args);
+
+    Contact* contact(int id);
+    bool offer(const Touch& touch);
+    void follow(std::span<const Finger> fingers, OneCallback one, AllCallback all, bool lifted);
+
+    void forget(const Node& node);
+    void dropTouches() { contacts_.clear(); }
+
+    std::vector<Contact> contacts_;
+};
+
+InputDispatcher& input();
+
+} // namespace engine

@@ -1,0 +1,218 @@
+// The tree, placement and appearance of a node. NodeTime.cpp has its life in the running scene.
+
+#include "engine/scene/Node.h"
+
+#include "engine/input/InputDispatcher.h"
+#include "engine/render/Renderer.h"
+
+#include <cassert>
+
+namespace engine {
+namespace {
+
+using NodeList = std::vector<RefPtr<Node>>;
+
+void insertByZ(NodeList& nodes, Node* node) {
+    nodes.emplace(std::ranges::upper_bound(nodes, node->z(), {}, [](const Node* other) { return other->z(); }), node);
+}
+
+void eraseFrom(NodeList& nodes, const Node* node) {
+    nodes.erase(std::ranges::find(nodes, node, &RefPtr<Node>::get));
+}
+
+template <class Matches>
+Node* firstOf(const NodeList& nodes, Matches matches) {
+    const auto found = std::ranges::find_if(nodes, matches);
+    return found == nodes.end() ? nullptr : found->get();
+}
+
+} // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    assert(!running_);
+    if (listeners_)
+        input().forget(*this);
+    for (const NodeList* nodes : {&children_, &innerChildren_})
+        for (Node* child : *nodes)
+            child->parent_ = nullptr;
+}
+
+void Node::addChild(Node* child, int z, int tag) {
+    if (child)
+        child->setTag(tag);
+    addChild(child, z);
+}
+
+void Node::addChild(Node* child, int z) {
+    adopt(child, z, false);
+}
+
+void Node::addInnerChild(Node* child, int z) {
+    adopt(child, z, true);
+}
+
+void Node::adopt(Node* child, int z, bool inner) {
+    if (!child)
+        return;
+    assert(!child->parent_ && child != this);
+    child->parent_ = this;
+    child->z_ = z;
+    child->inner_ = inner;
+    insertByZ(child->siblings(), child);
+
+    if (running_)
+        child->enter();
+    if (entered_)
+        child->finishEntering();
+}
+
+NodeList& Node::siblings() const {
+    return inner_ ? parent_->innerChildren_ : parent_->children_;
+}
+
+void Node::removeChild(Node* child, CleanUp cleanUp) {
+    if (!child || child->parent_ != this)
+        return;
+    keepUntilFrameEnd(child);
+    child->exit();
+    if (cleanUp == CleanUp::YES)
+        child->cleanUp();
+    // `onExit` may already have removed it.
+    if (child->parent_ == this) {
+        eraseFrom(child->siblings(), child);
+        child->parent_ = nullptr;
+    }
+}
+
+void Node::removeAllChildren(CleanUp cleanUp) {
+    for (Node* child : children())
+        removeChild(child, cleanUp);
+}
+
+void Node::removeFromParent(CleanUp cleanUp) {
+    if (parent_ && inner_)
+        parent_->Node::removeChild(this, cleanUp);
+    else if (parent_)
+        parent_->removeChild(this, cleanUp);
+}
+
+std::vector<Node*> Node::children() const {
+    const NodeList& nodes = contentHolder().children_;
+    return {nodes.begin(), nodes.end()};
+}
+
+std::vector<Node*> Node::allChildren() const {
+    std::vector<Node*> nodes(innerChildren_.begin(), innerChildren_.end());
+    nodes.insert(nodes.end(), children_.begin(), children_.end());
+    return nodes;
+}
+
+Node* Node::childByTag(int tag) const {
+    return firstOf(contentHolder().children_, [tag](const Node* child) { return child->tag_ == tag; });
+}
+
+Node* Node::childByName(std::string_view name) const {
+    return firstOf(contentHolder().children_, [name](const Node* child) { return child->name_ == name; });
+}
+
+Node* Node::find(std::string_view name) {
+    if (name_ == name)
+        return this;
+    for (Node* child : contentHolder().children_)
+        if (Node* found = child->find(name))
+            return found;
+    return nullptr;
+}
+
+void Node::setZ(int z) {
+    if (z == z_)
+        return;
+    z_ = z;
+    if (parent_) {
+        const RefPtr<Node> self = this;
+        eraseFrom(siblings(), this);
+        insertByZ(siblings(), this);
+    }
+}
+
+Transform Node::transformToParent() const {
+    const Vec2 pivot = anchor_ == Vec2{} ? Vec2{} : contentSize().at(anchor_);
+    Transform transform = Transform::of(anchorIsPivotOnly_ ? position_ + pivot : position_, rotation_, scale_);
+    transform.origin -= transform.applyToVector(pivot);
+    return transform;
+}
+
+Transform Node::transformToWorld() const {
+    return parent_ ? parent_->transformToWorld() * transformToParent() : transformToParent();
+}
+
+Rect Node::boundingBox() const {
+    return transformToParent().bounds({{}, contentSize()});
+}
+
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
+
+std::uint8_t Node::displayedOpacity() const {
+    const bool inherits = parent_ && (inner_ || parent_->cascadesOpacity_);
+    return inherits ? multiplyChannels(opacity_, parent_->displayedOpacity()) : opacity_;
+}
+
+Color3 Node::displayedColor() const {
+    if (!parent_ || !(inner_ || parent_->cascadesColor_))
+        return color_;
+    const Color3 tint = parent_->displayedColor();
+    return {multiplyChannels(color_.r, tint.r), multiplyChannels(color_.g, tint.g), multiplyChannels(color_.b, tint.b)};
+}
+
+void Node::setCameraMask(unsigned mask) {
+    cameraMask_ = mask;
+    for (Node* child : allChildren())
+        child->setCameraMask(mask);
+}
+
+template <class OnChild, class OnSelf>
+void Node::inDrawingOrder(OnChild onChild, OnSelf onSelf) {
+    // By index, because drawing may lay text out and so add children.
+    std::size_t child = 0;
+    std::size_t inner = 0;
+    while (child < children_.size() && children_[child]->z_ < 0)
+        onChild(*children_[child++]);
+    while (inner < innerChildren_.size() && innerChildren_[inner]->z_ < 0)
+        onChild(*innerChildren_[inner++]);
+    onSelf();
+    while (inner < innerChildren_.size())
+        onChild(*innerChildren_[inner++]);
+    while (child < children_.size())
+        onChild(*children_[child++]);
+}
+
+void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
+    if (!visible_)
+        return;
+    const Transform toWorld = parentToWorld * transformToParent();
+    inDrawingOrder([&](Node& child) { child.visit(renderer, toWorld); },
+                   [&] {
+                       if (cameraMask_ & renderer.cameraMask())
+                           draw(renderer, toWorld);
+                   });
+}
+
+Listeners& Node::listeners() {
+    if (!listeners_)
+        listeners_ = std::make_unique<Listeners>();
+    return *listeners_;
+}
+
+void Node::collectListening(std::vector<Node*>& nodes) {
+    inDrawingOrder([&](Node& child) { child.collectListening(nodes); },
+                   [&] {
+                       if (listeners_)
+                           nodes.push_back(this);
+                   });
+}
+
+} // namespace engine
