@@ -102,6 +102,7 @@ private:
         Rect visible;
     };
 
+    [[nodiscard]] Vec2 pixelsPerPoint() const;
     void applyPass();
     void applyClip();
     void visitThrough(Node& scene, unsigned cameraMask, Vec2 eye);

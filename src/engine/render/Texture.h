@@ -25,12 +25,12 @@ public:
     /// With a `file`, the texture can read its pixels again for a later window.
     bool init(Image image, float density, std::string file = {});
     /// A transparent texture to draw or `write` into.
-    bool init(int pixelWidth, int pixelHeight, float density);
+    bool init(int pixelWidth, int pixelHeight, Size points);
 
-    [[nodiscard]] Size size() const { return Size{float(pixelWidth_), float(pixelHeight_)} / density_; }
+    [[nodiscard]] Size size() const { return size_; }
     [[nodiscard]] int pixelWidth() const { return pixelWidth_; }
     [[nodiscard]] int pixelHeight() const { return pixelHeight_; }
-    [[nodiscard]] float density() const { return density_; }
+    [[nodiscard]] float density() const { return float(pixelHeight_) / size_.height; }
     /// Whether no pixel lets anything through, so that it can be drawn without blending.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
 
@@ -67,7 +67,7 @@ private:
     Sampling applied_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
-    float density_ = 1;
+    Size size_;
     Filter filter_ = Filter::LINEAR;
     Wrap wrap_ = Wrap::CLAMP;
     bool opaque_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "engine/base/Transform.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Application.h"
 
@@ -65,6 +65,7 @@ private:
     struct Parts;
 
     explicit Window(std::unique_ptr<Parts> parts);
+    [[nodiscard]] Transform worldToWindow() const;
 
     std::unique_ptr<Parts> parts_;
 };

@@ -1,0 +1,52 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/io/Files.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+/// From this many pixels to a point, a halved double-size picture is sharper than an enlarged plain one.
+constexpr float DOUBLE_SIZE_FROM = 1.2f;
+
+/// "dir/name@2x.pvr.ccz" for "dir/name.pvr.ccz".
+std::string doubleSizeName(std::string_view file) {
+    const std::size_t dot = file.find('.', files::folderOf(file).size());
+    return std::string(file).insert(std::min(dot, file.size()), "@2x");
+}
+
+Texture* readTexture(std::string_view file) {
+    const Window* window = Window::current();
+    const std::string doubled = doubleSizeName(file);
+    const bool useDoubled = window && window->pixelScale() >= DOUBLE_SIZE_FROM && files::isFile(doubled);
+    const std::string path = useDoubled ? doubled : std::string(file);
+    std::optional<Image> image = Image::load(path);
+    return image ? make<Texture>(std::move(*image), useDoubled ? 2.0f : 1.0f, path) : nullptr;
+}
+
+} // namespace
+
+Texture* TextureCache::load(std::string_view file) {
+    if (const auto found = textures_.find(file); found != textures_.end())
+        return found->second;
+    Texture* texture = readTexture(file);
+    if (texture)
+        textures_.emplace(file, texture);
+    return texture;
+}
+
+void TextureCache::remove(std::string_view file) {
+    if (const auto found = textures_.find(file); found != textures_.end())
+        textures_.erase(found);
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->ownerCount() == 1; });
+}
+
+TextureCache& textureCache() {
+    static TextureCache cache;
+    return cache;
+}
+
+} // namespace engine

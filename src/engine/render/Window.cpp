@@ -1,0 +1,222 @@
+#include "engine/render/Window.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Surface.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/text/GlyphAtlas.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <cassert>
+
+namespace engine {
+namespace {
+
+constexpr int MIN_WIDTH = 320;
+constexpr int MIN_HEIGHT = 180;
+
+Window* currentWindow = nullptr;
+
+/// SDL's video for as long as it lives.
+class Video {
+public:
+    Video() = default;
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() {
+        if (started_)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool start(bool offscreen) {
+        if (offscreen)
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        else
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        return started_;
+    }
+
+    /// With no display SDL falls back on a driver that shows nothing, where the game would run unseen.
+    static bool isBlindByAccident() {
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+    }
+
+private:
+    bool started_ = false;
+};
+
+void requestSurface(const SurfaceAttributes& surface) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, surface.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+}
+
+SDL_Window* createWindow(const WindowOptions& options) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullScreen && !options.offscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            static_cast<int>(options.size.width), static_cast<int>(options.size.height), flags);
+}
+
+Size measure(SDL_Window* window, decltype(&SDL_GetWindowSize) getSize) {
+    int width = 0;
+    int height = 0;
+    getSize(window, &width, &height);
+    return {float(std::max(width, 1)), float(std::max(height, 1))};
+}
+
+} // namespace
+
+struct Window::Parts {
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::optional<Renderer> renderer;
+};
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& error) {
+    assert(!currentWindow);
+    const auto fail = [&error](std::string_view what, std::string_view why = SDL_GetError()) {
+        error = fmt::format("{} ({})", what, why);
+        return nullptr;
+    };
+
+    auto parts = std::make_unique<Parts>();
+    if (!parts->video.start(options.offscreen))
+        return fail("there is no display");
+    if (Video::isBlindByAccident())
+        return fail("there is no display", "neither X11 nor Wayland answers");
+
+    requestSurface(options.surface);
+    parts->window.reset(createWindow(options));
+    if (!parts->window)
+        return fail("cannot open a window with OpenGL ES 2.0");
+    parts->context.reset(SDL_GL_CreateContext(parts->window.get()));
+    if (!parts->context)
+        return fail("cannot create an OpenGL ES 2.0 context");
+
+    if (!options.offscreen)
+        SDL_SetWindowMinimumSize(parts->window.get(), MIN_WIDTH, MIN_HEIGHT);
+    SDL_GL_SetSwapInterval(0);
+    parts->renderer.emplace();
+    return std::unique_ptr<Window>(new Window(std::move(parts)));
+}
+
+Window* Window::current() {
+    return currentWindow;
+}
+
+Window::Window(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
+    currentWindow = this;
+}
+
+Window::~Window() {
+    parts_->renderer.reset();
+    glyphAtlas().clear();
+    Font::clearCache();
+    frameCache().clear();
+    textureCache().clear();
+    ShaderProgram::clearCache();
+    GlObject::forgetAll();
+    currentWindow = nullptr;
+}
+
+Renderer& Window::renderer() const {
+    return *parts_->renderer;
+}
+
+Size Window::pixelSize() const {
+    return measure(parts_->window.get(), SDL_GL_GetDrawableSize);
+}
+
+Size Window::size() const {
+    return measure(parts_->window.get(), SDL_GetWindowSize);
+}
+
+Rect Window::viewport() const {
+    const Size surface = pixelSize();
+    const Size visible = visibleSize();
+    const Size fitted = visible * std::min(surface.width / visible.width, surface.height / visible.height);
+    const Size whole{std::max(1.0f, std::round(fitted.width)), std::max(1.0f, std::round(fitted.height))};
+    const Vec2 margin = (surface - whole).center();
+    return {{std::floor(margin.x), std::floor(margin.y)}, whole};
+}
+
+float Window::pixelScale() const {
+    return viewport().size.height / visibleSize().height;
+}
+
+Transform Window::worldToWindow() const {
+    const Rect shown = viewport();
+    const Size visible = visibleSize();
+    const Size units = size();
+    const Size pixels = pixelSize();
+    return Transform::of({0, units.height}, 0, {units.width / pixels.width, -units.height / pixels.height}) *
+           Transform::of(shown.origin, 0, {shown.size.width / visible.width, shown.size.height / visible.height});
+}
+
+Vec2 Window::toWorld(Vec2 windowPoint) const {
+    return worldToWindow().inverse().apply(windowPoint);
+}
+
+Vec2 Window::fromWorld(Vec2 worldPoint) const {
+    return worldToWindow().apply(worldPoint);
+}
+
+void Window::setTitle(const std::string& title) {
+    SDL_SetWindowTitle(parts_->window.get(), title.c_str());
+}
+
+void Window::setIcon(const Image& icon) {
+    SDL_SetWindowIcon(parts_->window.get(), viewAsSurface(icon).get());
+}
+
+bool Window::isFullScreen() const {
+    return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::setFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(parts_->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::beginFrame() {
+    renderer().beginFrame({0, viewport(), visibleSize()});
+}
+
+void Window::finish() {
+    renderer().flush();
+    glFinish();
+}
+
+Image Window::readPixels() {
+    renderer().flush();
+    const Size surface = pixelSize();
+    Image image(static_cast<int>(surface.width), static_cast<int>(surface.height));
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    image.flipVertically();
+    for (Color4& pixel : image.pixels())
+        pixel.a = 255;
+    return image;
+}
+
+void Window::present() {
+    renderer().flush();
+    SDL_GL_SwapWindow(parts_->window.get());
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+#include <compare>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// One way of rasterising a glyph. Lengths are in 1/64 pixel.
+struct GlyphRequest {
+    unsigned glyph = 0;
+    int size = 0;
+    int outline = 0; ///< Swells the glyph by this much all round.
+    int shift = 0;   ///< To the right, less than a pixel.
+    bool bold = false;
+    bool italic = false;
+
+    auto operator<=>(const GlyphRequest&) const = default;
+};
+
+struct GlyphBitmap {
+    Image pixels; ///< Premultiplied white.
+    int left = 0; ///< From the pen to the top left pixel, y upward.
+    int top = 0;
+};
+
+/// A scalable font file. Its measures are fractions of the font size, and so the same in every window.
+class Font : public Ref {
+public:
+    /// Stands in for a missing font, and supplies the glyphs that others lack.
+    static constexpr std::string_view FALLBACK_FILE = "fonts/syht.ttf";
+    static constexpr unsigned NO_GLYPH = 0;
+    /// How much wider a glyph gets when made bold.
+    static constexpr float BOLD_GAIN = 0.04f;
+
+    /// The font of that file, or the fallback for an empty name. A missing or damaged file is reported and also gives
+    /// the fallback; null when even that is missing.
+    static Font* load(std::string_view file);
+    static void clearCache();
+
+    Font();
+    ~Font() override;
+    bool init(const std::string& path);
+
+    [[nodiscard]] float ascent() const;
+    /// Below the baseline, as a positive number.
+    [[nodiscard]] float descent() const;
+
+    [[nodiscard]] unsigned glyphOf(char32_t character) const;
+    [[nodiscard]] float advance(unsigned glyph) const;
+    [[nodiscard]] float kerning(unsigned left, unsigned right) const;
+
+    /// Empty for a blank or damaged glyph.
+    [[nodiscard]] GlyphBitmap rasterize(const GlyphRequest& request);
+
+private:
+    struct Face;
+
+    std::unique_ptr<Face> face_;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+/// Where a line of English or Chinese may end.
+
+namespace engine {
+
+/// A space, which may hang beyond the end of a line.
+bool isBlankCharacter(char32_t character);
+
+/// Punctuation that never begins a line.
+bool isClosingPunctuation(char32_t character);
+
+/// After spaces and hyphens, and next to Chinese characters; but neither before closing nor after opening punctuation.
+bool canBreakBetween(char32_t before, char32_t after);
+
+} // namespace engine

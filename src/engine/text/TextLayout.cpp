@@ -1,0 +1,183 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/base/Strings.h"
+#include "engine/text/LineBreaks.h"
+
+namespace engine {
+namespace {
+
+/// Forgives rounding, so that a text given its own width as its area does not wrap.
+constexpr float FIT_TOLERANCE = 0.01f;
+/// A box wraps as a Chinese character does.
+constexpr char32_t BOX_CHARACTER = U'\u56D7';
+
+/// A character or a box, measured.
+struct Item {
+    char32_t character = 0;
+    const TextSpan* span = nullptr;
+    Font* font = nullptr; ///< Null for what has no glyph.
+    unsigned glyph = 0;
+    float advance = 0;
+    float ascent = 0;
+    float descent = 0;
+};
+
+struct Line {
+    std::span<const Item> items;
+    float width = 0;
+    float ascent = 0;
+    float descent = 0;
+};
+
+float sizeOf(const TextStyle& style) {
+    return style.size > 1 ? std::min(style.size, TextLayout::MAX_FONT_SIZE) : 1;
+}
+
+void findGlyph(Item& item, Font& font) {
+    item.font = &font;
+    item.glyph = font.glyphOf(item.character);
+    if (Font* fallback = item.glyph == Font::NO_GLYPH ? Font::load({}) : nullptr) {
+        item.font = fallback;
+        item.glyph = fallback->glyphOf(item.character);
+    }
+}
+
+void measureCharacters(const Item& blank, Font& font, std::vector<Item>& items) {
+    const TextStyle& style = blank.span->style;
+    const float size = sizeOf(style);
+    for (const char32_t character : decodeUtf8(blank.span->text)) {
+        Item item = blank;
+        item.character = character == U'\t' ? U' ' : character;
+        if (item.character >= U' ') {
+            findGlyph(item, font);
+            item.advance = (item.font->advance(item.glyph) + (style.bold ? Font::BOLD_GAIN : 0)) * size;
+            if (!items.empty() && items.back().span == item.span && items.back().font == item.font)
+                items.back().advance += item.font->kerning(items.back().glyph, item.glyph) * size;
+        } else if (character != U'\n') {
+            continue;
+        }
+        items.push_back(item);
+    }
+}
+
+std::vector<Item> measure(std::span<const TextSpan> spans) {
+    std::vector<Item> items;
+    for (const TextSpan& span : spans) {
+        Font* font = span.box || !span.text.empty() ? Font::load(span.style.font) : nullptr;
+        // The line's height comes from the chosen font even for borrowed glyphs, so mixed lines stay evenly spaced.
+        Item item{.span = &span};
+        if (font) {
+            item.ascent = font->ascent() * sizeOf(span.style);
+            item.descent = font->descent() * sizeOf(span.style);
+        }
+        if (span.box) {
+            const float middle = (item.ascent - item.descent) / 2;
+            const float half = span.box->height / 2;
+            items.push_back({BOX_CHARACTER, &span, nullptr, 0, span.box->width, half + middle, half - middle});
+        } else if (font) {
+            measureCharacters(item, *font, items);
+        }
+    }
+    return items;
+}
+
+/// How many of the items go on the line that they begin; at least one.
+std::size_t countFitting(std::span<const Item> items, float maxWidth) {
+    std::size_t lastBreak = 0;
+    float width = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const char32_t character = items[i].character;
+        if (character == U'\n')
+            return i + 1;
+        if (i > 0 && canBreakBetween(items[i - 1].character, character))
+            lastBreak = i;
+        width += items[i].advance;
+        if (i == 0 || maxWidth <= 0 || width <= maxWidth + FIT_TOLERANCE || isBlankCharacter(character))
+            continue;
+        if (lastBreak > 0)
+            return lastBreak;
+        return i > 1 && isClosingPunctuation(character) ? i - 1 : i;
+    }
+    return items.size();
+}
+
+float widthOf(std::span<const Item> items) {
+    float width = 0;
+    for (const Item& item : items)
+        width += item.advance;
+    return width;
+}
+
+Line makeLine(std::span<const Item> items, float maxWidth, bool isLast) {
+    Line line;
+    for (const Item& item : items) {
+        line.ascent = std::max(line.ascent, std::round(item.ascent));
+        line.descent = std::max(line.descent, std::round(item.descent));
+    }
+    // Spaces at the very end count while they fit: a caret stands after them.
+    const bool keepsSpaces = isLast && (maxWidth <= 0 || widthOf(items) <= maxWidth);
+    while (!items.empty() &&
+           (items.back().character == U'\n' || (!keepsSpaces && isBlankCharacter(items.back().character))))
+        items = items.first(items.size() - 1);
+    line.items = items;
+    line.width = widthOf(items);
+    return line;
+}
+
+std::vector<Line> breakIntoLines(std::span<const Item> items, float maxWidth) {
+    std::vector<Line> lines;
+    for (std::span<const Item> rest = items; !rest.empty();) {
+        const std::size_t count = countFitting(rest, maxWidth);
+        lines.push_back(makeLine(rest.first(count), maxWidth, count == rest.size()));
+        rest = rest.subspan(count);
+    }
+    if (!items.empty() && items.back().character == U'\n')
+        lines.push_back(makeLine(items.last(1), maxWidth, true));
+    return lines;
+}
+
+/// The share of the spare room that goes before the text: none, half or all, in the order of both enumerations.
+template <class Align>
+float shareBefore(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
+void place(const Line& line, Vec2 pen, TextLayout& layout) {
+    for (const Item& item : line.items) {
+        const TextStyle& style = item.span->style;
+        if (item.span->box)
+            layout.boxes.emplace_back(Vec2{pen.x, pen.y - item.descent}, *item.span->box);
+        else
+            layout.glyphs.push_back({item.font, item.glyph, pen, item.advance, sizeOf(style), style.color, style.bold,
+                                     style.italic, style.underline});
+        pen.x += item.advance;
+    }
+    layout.end = {pen.x, pen.y - line.descent};
+}
+
+} // namespace
+
+TextLayout TextLayout::of(std::span<const TextSpan> spans, const TextArea& area) {
+    const std::vector<Item> items = measure(spans);
+    const std::vector<Line> lines = breakIntoLines(items, area.size.width);
+
+    TextLayout layout;
+    layout.lineCount = static_cast<int>(lines.size());
+    for (const Line& line : lines) {
+        layout.textSize.width = std::max(layout.textSize.width, std::ceil(line.width - FIT_TOLERANCE / 2));
+        layout.textSize.height += line.ascent + line.descent + (&line == &lines.front() ? 0 : area.lineSpacing);
+    }
+    layout.size = {area.size.width > 0 ? area.size.width : layout.textSize.width,
+                   area.size.height > 0 ? area.size.height : layout.textSize.height};
+
+    float top = layout.size.height - (layout.size.height - layout.textSize.height) * shareBefore(area.verticalAlign);
+    layout.end = {layout.size.width * shareBefore(area.align), top};
+    layout.glyphs.reserve(items.size());
+    for (const Line& line : lines) {
+        place(line, {(layout.size.width - line.width) * shareBefore(area.align), top - line.ascent}, layout);
+        top -= line.ascent + line.descent + area.lineSpacing;
+    }
+    return layout;
+}
+
+} // namespace engine
