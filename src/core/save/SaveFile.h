@@ -23,8 +23,10 @@ public:
     /// Replaces the file. A damaged one is first set aside as "NAME.damaged", where it can be mended by hand.
     void write(const engine::Json& document) const;
 
-private:
+    /// Whether the file exists but holds no JSON object.
     [[nodiscard]] bool isDamaged() const;
+
+private:
     [[nodiscard]] std::string freeNameAside() const;
 
     std::string path_;

@@ -38,6 +38,7 @@ public:
     /// The in-between scene that leads to `id`.
     static engine::Scene* createScene(SceneId id);
 
+    ~TransScene() override;
     bool init(SceneId target);
     void update(float dt) override;
 
@@ -45,11 +46,9 @@ protected:
     void onEnterTransitionFinished() override;
 
 private:
-    static void startChange(SceneId id);
-
     static inline std::vector<SceneId> _stack;
-    /// The last id asked for is still being changed to, as long as the frame driver is busy or this layer is on show.
-    static inline bool _underWay = false;
+    /// The layer of the latest request, until it has built its screen.
+    static inline const TransScene* _pending = nullptr;
 
     SceneId targetSceneId_ = SCENE_MAIN;
 };

@@ -1,0 +1,57 @@
+#include "core/GameApplication.h"
+
+#include "core/DataManager.h"
+#include "core/Screens.h"
+#include "core/sound/SoundManager.h"
+#include "core/text/LangManager.h"
+#include "engine/io/Files.h"
+#include "engine/scene/FrameDriver.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float DESIGN_HEIGHT = 720;
+constexpr double FRAMES_PER_SECOND = 60;
+constexpr float NARROW_BELOW = 1.5f;
+constexpr float WIDE_ABOVE = 2;
+
+} // namespace
+
+GameApplication::~GameApplication() {
+    TransScene::clearStack();
+    DataManager::destroyInstance();
+    LangManager::destroyInstance();
+    SoundManager::destroyInstance();
+}
+
+bool GameApplication::launch() {
+    // First, because the data store reads resources.
+    files::addSearchPath("res");
+    DataManager* data = DataManager::getInstance();
+    registerWidgetClasses();
+
+    FrameDriver& driver = frameDriver();
+    driver.setDesignHeight(DESIGN_HEIGHT);
+    driver.setFrameInterval(1 / FRAMES_PER_SECOND);
+
+    const float ratio = driver.frameSize().width / driver.frameSize().height;
+    data->narrowScreen = ratio < NARROW_BELOW;
+    data->wideScreen = ratio > WIDE_ABOVE;
+
+    driver.replaceScene(createFirstScreen());
+    return true;
+}
+
+void GameApplication::enterBackground() {
+    frameDriver().setAnimating(false);
+    SoundManager::getInstance()->pauseAllSounds();
+}
+
+void GameApplication::enterForeground() {
+    frameDriver().setAnimating(true);
+    SoundManager::getInstance()->resumeAllSounds();
+}
+
+} // namespace vq

@@ -1,0 +1,19 @@
+#pragma once
+
+/// Converts the saves of the edition that had 25 levels and kept its records in user.json.
+
+#include <string_view>
+
+namespace vq {
+
+/// The "version" of a progress file in today's layout.
+inline constexpr std::string_view PROGRESS_VERSION = "1.2.23";
+
+/// Writes progress.json from user.json and renumbers the player's programs, unless `version` (that of progress.json)
+/// says that this has been done. user.json stays as it is.
+void upgradeProgressVersion(std::string_view version);
+
+/// Copies the player's programs of one campaign level over those of another.
+void moveAIFolder(std::string_view oldKey, std::string_view newKey);
+
+} // namespace vq

@@ -1,0 +1,83 @@
+// The data store's side of the robots' folders, LEVEL/group_TEAM/robot_INDEX.
+
+#include "core/DataManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr const char* CONFIG_FILE = "/config.json";
+
+std::string programFile(const RobotIdentity& robot, int tag) {
+    return robot.isLevelOwned() ? "/ai.json" : fmt::format("/ai_{}.json", tag);
+}
+
+void writeRobotFile(const DataManager& data, const RobotIdentity& robot, const std::string& name,
+                    std::string_view text) {
+    const std::string folder = data.getRobotAIPath(robot);
+    const bool isResource = robot.isLevelOwned() && !data.playerLevelMode;
+    if (!isResource && (robot.team == TEAM_PLAYER || files::isFolder(folder)))
+        files::write(folder + name, text);
+}
+
+} // namespace
+
+std::string DataManager::robotFolder(std::string_view levelKey, const RobotIdentity& robot) const {
+    const PathId programs = playerLevelMode ? PATH_PLAYER_LEVEL_PROGRAMS : PATH_CAMPAIGN_PROGRAMS;
+    const std::string level =
+        robot.isLevelOwned() ? levelFolder(levelKey) : fmt::format("{}{}/", getPath(programs), levelKey);
+    return fmt::format("{}group_{}/robot_{}", level, robot.team, robot.robotIndex);
+}
+
+std::string DataManager::getRobotAIPath(const RobotIdentity& robot) const {
+    return robotFolder(currentLevelKey, robot);
+}
+
+int DataManager::getRobotAITag(const RobotIdentity& robot) const {
+    const Json config = Json::load(getRobotAIPath(robot) + CONFIG_FILE);
+    return std::clamp(config["tag"].asInt(1), 1, AI_TAG_COUNT);
+}
+
+void DataManager::setRobotAITag(const RobotIdentity& robot, int tag) const {
+    Json config;
+    config.edit().set("tag", tag);
+    writeRobotFile(*this, robot, CONFIG_FILE, config.text());
+}
+
+std::string DataManager::getRobotAIData(const RobotIdentity& robot) const {
+    return getRobotAIData(robot, getRobotAITag(robot));
+}
+
+std::string DataManager::getRobotAIData(const RobotIdentity& robot, int tag) const {
+    return getRobotAIData(currentLevelKey, robot.team, robot.robotIndex, tag, robot.fixedAI);
+}
+
+std::string DataManager::getRobotAIData(std::string_view levelKey, int team, int robotIndex, int tag,
+                                        bool fixed) const {
+    const RobotIdentity robot{team, robotIndex, fixed};
+    return files::read(robotFolder(levelKey, robot) + programFile(robot, tag)).value_or("");
+}
+
+void DataManager::saveRobotAIData(const RobotIdentity& robot, std::string_view text) const {
+    writeRobotFile(*this, robot, programFile(robot, getRobotAITag(robot)), text);
+}
+
+std::string DataManager::getRobotAttributesData(std::string_view levelKey, int team, int robotIndex) const {
+    // Attributes belong to the level, whoever writes the program.
+    const RobotIdentity levelOwned{team, robotIndex, true};
+    return files::read(robotFolder(levelKey, levelOwned) + "/attributes.json").value_or("");
+}
+
+bool DataManager::isRobotProgrammed(const RobotIdentity& robot) const {
+    const Json program = Json::parse(getRobotAIData(robot));
+    return std::ranges::any_of(program["ai"].items(), [](JsonView line) { return line.isObject() && line.size() > 0; });
+}
+
+} // namespace vq

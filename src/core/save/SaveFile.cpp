@@ -1,0 +1,40 @@
+#include "core/save/SaveFile.h"
+
+#include "engine/io/Files.h"
+
+using namespace engine;
+
+namespace vq {
+
+Json SaveFile::read() const {
+    Json document = Json::load(path_);
+    return document.root().isObject() ? std::move(document) : Json();
+}
+
+void SaveFile::update(const std::function<void(JsonEditor)>& change) const {
+    Json document = read();
+    change(document.edit());
+    write(document);
+}
+
+void SaveFile::write(const Json& document) const {
+    if (isDamaged() && !files::rename(path_, freeNameAside()))
+        return;
+    files::write(path_, document.text());
+}
+
+bool SaveFile::isDamaged() const {
+    if (!files::isFile(path_))
+        return false;
+    const Json document = Json::load(path_);
+    return !document.isValid() || !document.root().isObject();
+}
+
+std::string SaveFile::freeNameAside() const {
+    std::string name = path_ + ".damaged";
+    for (int number = 2; !files::resolve(name).empty(); ++number)
+        name = path_ + ".damaged" + std::to_string(number);
+    return name;
+}
+
+} // namespace vq

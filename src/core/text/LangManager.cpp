@@ -1,0 +1,93 @@
+#include "core/text/LangManager.h"
+
+#include "core/DataManager.h"
+#include "engine/io/Json.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr int CHINESE_TITLE_SIZE_OFFSET = 32;
+constexpr int CHINESE_LIST_SIZE_OFFSET = 2;
+
+} // namespace
+
+LangManager::LangManager() {
+    setLang(LANG_EN);
+}
+
+void LangManager::setLang(LangId lang) {
+    lang_ = lang;
+    const Json file = Json::load("langs/" + getLangName() + ".json");
+    for (const auto& [id, key] : textKeys())
+        texts_[id] = file[key].asString();
+    loadAlsDialogue();
+}
+
+std::string LangManager::getLangName() const {
+    switch (lang_) {
+    case LANG_CH: return "ch";
+    case LANG_CT: return "ct";
+    default: return "en";
+    }
+}
+
+std::string LangManager::getItemString(TextId id) const {
+    const auto found = texts_.find(id);
+    return found != texts_.end() ? found->second : std::string();
+}
+
+std::string LangManager::getPatternString(AttackMode mode, bool chip) const {
+    if (mode == AttackMode::CEASE_FIRE)
+        return getItemString(chip ? TextId::CHIP_CEASE_FIRE : TextId::CEASE_FIRE);
+    return getItemString(chip ? TextId::CHIP_NORMAL_ATTACK : TextId::NORMAL_ATTACK);
+}
+
+std::string LangManager::getChipDescription(const ChipInfo& chip) const {
+    const auto id = ChipCatalogue::modeDescriptionId(chip);
+    return id ? getItemString(*id) : std::string();
+}
+
+std::string LangManager::getLevelInfoName(std::string_view levelKey, std::string_view key) const {
+    const DataManager* data = DataManager::getInstance();
+    const std::string name = data->playerLevelMode ? "info.json" : "info_" + getLangName() + ".json";
+    const Json file = Json::load(data->levelFolder(levelKey) + name);
+    return file[key].asString();
+}
+
+std::string LangManager::getFontName(FontType type) const {
+    if (!isChinese())
+        return type == FONT_TITLE ? "fonts/conthrax.ttf" : "fonts/xolonium.ttf";
+    const bool campaignTitle = type == FONT_TITLE && !DataManager::getInstance()->playerLevelMode;
+    return campaignTitle ? "fonts/title_ch.ttf" : "fonts/syht.ttf";
+}
+
+int LangManager::getFontSizeOffset(FontType type) const {
+    if (!isChinese())
+        return 0;
+    switch (type) {
+    case FONT_TITLE: return CHINESE_TITLE_SIZE_OFFSET;
+    case FONT_LIST: return CHINESE_LIST_SIZE_OFFSET;
+    default: return 0;
+    }
+}
+
+std::string LangManager::getAlsDialogueString(int id) const {
+    const auto found = alsDialogues_.find(id);
+    return found != alsDialogues_.end() ? found->second.text : std::string();
+}
+
+int LangManager::getAlsDialogueEmojiId(int id) const {
+    const auto found = alsDialogues_.find(id);
+    return found != alsDialogues_.end() ? found->second.emoji : 0;
+}
+
+void LangManager::loadAlsDialogue() {
+    const Json file = Json::load("langs/als_dialogue_" + getLangName() + ".json");
+    for (const JsonView line : file.root().items())
+        if (line["text"].isString())
+            alsDialogues_[line["id"].asInt()] = {line["emoji"].asInt(), line["text"].asString()};
+}
+
+} // namespace vq
