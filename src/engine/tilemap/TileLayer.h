@@ -7,12 +7,14 @@
 
 namespace engine {
 
+class TileSheet;
+
 /// One grid of tiles of a `TileMap`, drawn in one call for each tileset. Row 0 is the top row.
 class TileLayer : public Node {
 public:
     TileLayer();
     ~TileLayer() override;
-    bool init(TileLayerData data, Size tileSize, const std::vector<Tileset>& tilesets);
+    bool init(TileLayerData data, Size tileSize, const std::vector<TileSheet>& sheets);
 
     /// Without the flip flags; 0 for an empty cell and outside the map.
     [[nodiscard]] int gidAt(int column, int row) const {

@@ -13,7 +13,7 @@
 namespace engine {
 
 /// One cell as the file stores it: a global tile id (GID, 0 for none) below the flip flags.
-struct Tile {
+struct TileCell {
     static constexpr std::uint32_t FLIP_X = 1u << 31;
     static constexpr std::uint32_t FLIP_Y = 1u << 30;
     /// Swaps the axes, before the other two.
@@ -23,7 +23,7 @@ struct Tile {
     std::uint32_t bits = 0;
 
     [[nodiscard]] int gid() const { return static_cast<int>(bits & GID_MASK); }
-    bool operator==(const Tile&) const = default;
+    bool operator==(const TileCell&) const = default;
 };
 
 /// One picture cut into tiles. Lengths are in its pixels.
@@ -44,7 +44,7 @@ struct TileLayerData {
     int columns = 0;
     int rows = 0;
     /// Row by row from the top.
-    std::vector<Tile> tiles;
+    std::vector<TileCell> tiles;
     bool visible = true;
     float opacity = 1;
     /// y upward.
@@ -70,6 +70,10 @@ struct TileMapData {
     /// In file order, as are the groups.
     std::vector<TileLayerData> layers;
     std::vector<ObjectGroup> objectGroups;
+
+    [[nodiscard]] Size pixelSize() const {
+        return {static_cast<float>(columns) * tileSize.width, static_cast<float>(rows) * tileSize.height};
+    }
 };
 
 /// Reads an orthogonal, finite TMX file, which may come from a stranger: one that is damaged or absurdly large is
