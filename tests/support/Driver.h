@@ -10,7 +10,14 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Window;
+}
+
 namespace vq::test {
+
+/// Sent when a driver ends, for each reported problem that nobody took. The test programs fail on it.
+inline engine::Event<std::string_view> EVENT_PROBLEM_IGNORED{"EVENT_PROBLEM_IGNORED"};
 
 struct DriverOptions {
     engine::Size pixels{1280, 720};
@@ -108,6 +115,17 @@ public:
     /// The save folder; ends in '/'.
     [[nodiscard]] const std::string& dataFolder() const;
 
+    /// The paths of the effects and music started since the last call, such as "sounds/button_1.mp3".
+    std::vector<std::string> takeSounds();
+
+    [[nodiscard]] engine::Window& window() const { return *window_; }
+    /// Draws the frame as it stands.
+    void draw();
+
+protected:
+    /// Ends the scenes and readies the frame driver for a launch.
+    void restartFrames();
+
 private:
     template <class T>
     static T& require(T* node, std::string_view name) {
@@ -117,11 +135,13 @@ private:
     }
     [[noreturn]] static void throwMissing(std::string_view name);
     [[nodiscard]] std::vector<engine::Node*> shownNodes() const;
-    void draw();
 
     TempFolder temporaryData_;
     std::vector<std::string> problems_;
+    std::vector<std::string> sounds_;
     engine::Connection problemListener_;
+    engine::Connection soundListener_;
+    std::unique_ptr<engine::Window> window_;
     bool drawing_ = false;
 };
 

@@ -1,0 +1,45 @@
+#include "engine/io/Desktop.h"
+
+#include "engine/base/Report.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <memory>
+
+namespace engine::desktop {
+namespace {
+
+template <class T>
+using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+} // namespace
+
+std::string dataFolder(const std::string& application) {
+    const SdlMemory<char> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
+    return path ? path.get() : "";
+}
+
+std::string locale() {
+    const SdlMemory<SDL_Locale> first(SDL_GetPreferredLocales(), SDL_free);
+    if (!first || !first->language)
+        return {};
+    return first->country ? fmt::format("{}_{}", first->language, first->country) : first->language;
+}
+
+void open(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0)
+        reportProblem(url, fmt::format("cannot be opened ({})", SDL_GetError()));
+}
+
+std::string fileUrl(std::string_view path) {
+    std::string url = "file://";
+    for (const char byte : path) {
+        const bool plain =
+            SDL_isalnum(static_cast<unsigned char>(byte)) || std::string_view("/-._~").find(byte) != path.npos;
+        url += plain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return url;
+}
+
+} // namespace engine::desktop

@@ -1,0 +1,22 @@
+#pragma once
+
+/// What the desktop around the program offers.
+
+#include <string>
+#include <string_view>
+
+namespace engine::desktop {
+
+/// The application's folder in the user's XDG data folder, created when missing; empty when there is none.
+std::string dataFolder(const std::string& application);
+
+/// The user's first locale as language and country, such as "zh_TW" or "en"; empty when unknown.
+std::string locale();
+
+/// Hands the address to the user's browser or file manager.
+void open(const std::string& url);
+
+/// The `file:` address of an absolute path.
+std::string fileUrl(std::string_view path);
+
+} // namespace engine::desktop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/input/EventPump.h"
+
+namespace engine {
+class Application;
+}
+
+namespace vq {
+
+/// Runs frames until the game or the player ends it. Game speed follows the frame count, so frames are paced by the
+/// clock and not by the monitor.
+class MainLoop {
+public:
+    MainLoop(engine::Application& application, engine::Window& window);
+
+    void run();
+
+private:
+    void draw();
+
+    engine::Window& window_;
+    engine::EventPump events_;
+};
+
+} // namespace vq

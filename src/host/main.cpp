@@ -1,0 +1,62 @@
+#include "core/DataManager.h"
+#include "core/GameApplication.h"
+#include "engine/io/Desktop.h"
+#include "engine/io/Files.h"
+#include "engine/render/Window.h"
+#include "engine/scene/FrameDriver.h"
+#include "host/DesktopHost.h"
+#include "host/MainLoop.h"
+#include "host/Options.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+int fail(std::string_view reason) {
+    fmt::print(stderr, "voltarquine: {}\n", reason);
+    return EXIT_FAILURE;
+}
+
+int play(const Options& options) {
+    if (const std::string resources = files::installFolder() + "res"; !files::isFolder(resources))
+        return fail(fmt::format("the game's resources are not in {}; ./play.sh builds them", resources));
+
+    const std::string saves = options.dataFolder.empty() ? desktop::dataFolder("voltarquine") : options.dataFolder;
+    if (saves.empty() || !files::setWritablePath(saves))
+        return fail(fmt::format("cannot keep saves in \"{}\"; choose another folder with --data-dir", saves));
+
+    DesktopHost host(options.addresses, desktop::locale());
+    std::unique_ptr<Window> window;
+    GameApplication application; // After the window, so that it ends first.
+
+    std::string error;
+    window = Window::open({.title = GameApplication::NAME,
+                           .size = options.size,
+                           .fullScreen = options.fullscreen || DataManager::isFullscreenSaved(),
+                           .surface = application.surfaceAttributes()},
+                          error);
+    if (!window)
+        return fail(error);
+
+    frameDriver().setFrameSize(window->pixelSize());
+    application.launch();
+    MainLoop(application, *window).run();
+    frameDriver().shutDown();
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+} // namespace vq
+
+int main(int argc, char** argv) {
+    const vq::CommandLine commandLine = vq::parseCommandLine(argc, argv);
+    if (commandLine.options)
+        return vq::play(*commandLine.options);
+    fmt::print(commandLine.exitCode == 0 ? stdout : stderr, "{}\n", commandLine.message);
+    return commandLine.exitCode;
+}
