@@ -1,0 +1,26 @@
+#include "AllocationCounter.h"
+#include "engine/base/Event.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void eventToHundredListeners(benchmark::State& state) {
+    engine::Event<int> event{"EVENT_BENCH"};
+    long sum = 0;
+    std::vector<engine::Connection> listeners;
+    for (int i = 0; i < 100; ++i)
+        listeners.push_back(event.listen([&sum](int value) { sum += value; }));
+
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = vq::bench::allocationCount();
+        event.send(1);
+        allocations += vq::bench::allocationCount() - before;
+    }
+    state.counters["reached"] = benchmark::Counter(static_cast<double>(sum), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(eventToHundredListeners);
+
+} // namespace
