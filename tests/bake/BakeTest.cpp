@@ -1,0 +1,74 @@
+#include "Kitchen.h"
+
+#include <fstream>
+
+namespace vq::test {
+namespace {
+
+using namespace bake;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const Step COPIES{"copies", 1, planCopies};
+
+TEST(Bake, RedoesOnlyWhatChangedAndRemovesWhatHasNoSource) {
+    const Kitchen kitchen({COPIES});
+    kitchen.write("texts/lang/en.json", "{}");
+    kitchen.write("levels/level_1/solution/ai.json", "{}");
+    const Path map = kitchen.write("levels/level_1/map.tmx", "map");
+    kitchen.write("shaders/flash.frag", "one");
+    EXPECT_EQ(kitchen.bake().jobsRun, 3);
+    EXPECT_THAT(kitchen.baked(), ElementsAre("lang/en.json", "levels/level_1/map.tmx", "shaders/flash.frag"));
+
+    kitchen.write("shaders/flash.frag", "one");
+    EXPECT_EQ(kitchen.bake().jobsRun, 0);
+
+    kitchen.write("shaders/flash.frag", "two");
+    remove(map);
+    EXPECT_EQ(kitchen.bake().jobsRun, 1);
+    EXPECT_EQ(readFile(kitchen.res() / "shaders/flash.frag"), "two");
+    EXPECT_FALSE(exists(kitchen.res() / "levels"));
+
+    remove(kitchen.res() / "lang/en.json");
+    std::ofstream(kitchen.res() / "shaders/flash.frag") << "damaged";
+    EXPECT_EQ(kitchen.bake().jobsRun, 2);
+
+    const Step newer[] = {{"copies", 2, planCopies}};
+    EXPECT_EQ(bakeAll(kitchen.content(), kitchen.res(), newer).jobsRun, 2);
+}
+
+TEST(Bake, ABadSourceFailsEveryTimeAndKeepsTheRest) {
+    const Kitchen kitchen({COPIES});
+    kitchen.write("texts/good.json", "{}");
+    kitchen.write("texts/bad.json", "{\n,");
+    EXPECT_THAT(kitchen.bake().errors, ElementsAre(AllOf(HasSubstr("bad.json: "), HasSubstr("2"))));
+    EXPECT_EQ(kitchen.bake().errors.size(), 1u);
+
+    kitchen.write("texts/bad.json", "[]");
+    const BakeResult mended = kitchen.bake();
+    EXPECT_THAT(mended.errors, IsEmpty());
+    EXPECT_EQ(mended.jobsKept, 1);
+}
+
+TEST(Bake, TwoSourcesMayNotMakeOneFile) {
+    const Kitchen kitchen({COPIES});
+    kitchen.write("shaders/a.frag", "first");
+    const Path second = kitchen.write("texts/shaders/a.frag", "second");
+    EXPECT_THAT(kitchen.bake().errors, ElementsAre(HasSubstr("shaders/a.frag is also made by")));
+
+    remove(second);
+    EXPECT_THAT(kitchen.bake().errors, IsEmpty());
+    EXPECT_EQ(readFile(kitchen.res() / "shaders/a.frag"), "first");
+}
+
+TEST(Bake, NeverEmptiesAnotherFolder) {
+    const Kitchen kitchen({});
+    const Path precious = kitchen.write("art/precious.svg", "<svg/>");
+    EXPECT_EQ(bakeAll(kitchen.content(), precious.parent_path(), {}).errors.size(), 1u);
+    EXPECT_TRUE(exists(precious));
+}
+
+} // namespace
+} // namespace vq::test

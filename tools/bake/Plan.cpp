@@ -1,0 +1,42 @@
+#include "bake/Plan.h"
+
+#include "engine/io/Files.h"
+
+#include <fstream>
+
+namespace bake {
+
+Fingerprint& Fingerprint::add(std::string_view bytes) {
+    constexpr std::uint64_t FNV_PRIME = 0x100000001b3;
+    for (const unsigned char byte : bytes)
+        value_ = (value_ ^ byte) * FNV_PRIME;
+    // The length keeps "ab", "c" apart from "a", "bc".
+    value_ = (value_ ^ bytes.size()) * FNV_PRIME;
+    return *this;
+}
+
+void Output::write(const Path& name, std::string_view bytes) {
+    const std::string normal = name.lexically_normal().string();
+    if (!engine::files::staysInside(normal))
+        throw std::runtime_error(normal + " lies outside res/");
+
+    // Not engine::files::write: a flush to the disk for each of a thousand files that can be baked again is too slow.
+    const Path file = folder_ / normal;
+    create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    stream.close();
+    if (!stream)
+        throw BakeError(file, "cannot be written");
+    written_.push_back(normal);
+}
+
+void Plan::addCopy(const Path& source, const Path& name) {
+    add({source, Fingerprint().add(name.string()).addFile(source), [source, name](Output& output) {
+             if (source.extension() == ".json")
+                 readJson(source);
+             output.write(name, readFile(source));
+         }});
+}
+
+} // namespace bake

@@ -1,0 +1,26 @@
+#pragma once
+
+/// The installed open fonts that the game ships and that its pictures are lettered in.
+
+#include "bake/Source.h"
+
+namespace bake {
+
+struct SystemFont {
+    std::string_view fileName;
+    /// The Debian package that has it.
+    std::string_view package;
+};
+
+inline constexpr SystemFont PLAY_REGULAR{"Play-Regular.ttf", "fonts-play"};
+inline constexpr SystemFont PLAY_BOLD{"Play-Bold.ttf", "fonts-play"};
+inline constexpr SystemFont JURA_BOLD{"Jura-Bold.otf", "fonts-jura"};
+inline constexpr SystemFont MICRO_HEI{"wqy-microhei.ttc", "fonts-wqy-microhei"};
+
+/// The font's file; throws when it is not installed.
+Path locate(const SystemFont& font);
+
+/// Hides every other font, and the user's font settings, from this process's SVG text.
+void useOnlyGameFonts();
+
+} // namespace bake
