@@ -4,6 +4,7 @@ namespace bake {
 
 std::span<const Step> allSteps() {
     static constexpr Step STEPS[] = {
+        {"audio", 1, planAudio},
         {"copies", 1, planCopies},
         {"fonts", 1, planFonts},
         {"pictures", 1, planPictures},

@@ -8,6 +8,7 @@
 
 namespace bake {
 
+void planAudio(Plan& plan);
 void planCopies(Plan& plan);
 void planFonts(Plan& plan);
 void planPictures(Plan& plan);
