@@ -1,12 +1,12 @@
 #pragma once
 
 #include "battle/BattleState.h"
+#include "core/LiveInstance.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Scene.h"
 
 #include <map>
 #include <memory>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,11 +25,8 @@ inline engine::Event<> EVENT_OPEN_WITH_URL_SCHEME{"OPEN_WITH_URL_SCHEME"};
 /// The driver of one battle of the current level. It owns the collision world, the map, the object registry and the
 /// camera, and runs one battle step for each fixed scheduler step. A level that cannot be loaded gives a layer without
 /// map, registry and camera, which never steps.
-class BattleLayer : public engine::Layer {
+class BattleLayer : public engine::Layer, public LiveInstance<BattleLayer> {
 public:
-    /// The battle on show, or null.
-    static inline BattleLayer* _instance = nullptr;
-
     static BattleLayer* create() { return engine::make<BattleLayer>(); }
     BattleLayer();
     ~BattleLayer() override;
@@ -56,8 +53,8 @@ public:
     [[nodiscard]] bool checkSignal(int team, int id, bool expected) const;
 
     [[nodiscard]] BattleCamera& camera() const { return *camera_; }
-    /// Why the level could not be loaded; empty when it was.
-    [[nodiscard]] const std::string& loadError() const { return loadError_; }
+    /// False when the level has no record or its map was refused; the reason for a refusal has been reported.
+    [[nodiscard]] bool isLoaded() const { return map_ != nullptr; }
 
     /// The current level's record in the data store; null when there is none.
     LevelDataConfig* levelRecord = nullptr;
@@ -73,6 +70,7 @@ public:
 
 private:
     bool loadMap();
+    void buildView();
     void buildBattle();
     void animateOnly(float dt);
     void runObjects(float dt);
@@ -85,9 +83,7 @@ private:
     std::unique_ptr<MapManager> map_;
     std::unique_ptr<ObjectManager> objects_;
     std::unique_ptr<BattleCamera> camera_;
-    engine::Node* mapContainer_ = nullptr;
     engine::Connection urlSchemeListener_;
-    std::string loadError_;
 
     std::vector<engine::RefPtr<const BaseObject>> targets_;
     bool protectFailed_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/map/Tile.h"
+#include "core/Singleton.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
@@ -15,16 +17,15 @@ namespace vq {
 class MapManager;
 class TileLights;
 struct ShatterBlock;
-struct Tile;
 
 /// Shows short-lived effects on the current battle's map, and lights its floor. Positions are map points.
 /// Without a map every request is dropped.
-class EffectManager {
+class EffectManager : public Singleton<EffectManager> {
 public:
     /// Damage comes from level files, so the size of a burst needs a bound.
     static constexpr int MAX_SPARKS_PER_BURST = 200;
 
-    static EffectManager* getInstance();
+    EffectManager();
     ~EffectManager();
 
     /// Starts afresh on the effect layers of `map`.
@@ -49,8 +50,6 @@ public:
     void setStandLight(Tile tile, float level, engine::Color3 color);
 
 private:
-    EffectManager();
-
     const MapManager* map_ = nullptr;
     std::unique_ptr<TileLights> lights_;
     bool paused_ = false;

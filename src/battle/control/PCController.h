@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LiveInstance.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/Scene.h"
 
@@ -11,14 +12,11 @@ class VmJoystick;
 
 /// The player's hands on a robot under direct control: a stick in the left half of the screen steers, one in the
 /// right half aims and fires. Keys and mouse stand in for a stick that is missing.
-class PCController : public engine::Layer {
+/// It exists only in a battle that hands a robot to the player.
+class PCController : public engine::Layer, public LiveInstance<PCController> {
 public:
-    /// Null unless the battle on show hands a robot to the player.
-    static inline PCController* _instance = nullptr;
-
     static PCController* create() { return engine::make<PCController>(); }
-    PCController();
-    ~PCController() override;
+    PCController() : LiveInstance(this) {}
     bool init();
 
     /// Not scheduled: only a controller without a move stick needs its keys read.

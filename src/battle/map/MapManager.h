@@ -1,9 +1,11 @@
 #pragma once
 
 #include "battle/map/TileGrid.h"
+#include "core/LiveInstance.h"
 #include "engine/base/Ref.h"
 
 #include <map>
+#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -32,15 +34,12 @@ struct EffectLayers {
 
 /// The battle's tile map: its grid, its look and the layers that objects and effects are drawn on.
 /// The battle driver owns it.
-class MapManager : public TileGrid {
+class MapManager : public TileGrid, public LiveInstance<MapManager> {
 public:
-    /// The map of the battle on show, or null.
-    static inline MapManager* _instance = nullptr;
-
-    /// Takes over a loaded map, which must have a "meta" layer.
+    /// Null, with the reason reported, when the file is missing or damaged or has no "meta" layer.
+    static std::unique_ptr<MapManager> load(std::string_view file);
+    /// `map` must have a "meta" layer.
     explicit MapManager(engine::TileMap& map);
-    MapManager(const MapManager&) = delete;
-    MapManager& operator=(const MapManager&) = delete;
     ~MapManager();
 
     /// Creates the map's objects and hands them to the object registry.
@@ -64,6 +63,8 @@ public:
 
     /// The number in the names of the theme's files, 1 to 4.
     [[nodiscard]] int themeFileNumber() const;
+    /// The same for cores and buildings, which look in theme 4 as they do in theme 1.
+    [[nodiscard]] int buildingThemeNumber() const { return themeId == 2 || themeId == 3 ? themeId : 1; }
 
     const engine::RefPtr<engine::TileMap> tileMap;
     /// The map's "tile_id" as it stands in the file.
@@ -76,7 +77,7 @@ public:
     std::map<int, engine::RefPtr<Waypoint>> waypoints;
 
 private:
-    void addLayers();
+    void addLayers(int metaZ);
     void addTileLightLayer();
 
     const engine::TileLayer* tileLayer_ = nullptr;

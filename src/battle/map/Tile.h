@@ -1,17 +1,11 @@
 #pragma once
 
-#include <compare>
+#include "engine/tilemap/GridPoint.h"
 
 namespace vq {
 
 /// A cell of the map: x to the right, y downward from the top row. It may lie outside the map.
-struct Tile {
-    int x = 0;
-    int y = 0;
-
-    constexpr Tile operator+(Tile step) const { return {x + step.x, y + step.y}; }
-    constexpr auto operator<=>(const Tile&) const = default;
-};
+using Tile = engine::GridPoint;
 
 inline constexpr Tile NO_TILE{-1, -1};
 

@@ -2,6 +2,7 @@
 
 #include "battle/map/Tile.h"
 #include "engine/base/Geometry.h"
+#include "engine/tilemap/PathFinder.h"
 
 #include <vector>
 
@@ -58,12 +59,13 @@ public:
 private:
     [[nodiscard]] int indexOf(Tile tile) const { return tile.y * mapWidth + tile.x; }
     [[nodiscard]] int metaGid(Tile tile) const { return isValidTileCoord(tile) ? metaGids_[indexOf(tile)] : 0; }
+    [[nodiscard]] bool blocks(Tile tile, bool passBarrier) const;
     [[nodiscard]] bool stopsLine(Tile tile, bool passBarrier) const;
     [[nodiscard]] bool isWalkableOnLine(Tile tile, Tile low, Tile high) const;
 
     std::vector<int> metaGids_;
-    std::vector<int> wallGrid_; ///< The meta GIDs as loaded.
     std::vector<int> tileOccupancy_;
+    engine::PathFinder pathFinder_;
 };
 
 } // namespace vq

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "battle/models/AnimState.h"
 #include "engine/scene/Node.h"
 
 #include <optional>
 
 namespace engine {
-class Skeleton;
+class SkeletonNode;
 }
 
 namespace vq {
 
 class BaseRobot;
-
-enum AnimState { ANIM_NONE, ANIM_IDLE, ANIM_MOVING, ANIM_DESTROYED };
 
 /// Left and right share their animations; right is left, flipped.
 enum ModelDirection { DIRECTION_UP, DIRECTION_DOWN, DIRECTION_LEFT, DIRECTION_RIGHT };
@@ -35,6 +34,7 @@ class BaseModel : public engine::Node {
 public:
     /// The step that makes `updateAnimation` set the animations whether or not anything has changed.
     static constexpr float FORCE_UPDATE = -1;
+    static constexpr float USUAL_RADIUS = 32;
 
     /// Follows `robot` (null shows the idle look) by a step of `dt` seconds; true when the animations were set anew.
     /// Flags a destroyed robot for removal once its time is up.
@@ -63,10 +63,10 @@ public:
     AnimState animState = ANIM_NONE;
     ModelDirection direction = DIRECTION_UP;
     /// Children of the model; a core has no weapon.
-    engine::Skeleton* bodySkeleton = nullptr;
-    engine::Skeleton* weaponSkeleton = nullptr;
+    engine::SkeletonNode* bodySkeleton = nullptr;
+    engine::SkeletonNode* weaponSkeleton = nullptr;
     /// The radius of the robot's collision circle.
-    float bodyRadius = 32;
+    float bodyRadius = USUAL_RADIUS;
     /// The room that the look takes, for placing what goes around it.
     engine::Size modelSize;
     bool isTricking = false;

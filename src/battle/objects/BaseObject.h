@@ -5,7 +5,7 @@
 #include <map>
 
 namespace engine {
-class Skeleton;
+class SkeletonNode;
 class Sprite;
 } // namespace engine
 
@@ -57,7 +57,7 @@ public:
     bool canCrossBarrier = false;
     /// Children of the object, or null.
     engine::Node* mainNode = nullptr;
-    engine::Skeleton* skeleton = nullptr;
+    engine::SkeletonNode* skeleton = nullptr;
     engine::Sprite* shadow = nullptr;
 
     ObjectKind kind = OBJECT_NONE;

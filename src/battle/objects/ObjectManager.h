@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LiveInstance.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -20,15 +21,10 @@ using ObjectList = std::vector<BaseObject*>;
 /// The registry of a battle's objects: gives them their ids, runs them in a fixed order and answers where they are.
 /// An object is pending from `addObject` to the next `preUpdate`, and then live. The battle driver owns the registry.
 /// Queries append to the caller's list and return its new size.
-class ObjectManager {
+class ObjectManager : public LiveInstance<ObjectManager> {
 public:
-    /// The registry of the battle on show, or null.
-    static inline ObjectManager* _instance = nullptr;
-
     /// `parent` becomes the parent, and so the owner, of every registered object.
     explicit ObjectManager(engine::Node* parent);
-    ObjectManager(const ObjectManager&) = delete;
-    ObjectManager& operator=(const ObjectManager&) = delete;
     ~ObjectManager();
 
     void addObject(BaseObject* object);
@@ -60,6 +56,8 @@ public:
     /// The objects whose own circle touches this one. Entries that `out` already holds are put to the same test.
     int getObjectsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
     int getObjectsInRect(ObjectList& out, const AABB2D& box) const;
+    /// Null when no living robot is in range; of two equally near, the one that the query finds first.
+    [[nodiscard]] BaseRobot* getNearestRobotInRange(engine::Vec2 centre, float radius) const;
     /// (-1, -1) when no living robot is in range.
     [[nodiscard]] engine::Vec2 getNearestRobotPosInRange(engine::Vec2 centre, float radius) const;
     /// The object's move direction mirrored at an obstacle that it touches and is heading for; else (0, 0).

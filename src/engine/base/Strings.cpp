@@ -76,6 +76,14 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::vector<float> numberList(std::string_view text) {
+    std::vector<float> numbers;
+    for (const std::string_view item : split(text, ','))
+        if (const float number = leadingFloat(item, NAN); !std::isnan(number))
+            numbers.push_back(number);
+    return numbers;
+}
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string characters;
     while (!text.empty())

@@ -22,6 +22,9 @@ std::string_view trim(std::string_view text);
 /// The pieces between separators, empty ones included; none for an empty text.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+/// The numbers of a comma-separated list. An item that does not begin with one is left out.
+std::vector<float> numberList(std::string_view text);
+
 /// A malformed sequence reads as U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);

@@ -14,6 +14,13 @@ SpriteFrame* SpriteFrame::named(std::string_view name) {
     return frameCache().get(name);
 }
 
+std::vector<RefPtr<SpriteFrame>> SpriteFrame::numbered(std::string_view prefix, int first, int last) {
+    std::vector<RefPtr<SpriteFrame>> frames;
+    for (int number = first; number <= last; ++number)
+        frames.emplace_back(named(std::string(prefix) + std::to_string(number)));
+    return frames;
+}
+
 bool SpriteFrame::init(Texture* texture, const Rect& rect) {
     texture_ = texture;
     rect_ = rect;

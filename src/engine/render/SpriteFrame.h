@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
     static SpriteFrame* create(Texture* texture) { return texture ? create(texture, {{}, texture->size()}) : nullptr; }
     /// Short for `frameCache().get(name)`.
     static SpriteFrame* named(std::string_view name);
+    /// The cached frames named `prefix` followed by each number from `first` to `last`; a missing one is null.
+    static std::vector<RefPtr<SpriteFrame>> numbered(std::string_view prefix, int first, int last);
 
     bool init(Texture* texture, const Rect& rect);
 

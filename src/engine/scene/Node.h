@@ -74,6 +74,12 @@ public:
     void setScaleX(float x) { setScaleXY(x, scale_.y); }
     void setScaleY(float y) { setScaleXY(scale_.x, y); }
 
+    /// Scales evenly so that the content is `width` wide; a node without width stays as it is.
+    void scaleToWidth(float width) {
+        if (const float own = contentSize().width; own > 0)
+            setScale(width / own);
+    }
+
     [[nodiscard]] float rotation() const { return rotation_; }
     virtual void setRotation(float degrees) { rotation_ = degrees; }
 
@@ -140,7 +146,7 @@ public:
     virtual void update(float /*dt*/) {}
 
     /// Holds this node's own actions and update.
-    void setPaused(bool paused) { paused_ = paused; }
+    virtual void setPaused(bool paused) { paused_ = paused; }
     [[nodiscard]] bool isPaused() const { return paused_; }
 
     // Input.

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "engine/tilemap/GridPoint.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace engine {
-
-struct GridPoint {
-    int x = 0;
-    int y = 0;
-
-    bool operator==(const GridPoint&) const = default;
-};
 
 /// Shortest paths on a fixed grid, by jump point search. Steps go in eight directions, and a diagonal one never cuts
 /// the corner of a blocked cell. A search allocates nothing but what `turns` may need.

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "battle/map/Tile.h"
+#include "effects/ScreenShake.h"
+#include "engine/base/Geometry.h"
+
+namespace vq {
+
+class BaseObject;
+class BaseRobot;
+class BattleBackground;
+class MapManager;
+
+/// The view of a battle. It pans and zooms the node that holds the map, keeps the map on the screen and has the
+/// backdrop follow. The battle driver owns it and everything it refers to. Lengths are in points.
+class BattleCamera {
+public:
+    static constexpr float MAX_SCALE = 2;
+
+    /// Starts with the whole map in view.
+    BattleCamera(engine::Node& mapContainer, const MapManager& map, BattleBackground& background);
+
+    /// One step: glides, clamps and places the map.
+    void updateViewport();
+    /// The step while scripted moves own the map: only the backdrop follows.
+    void followScript();
+
+    /// Holds `scale` between `fitScale` and `MAX_SCALE`; the fit wins.
+    void setViewScale(float scale);
+    /// Zooms about the middle of the view.
+    void zoomView(float delta);
+    void setDefaultCamera();
+    /// Glides until `tile` is in the middle of the screen; a negative `scale` shows the whole map instead.
+    void moveCamera(engine::Vec2 tile, float scale, float seconds);
+
+    /// The split view: the map keeps to the right half of the screen, beside the editor.
+    void setIsDebugMode(bool on);
+    [[nodiscard]] bool isDebugMode() const { return splitView_; }
+    /// The zoom asked for. The split view shows the map smaller than this.
+    [[nodiscard]] float viewScale() const { return viewScale_; }
+    /// The zoom at which the whole map fits the screen.
+    [[nodiscard]] float fitScale() const { return fitScale_; }
+    [[nodiscard]] engine::Node& mapContainer() const { return container_; }
+
+    /// The nearest living robot within two tiles of a screen point, or null.
+    [[nodiscard]] BaseRobot* getRobotByScreenPos(engine::Vec2 screen) const;
+    /// These two allow for the pan but not for the zoom.
+    [[nodiscard]] engine::Vec2 mapPosToScreenPos(engine::Vec2 point) const;
+    [[nodiscard]] bool isInViewport(const BaseObject* object, float margin) const;
+
+    /// Puts the one bobbing arrow above `object`.
+    void showRobotIndicator(const BaseObject* object);
+    void hideRobotIndicator();
+
+    void shakeScreen(float strength, float seconds) { shake_.start(strength, seconds); }
+    void updateScreenShaking(float dt);
+
+    /// Where the player has dragged the map's lower left corner.
+    engine::Vec2 panOffset;
+    /// Added to `panOffset` in every step, and dies away.
+    engine::Vec2 panVelocity;
+
+private:
+    void glide();
+    void placeMap(engine::Vec2 position);
+
+    engine::Node& container_;
+    const MapManager& map_;
+    BattleBackground& background_;
+    engine::Node* robotIndicator_ = nullptr;
+    ScreenShake shake_;
+    const float fitScale_;
+    float viewScale_ = 1;
+    bool splitView_ = false;
+};
+
+} // namespace vq

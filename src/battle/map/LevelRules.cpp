@@ -1,0 +1,48 @@
+#include "battle/map/LevelRules.h"
+
+#include "core/DataManager.h"
+#include "engine/base/Strings.h"
+#include "engine/tilemap/Properties.h"
+
+#include <fmt/format.h>
+
+namespace vq {
+
+using namespace engine;
+
+namespace {
+
+std::vector<GoalConfig> readGoals(const Properties& properties) {
+    std::vector<GoalConfig> goals;
+    for (int number = 1; const int id = properties.asInt(fmt::format("goal_{}_id", number)); ++number) {
+        const int param = properties.asInt(fmt::format("goal_{}_param", number));
+        goals.push_back(GoalConfig::of(static_cast<GoalType>(id), param));
+    }
+    return goals;
+}
+
+template <class List>
+void readBans(const std::string& text, List& bans) {
+    bans.clear();
+    for (const float number : numberList(text))
+        bans.insert(bans.end(), static_cast<typename List::value_type>(saturateToInt(number)));
+}
+
+} // namespace
+
+void applyLevelRules(const Properties& properties, LevelDataConfig& record) {
+    DataManager& data = *DataManager::getInstance();
+    record.goals = readGoals(properties);
+
+    readBans(properties.asString("ban_command"), data.getBannedCommands());
+    readBans(properties.asString("ban_condition"), data.getBannedConditions());
+    readBans(properties.asString("ban_movemode"), data.getBannedMovemodes());
+    readBans(data.challengeMode ? "" : properties.asString("ban_module"), data.bannedModules);
+
+    data.userControlMap = false;
+    const int helpLimit = properties.asInt("max_help_index");
+    data.maxHelpIndex = data.playerLevelMode || helpLimit < 1 ? data.helpItemCount : helpLimit;
+    data.loadHelpTerms();
+}
+
+} // namespace vq
