@@ -18,6 +18,15 @@ void main() {
 }
 )";
 
+constexpr std::string_view UNTINTED_SHADER = R"(
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 constexpr std::string_view PLAIN_SHADER = R"(
 varying vec4 v_color;
 
@@ -26,11 +35,13 @@ void main() {
 }
 )";
 
-ShaderProgram* programFor(const Material& material) {
+ShaderProgram* programFor(const Material& material, bool untinted) {
     if (material.shader)
         return material.shader->program();
-    return material.texture ? ShaderProgram::fromSource("textured", TEXTURED_SHADER)
-                            : ShaderProgram::fromSource("plain", PLAIN_SHADER);
+    if (!material.texture)
+        return ShaderProgram::fromSource("plain", PLAIN_SHADER);
+    return untinted ? ShaderProgram::fromSource("untinted", UNTINTED_SHADER)
+                    : ShaderProgram::fromSource("textured", TEXTURED_SHADER);
 }
 
 void applyBlend(BlendMode blend) {
@@ -97,8 +108,16 @@ void DrawBatch::addTriangles(std::span<const Vertex> vertices, std::span<const s
     }
 }
 
-bool DrawBatch::apply(const Material& material, bool opaque, bool shrunk) const {
-    const ShaderProgram* program = programFor(material);
+DrawBatch::Traits DrawBatch::findTraits() const {
+    const auto isSolid = [](const Vertex& vertex) { return vertex.color.a == 255; };
+    const auto isWhite = [](const Vertex& vertex) { return vertex.color == Color4{}; };
+    return {.opaque = !shader_ && (!texture_ || texture_->isOpaque()) && std::ranges::all_of(vertices_, isSolid),
+            .untinted = std::ranges::all_of(vertices_, isWhite),
+            .shrunk = shrunk_};
+}
+
+bool DrawBatch::apply(const Material& material, const Traits& traits) const {
+    const ShaderProgram* program = programFor(material, traits.untinted);
     if (!program)
         return false;
     program->use();
@@ -106,20 +125,16 @@ bool DrawBatch::apply(const Material& material, bool opaque, bool shrunk) const 
     if (material.shader)
         material.shader->apply();
     if (material.texture)
-        material.texture->bind(shrunk);
-    applyBlend(opaque && material.blend == BlendMode::NORMAL ? BlendMode::REPLACE : material.blend);
+        material.texture->bind(traits.shrunk);
+    applyBlend(traits.opaque && material.blend == BlendMode::NORMAL ? BlendMode::REPLACE : material.blend);
     return true;
 }
 
 void DrawBatch::flush() {
-    if (!indices_.empty()) {
-        const bool opaque = !shader_ && (!texture_ || texture_->isOpaque()) &&
-                            std::ranges::all_of(vertices_, [](const Vertex& vertex) { return vertex.color.a == 255; });
-        if (apply({texture_, blend_, shader_}, opaque, shrunk_)) {
-            pointAttributesAt(vertices_.front());
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
-            ++calls_;
-        }
+    if (!indices_.empty() && apply({texture_, blend_, shader_}, findTraits())) {
+        pointAttributesAt(vertices_.front());
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, indices_.data());
+        ++calls_;
     }
     vertices_.clear();
     indices_.clear();
@@ -130,7 +145,7 @@ void DrawBatch::flush() {
 
 void DrawBatch::drawCustom(const Material& material, const std::function<void()>& draw) {
     flush();
-    if (!apply(material, false, false))
+    if (!apply(material, {}))
         return;
     // They still point into vertices that are gone.
     for (const unsigned attribute : {ShaderProgram::POSITION, ShaderProgram::TEX_COORD, ShaderProgram::COLOR})

@@ -29,8 +29,16 @@ public:
     void resetCallCount() { calls_ = 0; }
 
 private:
+    /// What is known of all the vertices, and lets a cheaper way of drawing give the same picture.
+    struct Traits {
+        bool opaque = false;
+        bool untinted = false;
+        bool shrunk = false;
+    };
+
+    [[nodiscard]] Traits findTraits() const;
     std::uint16_t makeRoom(const Material& material, std::size_t vertexCount);
-    bool apply(const Material& material, bool opaque, bool shrunk) const;
+    bool apply(const Material& material, const Traits& traits) const;
 
     std::array<float, 16> projection_{};
     std::vector<Vertex> vertices_;

@@ -77,8 +77,28 @@ Color4 Sprite::vertexColor() const {
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (!texture_)
         return;
-    if (const Color4 color = vertexColor(); color.a > 0)
-        renderer.drawQuad(Quad::of({{}, contentSize()}, uv(), color), {texture_, blend_, shader_}, toWorld);
+    const Color4 color = vertexColor();
+    if (color.a == 0)
+        return;
+    const Material material{texture_, blend_, shader_};
+    const Size size = contentSize();
+    if (!canSkipEmptyParts(toWorld)) {
+        renderer.drawQuad(Quad::of({{}, size}, uv(), color), material, toWorld);
+        return;
+    }
+    const auto vertex = [&](float u, float v) {
+        return Vertex{size.at({flippedX_ ? 1 - u : u, flippedY_ ? v : 1 - v}), {u, v}, color};
+    };
+    for (const Rect& part : texture_->coveredParts())
+        renderer.drawQuad({vertex(part.minX(), part.minY()), vertex(part.minX(), part.maxY()),
+                           vertex(part.maxX(), part.minY()), vertex(part.maxX(), part.maxY())},
+                          material, toWorld);
+}
+
+bool Sprite::canSkipEmptyParts(const Transform& toWorld) const {
+    // Turned parts would not meet exactly, and a shader may paint where the picture is empty.
+    return !texture_->coveredParts().empty() && toWorld.xAxis.y == 0 && !shader_ && blend_ != BlendMode::REPLACE &&
+           rect_ == Rect{{}, texture_->size()};
 }
 
 Action* animateFrames(std::vector<RefPtr<SpriteFrame>> frames, float secondsPerFrame) {

@@ -63,6 +63,8 @@ protected:
     [[nodiscard]] Color4 vertexColor() const;
 
 private:
+    [[nodiscard]] bool canSkipEmptyParts(const Transform& toWorld) const;
+
     RefPtr<Texture> texture_;
     RefPtr<Shader> shader_;
     Rect rect_;

@@ -1,9 +1,11 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Coverage.h"
 #include "engine/render/Quad.h"
 #include "engine/render/TextureCache.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL_video.h>
 
 #include <algorithm>
@@ -17,6 +19,19 @@ bool canMipmap(unsigned width, unsigned height) {
     return anySize || (std::has_single_bit(width) && std::has_single_bit(height));
 }
 
+/// Puts the channels in the order that the driver is fastest with, and names that order. Mesa's software renderer has
+/// an integer path, two to five times as fast as its general one, that takes only textures with blue first.
+GLenum toDriverOrder(Image& image) {
+    static const bool blueFirst =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe") &&
+        SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888");
+    if (!blueFirst)
+        return GL_RGBA;
+    for (Color4& pixel : image.pixels())
+        std::swap(pixel.r, pixel.b);
+    return GL_BGRA_EXT;
+}
+
 } // namespace
 
 Texture* Texture::load(std::string_view file) {
@@ -27,6 +42,7 @@ bool Texture::init(Image image, float density, std::string file) {
     if (!init(image.width(), image.height(), Size{float(image.width()), float(image.height())} / density))
         return false;
     opaque_ = std::ranges::all_of(image.pixels(), [](Color4 pixel) { return pixel.a == 255; });
+    coveredParts_ = findCoveredParts(image);
     mipmapped_ = true;
     pending_ = std::move(image);
     file_ = std::move(file);
@@ -46,11 +62,13 @@ Rect Texture::uvOf(const Rect& rect) const {
     return {rect.minX() * perX, rect.minY() * perY, rect.size.width * perX, rect.size.height * perY};
 }
 
-void Texture::write(int x, int y, const Image& pixels) {
+void Texture::write(int x, int y, Image pixels) {
     bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+    const GLenum order = toDriverOrder(pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), order, GL_UNSIGNED_BYTE,
                     pixels.pixels().data());
     opaque_ = false;
+    coveredParts_.clear();
     hasMipmaps_ = false;
 }
 
@@ -77,7 +95,8 @@ void Texture::upload() {
     applied_ = {};
     hasMipmaps_ = false;
     glBindTexture(GL_TEXTURE_2D, object_.id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    const GLenum order = toDriverOrder(image);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), image.width(), image.height(), 0, order, GL_UNSIGNED_BYTE,
                  image.pixels().data());
 }
 

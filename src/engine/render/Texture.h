@@ -5,8 +5,10 @@
 #include "engine/render/GlObject.h"
 #include "engine/render/Image.h"
 
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -34,6 +36,9 @@ public:
     /// Whether no pixel lets anything through, so that it can be drawn without blending.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
 
+    /// In texture coordinates, the only parts of a largely transparent picture worth drawing; none for any other.
+    [[nodiscard]] std::span<const Rect> coveredParts() const { return coveredParts_; }
+
     /// Texture coordinates of a rectangle given in points from the top left.
     [[nodiscard]] Rect uvOf(const Rect& rect) const;
 
@@ -43,7 +48,7 @@ public:
     void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
 
     /// Replaces a part with pixels that are already premultiplied. Needs a window.
-    void write(int x, int y, const Image& pixels);
+    void write(int x, int y, Image pixels);
 
     /// Binds it to the active texture unit, uploading it first when need be, and returns its OpenGL name.
     /// `shrunk` says that it is about to be drawn much smaller than it is.
@@ -63,6 +68,7 @@ private:
 
     Image pending_;
     std::string file_;
+    std::vector<Rect> coveredParts_;
     GlObject object_;
     Sampling applied_;
     int pixelWidth_ = 0;

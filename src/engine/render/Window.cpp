@@ -61,8 +61,10 @@ void requestSurface(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, surface.green);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, surface.blue);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+    // The renderer sorts instead of testing depth and clips by scissor, so it has no use for these two, and merely
+    // having them takes a software renderer off its fast path.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 }
 
 SDL_Window* createWindow(const WindowOptions& options) {
