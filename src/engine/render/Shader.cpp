@@ -65,6 +65,19 @@ std::string withPrecision(std::string_view source) {
     return std::string(source).insert(at, PRECISION);
 }
 
+/// The fast path of Mesa 22's software renderer takes the first varying of a vertex shader for the colour, whatever it
+/// really is.
+std::string withColorFirst(std::string_view source) {
+    constexpr std::string_view COLOR = "varying vec4 v_color;";
+    constexpr std::string_view TEX_COORD = "varying vec2 v_texCoord;";
+    std::string text(source);
+    const std::size_t color = text.find(COLOR);
+    const std::size_t texCoord = text.find(TEX_COORD);
+    if (color != std::string::npos && texCoord < color)
+        text.erase(color, COLOR.size()).insert(texCoord, COLOR);
+    return text;
+}
+
 std::string firstLineOfLog(unsigned object, decltype(&glGetShaderInfoLog) readLog) {
     char log[512] = "";
     readLog(object, sizeof log, nullptr, log);
@@ -134,7 +147,7 @@ void ShaderProgram::clearCache() {
 bool ShaderProgram::init(std::string_view subject, std::string_view vertexSource, std::string_view fragmentSource) {
     if (!Window::current())
         return false;
-    const GlObject vertex = compile(subject, GlObject::Kind::VERTEX_SHADER, vertexSource);
+    const GlObject vertex = compile(subject, GlObject::Kind::VERTEX_SHADER, withColorFirst(vertexSource));
     const GlObject fragment = compile(subject, GlObject::Kind::FRAGMENT_SHADER, withPrecision(fragmentSource));
     if (!vertex || !fragment)
         return false;

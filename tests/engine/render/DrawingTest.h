@@ -31,8 +31,12 @@ inline bool isNear(engine::Color4 a, engine::Color4 b, int tolerance = 3) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= tolerance;
 }
 
+MATCHER_P(IsNear, expected, "") {
+    return isNear(arg, expected);
+}
+
 inline testing::Matcher<engine::Color4> looksLike(engine::Color4 expected) {
-    return testing::Truly([expected](engine::Color4 actual) { return isNear(actual, expected); });
+    return IsNear(expected);
 }
 
 /// Red and green above, blue and white below.
