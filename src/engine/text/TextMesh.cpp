@@ -57,10 +57,10 @@ void TextMesh::draw(Renderer& renderer, const Transform& toWorld, const TextLayo
 }
 
 float TextMesh::chooseScale(float shownScale, const TextLayout& layout) {
-    const float previous = std::exchange(lastShownScale_, shownScale);
+    const auto [previous, older] = std::exchange(lastShownScales_, {shownScale, lastShownScales_[0]});
     if (isSameScale(shownScale, scale_))
         return scale_;
-    const bool atRest = previous == 0 || isSameScale(shownScale, previous);
+    const bool atRest = previous == 0 || isSameScale(shownScale, previous) || isSameScale(shownScale, older);
     float scale =
         atRest ? shownScale : std::exp2(std::ceil(std::log2(shownScale) * SIZES_PER_DOUBLING) / SIZES_PER_DOUBLING);
     for (const PlacedGlyph& glyph : layout.glyphs)

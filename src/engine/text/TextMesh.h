@@ -4,6 +4,8 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -41,7 +43,8 @@ private:
     std::vector<Run> runs_;
     std::optional<Color4> tint_;
     float scale_ = 0; ///< The pixels to a point that the quads were made for.
-    float lastShownScale_ = 0;
+    /// The latest first. Two, because a text may be drawn both on screen and into a small snapshot in every frame.
+    std::array<float, 2> lastShownScales_{};
 };
 
 } // namespace engine

@@ -64,9 +64,9 @@ TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
 }
 
 TEST_F(LabelTest, BorrowsMissingGlyphsAndSurvivesAMissingFont) {
-    const Image borrowed = (add(Label::create("机器", LATIN, 40)), driver.screenshot());
-    driver.scene().removeAllChildren();
-    add(Label::create("程序", LATIN, 40));
+    Label* label = add(Label::create("机器", LATIN, 40));
+    const Image borrowed = driver.screenshot();
+    label->setText("程序");
     EXPECT_NE(driver.screenshot(), borrowed) << "both came out as the mark for a missing glyph";
 
     folder.write("damaged.ttf", "not a font");
