@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/bullets/BaseBullet.h"
+
+namespace vq {
+
+/// What robots fire. The id chooses the picture, and for two ids a habit as well.
+class RobotBullet final : public BaseBullet {
+public:
+    static constexpr int SPINNING_ID = 0;
+    static constexpr int EXPLOSIVE_ID = 20;
+
+    /// Null for an id that the game lacks.
+    static RobotBullet* create(int bulletId) { return engine::make<RobotBullet>(bulletId); }
+    bool init(int id);
+
+    void update(float dt) override;
+
+    int bulletId = 0;
+};
+
+} // namespace vq

@@ -1,0 +1,123 @@
+#include "battle/robots/RobotMarks.h"
+
+#include "battle/map/MapManager.h"
+#include "core/data/RobotIdentity.h"
+#include "core/sound/SoundManager.h"
+#include "engine/action/Actions.h"
+#include "engine/render/ProgressBar.h"
+
+using namespace engine;
+
+namespace vq {
+
+namespace {
+
+constexpr int ARROW_Z = -1;
+constexpr int BAR_Z = 1;
+constexpr int ALERT_MARK_Z = 2;
+
+constexpr int LEFT_ARROW_TAG = 5010;
+constexpr int RIGHT_ARROW_TAG = 5011;
+
+constexpr float BAR_GAP = 6;
+/// From the bar's right end.
+constexpr Vec2 ALERT_MARK_OFFSET{8, -10};
+constexpr int ALERT_PULSES = 99999;
+constexpr float ARROW_BOUNCE = 10;
+
+} // namespace
+
+RobotMarks::RobotMarks(Node& robot) : robot_(robot) {}
+
+RobotMarks::~RobotMarks() {
+    removeSightCircle();
+}
+
+void RobotMarks::build(int team) {
+    hpBarBack_ = Sprite::create("battle_scene/battle_headbar_bg.png");
+    robot_.addChild(hpBarBack_, BAR_Z);
+
+    hpBar_ = ProgressBar::create("battle_scene/battle_headbar.png");
+    hpBar_->setColor(team == TEAM_PLAYER ? colors::GREEN : colors::RED);
+    hpBar_->setPercent(100);
+    robot_.addChild(hpBar_, BAR_Z);
+
+    alertMark_ = Sprite::create("imgs/alert_mark.png");
+    alertMark_->setVisible(false);
+    robot_.addChild(alertMark_, ALERT_MARK_Z);
+}
+
+void RobotMarks::fitAround(Size modelSize) {
+    modelSize_ = modelSize;
+    const Vec2 bar{0, modelSize.height + BAR_GAP};
+    hpBar_->setPosition(bar);
+    hpBarBack_->setPosition(bar);
+    alertMark_->setPosition(bar + Vec2{hpBar_->contentSize().width / 2, 0} + ALERT_MARK_OFFSET);
+}
+
+void RobotMarks::addSightCircle(int team, float radius) {
+    if (MapManager* map = MapManager::_instance)
+        sightCircle_ = map->addRangeCircle(team, radius);
+    follow();
+}
+
+void RobotMarks::follow() {
+    if (sightCircle_)
+        sightCircle_->setPosition(robot_.position());
+}
+
+void RobotMarks::removeSightCircle() {
+    if (const RefPtr<Sprite> circle = std::move(sightCircle_))
+        circle->removeFromParent();
+}
+
+void RobotMarks::setHpPercent(float percent) {
+    hpBar_->setPercent(percent);
+}
+
+void RobotMarks::showAlertMark() {
+    if (std::exchange(alertMarkShown_, true))
+        return;
+    alertMark_->stopAllActions();
+    alertMark_->setScale(0);
+    alertMark_->setVisible(true);
+    Action* popUp = act::eased(act::scaleTo(0.6f, 1), ease::elasticOut(0.3f));
+    Action* pulse = act::sequence({act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1)});
+    alertMark_->runAction(act::sequence({popUp, act::repeat(pulse, ALERT_PULSES)}));
+    playSound(SOUND_ROBOT_ALERTED_2);
+}
+
+void RobotMarks::hideAlertMark() {
+    if (!std::exchange(alertMarkShown_, false))
+        return;
+    alertMark_->stopAllActions();
+    alertMark_->setScale(1);
+    alertMark_->runAction(act::sequence({act::scaleTo(0.1f, 0), act::hide()}));
+}
+
+void RobotMarks::setSelected(bool selected) {
+    robot_.removeChildByTag(LEFT_ARROW_TAG);
+    robot_.removeChildByTag(RIGHT_ARROW_TAG);
+    if (selected) {
+        addSelectionArrow(-1, LEFT_ARROW_TAG);
+        addSelectionArrow(1, RIGHT_ARROW_TAG);
+    }
+}
+
+void RobotMarks::addSelectionArrow(float side, int tag) {
+    Sprite* arrow = Sprite::create("imgs/selected.png");
+    arrow->setFlippedX(side > 0);
+    arrow->setPosition({side * modelSize_.width, modelSize_.height / 3});
+    const Vec2 outward{side * ARROW_BOUNCE, 0};
+    arrow->runAction(act::forever(act::sequence({act::moveBy(0.2f, outward), act::moveBy(0.2f, -outward)})));
+    robot_.addChild(arrow, ARROW_Z, tag);
+}
+
+void RobotMarks::showDeath() {
+    hpBarBack_->setVisible(false);
+    hpBar_->setVisible(false);
+    hideAlertMark();
+    removeSightCircle();
+}
+
+} // namespace vq

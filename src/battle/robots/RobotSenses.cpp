@@ -1,0 +1,151 @@
+#include "battle/robots/RobotSenses.h"
+
+#include "battle/bullets/BaseBullet.h"
+#include "battle/map/MapManager.h"
+#include "battle/objects/ObjectManager.h"
+#include "battle/robots/BaseRobot.h"
+#include "engine/base/Random.h"
+
+#include <limits>
+
+using namespace engine;
+
+namespace vq {
+
+namespace {
+
+constexpr float NO_FLOOR = std::numeric_limits<float>::lowest();
+
+/// The first of the robots with the highest score; null when none scores above `floor`.
+template <class Score>
+const BaseRobot* best(const std::vector<BaseRobot*>& robots, float floor, Score scoreOf) {
+    const BaseRobot* winner = nullptr;
+    for (const BaseRobot* robot : robots) {
+        if (const float score = scoreOf(*robot); score > floor) {
+            floor = score;
+            winner = robot;
+        }
+    }
+    return winner;
+}
+
+} // namespace
+
+void RobotSenses::beginStep(float dt) {
+    target_ = nullptr;
+    alert.countDown(dt);
+    if (!alert.isRunning()) {
+        spottedPos_ = NO_POINT;
+        alert.forgetPlace();
+        robot_.marks.hideAlertMark();
+    }
+}
+
+void RobotSenses::checkSight() {
+    visibleFriends_.clear();
+    visibleEnemies_.clear();
+    inRange_.clear();
+    ObjectManager::_instance->getObjectsInRange(inRange_, robot_.position(), robot_.sightRadius);
+
+    const MapManager& map = *MapManager::_instance;
+    const Tile here = map.tileCoordForPosition(robot_.position());
+    for (BaseObject* object : inRange_) {
+        BaseRobot* other = asLivingRobot(object);
+        if (other && other != &robot_ &&
+            map.isLineConnectable(map.tileCoordForPosition(other->position()), here, false))
+            (other->team == robot_.team ? visibleFriends_ : visibleEnemies_).push_back(other);
+    }
+    if (!visibleEnemies_.empty())
+        selectTargetEnemy();
+}
+
+void RobotSenses::selectTargetEnemy() {
+    const BaseRobot* chosen = chooseEnemy();
+    robot_.targetId = chosen ? chosen->objectId : 0;
+    if (chosen) {
+        target_ = chosen;
+        spottedPos_ = chosen->position();
+    }
+    raiseAlert();
+}
+
+const BaseRobot* RobotSenses::chooseEnemy() const {
+    const auto farness = [&](const BaseRobot& enemy) { return (enemy.position() - robot_.position()).lengthSquared(); };
+    const auto nearness = [&](const BaseRobot& enemy) { return -farness(enemy); };
+    switch (targetType_) {
+    case TargetType::NEAREST: return best(visibleEnemies_, NO_FLOOR, nearness);
+    case TargetType::FARTHEST: return best(visibleEnemies_, 0, farness);
+    case TargetType::LOWEST_DURABILITY:
+        return best(visibleEnemies_, NO_FLOOR, [](const BaseRobot& enemy) { return -enemy.hp; });
+    case TargetType::HIGHEST_DURABILITY:
+        return best(visibleEnemies_, 0, [](const BaseRobot& enemy) { return enemy.hp; });
+    case TargetType::SPECIAL_TARGET: {
+        const auto marked =
+            std::ranges::find_if(visibleEnemies_.rbegin(), visibleEnemies_.rend(), &BaseRobot::isTarget);
+        return marked != visibleEnemies_.rend() ? *marked : best(visibleEnemies_, NO_FLOOR, nearness);
+    }
+    }
+    return target_;
+}
+
+void RobotSenses::setTargetType(TargetType type) {
+    if (std::exchange(targetType_, type) != type)
+        selectTargetEnemy();
+}
+
+void RobotSenses::noticeHit(Vec2 direction, const BaseObject* source) {
+    if (!target_ && MapManager::_instance)
+        spottedPos_ = guessShooterPosition(direction, source);
+    raiseAlert();
+}
+
+Vec2 RobotSenses::guessShooterPosition(Vec2 direction, const BaseObject* source) const {
+    const MapManager& map = *MapManager::_instance;
+    if (source && source->kind == OBJECT_BULLET) {
+        const Vec2 shooter = static_cast<const BaseBullet*>(source)->sourcePoint;
+        if (map.isValidMovement(&robot_, shooter, true))
+            return map.positionForTileCoord(map.tileCoordForPosition(shooter));
+    }
+    const Vec2 position = robot_.position();
+    const Tile farBack = map.tileCoordForPosition(position - direction * 2 * robot_.sightRadius);
+    return map.positionForTileCoord(map.getCollidedTilePosition(map.tileCoordForPosition(position), farBack, false));
+}
+
+void RobotSenses::raiseAlert() {
+    setAlert(spottedPos_, sharedRandom().between(1, Random::MAX));
+}
+
+void RobotSenses::setAlert(Vec2 place, int alertId) {
+    if (alertId == alert.lastAlertId())
+        return;
+    if (!alert.isRunning())
+        robot_.marks.showAlertMark();
+    alert.take(place, alertId, robot_.position());
+    for (BaseRobot* mate : visibleFriends_) {
+        // Most mates have it already; asking here spares a crowd the calls.
+        if (mate->senses.alert.lastAlertId() != alertId)
+            mate->senses.setAlert(alert.alertPos(), alertId);
+    }
+}
+
+void RobotSenses::forgetReachedPlaces() {
+    if (target_)
+        return;
+    if (hasArrived(robot_.position(), spottedPos_))
+        spottedPos_ = NO_POINT;
+    if (hasArrived(robot_.position(), alert.alertPos()))
+        alert.forgetPlace();
+}
+
+void RobotSenses::forget(const BaseRobot& other) {
+    const auto isGone = [&](const BaseRobot* seen) { return seen == &other || &other == &robot_; };
+    std::erase_if(visibleFriends_, isGone);
+    std::erase_if(visibleEnemies_, isGone);
+}
+
+Vec2 RobotSenses::getLastSpottedPos() const {
+    const bool trustsOwnEyes = isSet(spottedPos_) && (target_ || !isSet(alert.alertPos()));
+    return trustsOwnEyes ? spottedPos_ : alert.alertPos();
+}
+
+} // namespace vq

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "battle/robots/RobotAlert.h"
+#include "core/chips/ChipVocabulary.h"
+
+#include <vector>
+
+namespace vq {
+
+class BaseObject;
+class BaseRobot;
+
+/// What a robot knows of the others: whom it sees, which enemy it is after, and where it believes danger to be.
+///
+/// It points only at robots that are on the map. A robot lies there for some steps after its death, but it has been
+/// struck from every list at once (`forget`), and a target is kept for one step only.
+class RobotSenses {
+public:
+    explicit RobotSenses(BaseRobot& robot) : robot_(robot) {}
+
+    /// Runs the alert down and drops the last step's target.
+    void beginStep(float dt);
+    /// Lists the living robots in range that no wall hides, and chooses a target when there is an enemy among them.
+    void checkSight();
+    /// Chooses among the enemies last seen, and raises an alert even when there are none.
+    void selectTargetEnemy();
+    /// A new rule chooses again at once.
+    void setTargetType(TargetType type);
+
+    /// Raises an alert; a robot without a target first works out where the hit came from.
+    void noticeHit(engine::Vec2 direction, const BaseObject* source);
+    /// Takes an alert and passes it on to the team-mates in sight. The id keeps it from going round in circles.
+    void setAlert(engine::Vec2 place, int alertId);
+    /// Without a target, a place that the robot has reached is of no more interest.
+    void forgetReachedPlaces();
+    /// `other` has died. When that is this robot itself, it forgets everyone.
+    void forget(const BaseRobot& other);
+
+    /// In the order of the last sight check.
+    [[nodiscard]] const std::vector<BaseRobot*>& visibleFriends() const { return visibleFriends_; }
+    [[nodiscard]] const std::vector<BaseRobot*>& visibleEnemies() const { return visibleEnemies_; }
+    /// This step's choice, or null.
+    [[nodiscard]] const BaseRobot* target() const { return target_; }
+    [[nodiscard]] TargetType targetType() const { return targetType_; }
+    /// Where the target was last seen or a hit came from; may be `NO_POINT`.
+    [[nodiscard]] engine::Vec2 spottedPos() const { return spottedPos_; }
+    /// The best guess at where the enemy is, by the robot's own eyes or by its alert; may be `NO_POINT`.
+    [[nodiscard]] engine::Vec2 getLastSpottedPos() const;
+
+    RobotAlert alert;
+
+private:
+    [[nodiscard]] const BaseRobot* chooseEnemy() const;
+    [[nodiscard]] engine::Vec2 guessShooterPosition(engine::Vec2 direction, const BaseObject* source) const;
+    void raiseAlert();
+
+    BaseRobot& robot_;
+    TargetType targetType_ = TargetType::NEAREST;
+    const BaseRobot* target_ = nullptr;
+    engine::Vec2 spottedPos_ = NO_POINT;
+    std::vector<BaseRobot*> visibleFriends_;
+    std::vector<BaseRobot*> visibleEnemies_;
+    std::vector<BaseObject*> inRange_; ///< Kept only so that a sight check allocates nothing.
+};
+
+} // namespace vq
