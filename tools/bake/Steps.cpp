@@ -7,6 +7,7 @@ std::span<const Step> allSteps() {
         {"audio", 1, planAudio},
         {"copies", 1, planCopies},
         {"fonts", 1, planFonts},
+        {"particles", 1, planParticles},
         {"pictures", 1, planPictures},
     };
     return STEPS;

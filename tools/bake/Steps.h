@@ -11,6 +11,7 @@ namespace bake {
 void planAudio(Plan& plan);
 void planCopies(Plan& plan);
 void planFonts(Plan& plan);
+void planParticles(Plan& plan);
 void planPictures(Plan& plan);
 
 std::span<const Step> allSteps();
