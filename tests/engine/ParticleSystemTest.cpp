@@ -66,8 +66,8 @@ TEST_F(Particles, LeaveTheGamesGeneratorsAlone) {
 
 TEST_F(Particles, ABadFileIsReportedAndShowsNothing) {
     const std::pair<std::string, std::string> cases[] = {
-        {R"("count": 5,)", "test.plist"},           {R"("count": 5000000)", "count"},
-        {R"("count": 5, "life": 0)", "life"},       {R"("count": 5, "sped": 3)", "sped"},
+        {R"("count": 5,)", "test.plist"},         {R"("count": 5000000)", "count"},
+        {R"("count": 5, "life": 0)", "life"},     {R"("count": 5, "sped": 3)", "sped"},
         {R"("count": 5, "speed": [1])", "speed"}, {R"("count": 5, "colors": [])", "colors"},
     };
     for (const auto& [members, complaint] : cases) {

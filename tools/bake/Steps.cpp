@@ -4,11 +4,8 @@ namespace bake {
 
 std::span<const Step> allSteps() {
     static constexpr Step STEPS[] = {
-        {"audio", 1, planAudio},
-        {"copies", 1, planCopies},
-        {"fonts", 1, planFonts},
-        {"particles", 1, planParticles},
-        {"pictures", 1, planPictures},
+        {"audio", 1, planAudio},         {"copies", 1, planCopies},     {"fonts", 1, planFonts},
+        {"particles", 1, planParticles}, {"pictures", 1, planPictures},
     };
     return STEPS;
 }

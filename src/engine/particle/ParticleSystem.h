@@ -37,7 +37,8 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
 private:
-    /// Only the age changes: everything else follows from it when the particle is drawn, so a step costs next to nothing.
+    /// Only the age changes: everything else follows from it when the particle is drawn, so a step costs next to
+    /// nothing.
     struct Particle {
         float age = 0;
         float life = 0;
