@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/widget/Panel.h"
+#include "engine/widget/ScrollBar.h"
+
+namespace engine {
+
+enum class ScrollDirection { VERTICAL, HORIZONTAL };
+enum class ScrollEvent { CONTAINER_MOVED = 9, SCROLLING_BEGAN = 10 };
+
+/// A clipped window onto a larger container, which holds its children and is moved by dragging, by the wheel or over
+/// time. The container's y is view height minus inner height at the top and 0 at the bottom; its x is 0 at the left.
+/// A percentage runs along the direction of scrolling, from 0 at the top or left to 100.
+class ScrollView : public Panel {
+public:
+    static ScrollView* create() { return make<ScrollView>(); }
+    ScrollView();
+
+    void setDirection(ScrollDirection direction);
+
+    [[nodiscard]] Node* innerContainer() const { return container_; }
+    [[nodiscard]] Vec2 innerPosition() const { return container_->position(); }
+    [[nodiscard]] Size innerSize() const { return container_->contentSize(); }
+    /// Never smaller than the view. Brings the top into view.
+    void setInnerSize(Size size);
+
+    /// 0 when there is nothing to scroll.
+    [[nodiscard]] float scrolledPercent() const;
+    /// Also ends inertia and a timed scroll.
+    void jumpToPercent(float percent);
+    void jumpToTop() { jumpToPercent(0); }
+    /// Scrolls at a steady speed, starting when the view is in the running scene; a touch or the wheel interrupts it.
+    void scrollToPercent(float percent, float seconds);
+    void scrollToTop(float seconds) { scrollToPercent(0, seconds); }
+    void scrollToBottom(float seconds) { scrollToPercent(100, seconds); }
+    void stopScrolling();
+
+    void setScrollBar(const ScrollBarStyle& style);
+    void setScrollBarEnabled(bool enabled);
+
+    void onEvent(std::function<void(ScrollEvent)> listener) { listener_ = std::move(listener); }
+    /// Hands wheel turns to `handler` in place of scrolling: for a view that turns whole pages.
+    void setWheelHandler(std::function<void(float notches)> handler) { wheelHandler_ = std::move(handler); }
+
+    using Node::addChild;
+    void addChild(Node* child, int z) override { container_->addChild(child, z); }
+    void removeChild(Node* child, CleanUp cleanUp = CleanUp::YES) override { container_->removeChild(child, cleanUp); }
+    void update(float dt) override;
+
+protected:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+    bool onWheel(float notches) override;
+    void onExit() override;
+    void onSizeChanged() override;
+    [[nodiscard]] const Node& contentHolder() const override { return *container_; }
+
+    /// Points from the top or left end to the view, and the most that can be.
+    [[nodiscard]] float offset() const;
+    [[nodiscard]] float range() const;
+    void setOffset(float offset);
+
+private:
+    friend class Widget;
+
+    struct Drag {
+        int finger = 0;
+        float reached = 0;   ///< The finger's place along the axis when the container last followed it.
+        float travelled = 0; ///< Points since the last step.
+        float speed = 0;     ///< Points a second, smoothed.
+        bool scrolling = false;
+    };
+
+    struct Glide {
+        float target = 0;
+        float speed = 0;    ///< Points a second, for a steady glide.
+        float easeRate = 0; ///< For one that slows down instead.
+    };
+
+    // A widget inside passes its touches on through these. Hearing one twice does no harm.
+    void beginDrag(const Touch& touch);
+    /// True once the drag has become a scroll.
+    bool continueDrag(const Touch& touch);
+    void endDrag(const Touch& touch);
+
+    [[nodiscard]] float alongAxis(Vec2 point) const;
+    void glide(float dt);
+    void resizeContainer();
+    void updateBar();
+    void send(ScrollEvent event);
+
+    Node* container_;
+    ScrollBar* bar_;
+    std::function<void(ScrollEvent)> listener_;
+    std::function<void(float)> wheelHandler_;
+    ScrollDirection direction_ = ScrollDirection::VERTICAL;
+    Size wantedInnerSize_;
+    std::optional<Drag> drag_;
+    std::optional<Glide> glide_;
+};
+
+} // namespace engine

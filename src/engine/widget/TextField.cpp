@@ -1,0 +1,94 @@
+#include "engine/widget/TextField.h"
+
+#include "engine/action/Actions.h"
+#include "engine/base/Strings.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+
+namespace {
+constexpr float CARET_WIDTH = 2;
+constexpr float BLINK_SECONDS = 0.5f;
+constexpr std::uint8_t PLACEHOLDER_OPACITY = 100;
+} // namespace
+
+TextField::TextField() : placeholder_(Label::create()), caret_(ColorLayer::create({})) {
+    setTouchEnabled(true);
+    placeholder_->setAnchor({});
+    placeholder_->setOpacity(PLACEHOLDER_OPACITY);
+    addInnerChild(placeholder_, -1);
+    addInnerChild(caret_, -1);
+    caret_->setVisible(false);
+
+    listeners().keys.typed = [this](std::string_view typed) { insert(typed); };
+    listeners().keys.pressed = [this](Key key) { onKey(key); };
+    listeners().mouse.pressed = [this](Vec2 point, MouseButton) {
+        if (!hitTest(point))
+            setFocused(false);
+    };
+}
+
+void TextField::setPlaceholder(std::string_view text) {
+    placeholder_->setText(text);
+}
+
+void TextField::setFocused(bool focused) {
+    if (focused == focused_)
+        return;
+    focused_ = focused;
+    caret_->stopAllActions();
+    caret_->setVisible(focused);
+    if (focused) {
+        caret_->runAction(act::forever(
+            act::sequence({act::delay(BLINK_SECONDS), act::hide(), act::delay(BLINK_SECONDS), act::show()})));
+    }
+    send(focused ? TextFieldEvent::ATTACHED : TextFieldEvent::DETACHED);
+}
+
+void TextField::visit(Renderer& renderer, const Transform& parentToWorld) {
+    placeDecorations();
+    Text::visit(renderer, parentToWorld);
+}
+
+void TextField::insert(std::string_view typed) {
+    if (!focused_)
+        return;
+    std::u32string characters = decodeUtf8(text());
+    for (const char32_t character : decodeUtf8(typed))
+        if (character >= ' ' && std::ssize(characters) < maxLength_)
+            characters += character;
+    setText(encodeUtf8(characters));
+    send(TextFieldEvent::INSERTED);
+}
+
+void TextField::onKey(Key key) {
+    if (key == Key::ENTER) {
+        setFocused(false);
+    } else if (key == Key::BACKSPACE && focused_ && !text().empty()) {
+        std::u32string characters = decodeUtf8(text());
+        characters.pop_back();
+        setText(encodeUtf8(characters));
+        send(TextFieldEvent::DELETED);
+    }
+}
+
+void TextField::send(TextFieldEvent event) {
+    if (listener_)
+        listener_(event);
+}
+
+void TextField::placeDecorations() {
+    const TextArea& area = label()->textArea();
+    placeholder_->setVisible(text().empty() && !focused_);
+    placeholder_->setStyle(label()->style());
+    placeholder_->setTextArea(area.size);
+    placeholder_->setAlignment(area.align);
+    placeholder_->setVerticalAlignment(area.verticalAlign);
+
+    caret_->setColor(label()->textColor().rgb());
+    caret_->setContentSize({CARET_WIDTH, fontSize() * 1.15f});
+    caret_->setPosition(label()->endOfText() + Vec2{CARET_WIDTH / 2, 0});
+}
+
+} // namespace engine
