@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 using namespace engine;
 
@@ -81,6 +82,17 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
     for (double waited = 0; !condition(); waited += FRAME_SECONDS) {
         if (waited >= seconds)
             return false;
+        step();
+    }
+    return true;
+}
+
+bool Driver::waitInRealTime(const std::function<bool()>& condition, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         step();
     }
     return true;

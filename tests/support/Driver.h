@@ -47,6 +47,8 @@ public:
     void wait(double seconds);
     /// Steps until `condition` holds; false when it does not within `seconds`.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, double seconds = 10);
+    /// As `waitUntil`, for what takes real time, such as a download; `seconds` count by the wall clock.
+    [[nodiscard]] bool waitInRealTime(const std::function<bool()>& condition, double seconds = 30);
     /// Steps until no fade between scenes is under way or asked for.
     void waitForScene();
     void setDrawing(bool drawing) { drawing_ = drawing; }

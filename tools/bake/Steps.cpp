@@ -4,7 +4,7 @@ namespace bake {
 
 std::span<const Step> allSteps() {
     static constexpr Step STEPS[] = {
-        {"audio", 1, planAudio},         {"copies", 1, planCopies},     {"fonts", 1, planFonts},
+        {"audio", 2, planAudio},         {"copies", 1, planCopies},     {"fonts", 1, planFonts},
         {"particles", 1, planParticles}, {"pictures", 1, planPictures},
     };
     return STEPS;

@@ -16,15 +16,20 @@ std::string doubleSizeName(std::string_view file) {
 }
 
 Texture* readTexture(std::string_view file) {
-    const Window* window = Window::current();
-    const std::string doubled = doubleSizeName(file);
-    const bool useDoubled = window && window->pixelScale() >= DOUBLE_SIZE_FROM && files::isFile(doubled);
-    const std::string path = useDoubled ? doubled : std::string(file);
+    const auto [path, density] = sharpestFileFor(file);
     std::optional<Image> image = Image::load(path);
-    return image ? make<Texture>(std::move(*image), useDoubled ? 2.0f : 1.0f, path) : nullptr;
+    return image ? make<Texture>(std::move(*image), float(density), path) : nullptr;
 }
 
 } // namespace
+
+PictureFile sharpestFileFor(std::string_view file) {
+    const Window* window = Window::current();
+    std::string doubled = doubleSizeName(file);
+    if (window && window->pixelScale() >= DOUBLE_SIZE_FROM && files::isFile(doubled))
+        return {std::move(doubled), 2};
+    return {std::string(file), 1};
+}
 
 Texture* TextureCache::load(std::string_view file) {
     if (const auto found = textures_.find(file); found != textures_.end())

@@ -8,11 +8,18 @@
 
 namespace engine {
 
+struct PictureFile {
+    std::string path;
+    int density = 1; ///< Pixels to a point.
+};
+
+/// In a window well above the design size, "name@2x.png" stands in for "name.png" where it exists.
+PictureFile sharpestFileFor(std::string_view file);
+
 /// The textures of picture files, each loaded once. Emptied when the window closes.
 class TextureCache {
 public:
-    /// In a window well above the design size, "name@2x.png" stands in for "name.png" where it exists.
-    /// Null, and reported, when the file is missing or damaged.
+    /// Reads `sharpestFileFor(file)`. Null, and reported, when the file is missing or damaged.
     Texture* load(std::string_view file);
 
     /// Forgets a file that has changed on disk; those who hold its texture keep the old picture.

@@ -1,6 +1,7 @@
 #include "engine/tilemap/TileSheet.h"
 
 #include "engine/base/Report.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
@@ -21,8 +22,8 @@ TileSheet::TileSheet(Tileset tileset, Size pictureSize)
       border_(std::max(1, std::min(tileset_.tileWidth, tileset_.tileHeight) / TILE_SIDES_PER_BORDER)) {}
 
 std::optional<TileSheet> TileSheet::load(const Tileset& tileset) {
-    const int density = 1;
-    const std::optional<Image> picture = Image::load(tileset.imagePath);
+    const auto [path, density] = sharpestFileFor(tileset.imagePath);
+    const std::optional<Image> picture = Image::load(path);
     if (!picture)
         return std::nullopt;
 

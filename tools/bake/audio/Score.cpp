@@ -13,7 +13,6 @@ constexpr float MAX_PEAK = 0.92f;
 /// A step from or to silence above this is heard.
 constexpr float MAX_EDGE = 0.01f;
 constexpr float INAUDIBLE = 0.0007f;
-constexpr float RUMBLE_HZ = 28;
 constexpr double SEAM_SEARCH_SECONDS = 0.1;
 
 /// Equal power; 1 on both sides in the middle.
@@ -81,13 +80,6 @@ Clip mixTracks(const Score& score) {
     return mix;
 }
 
-void removeRumble(Clip& clip) {
-    Filter left(RUMBLE_HZ);
-    Filter right(RUMBLE_HZ);
-    for (Frame& frame : clip)
-        frame = {left.process(frame.left).high, right.process(frame.right).high};
-}
-
 /// Folds the tail onto the start, and begins where the wave crosses zero so that the first playing does not click.
 void closeLoop(Clip& clip, std::size_t length) {
     for (std::size_t i = length; i < clip.size(); ++i)
@@ -106,7 +98,6 @@ void closeLoop(Clip& clip, std::size_t length) {
 
 Clip render(const Score& score) {
     Clip clip = mixTracks(score);
-    removeRumble(clip);
     const std::size_t loopFrames = framesIn(score.loopSeconds);
     if (loopFrames > 0)
         closeLoop(clip, loopFrames);

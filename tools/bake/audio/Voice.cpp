@@ -8,6 +8,8 @@ namespace bake::audio {
 namespace {
 
 constexpr float TURN = 2 * std::numbers::pi_v<float>;
+/// What lies below this is not heard and only uses up headroom.
+constexpr float RUMBLE_HZ = 28;
 /// Curves are read once in this many frames.
 constexpr std::size_t BLOCK_FRAMES = 16;
 constexpr float BLOCK_SECONDS = float(BLOCK_FRAMES) / SAMPLE_RATE;
@@ -97,9 +99,7 @@ private:
             sample = lowpass_.process(sample).low;
         if (voice_.bandpass)
             sample = bandpass_.process(sample).band;
-        if (voice_.highpass)
-            sample = highpass_.process(sample).high;
-        return sample;
+        return highpass_.process(sample).high;
     }
 
     float advance(Oscillator& oscillator) {
@@ -132,7 +132,7 @@ private:
     std::vector<Oscillator> oscillators_;
     Filter lowpass_;
     Filter bandpass_;
-    Filter highpass_;
+    Filter highpass_{RUMBLE_HZ};
     float step_ = 0; ///< Cycles in a frame.
     float fmDepth_ = 0;
 };

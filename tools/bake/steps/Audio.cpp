@@ -10,21 +10,30 @@ namespace {
 
 using ScoreReader = audio::Score (*)(engine::JsonView source, engine::JsonView library);
 
+/// MP3 smears a sharp attack backwards. Without room for that, the file would begin in the middle of the smear.
+constexpr double LEAD_IN_SECONDS = 0.012;
+
+/// Throws `std::invalid_argument`.
+std::string mp3Of(const audio::Score& score) {
+    audio::Clip clip = audio::render(score);
+    if (const std::string_view fault = audio::faultOf(clip); !fault.empty())
+        throw std::invalid_argument(fmt::format("it {}", fault));
+    if (score.loopSeconds == 0)
+        clip.insert(clip.begin(), audio::framesIn(LEAD_IN_SECONDS), {});
+    return audio::encodeMp3(clip);
+}
+
 /// A job for one sound. It keeps its sources as text, which is also what decides whether it must run.
 void addSound(Plan& plan, const Path& file, const Path& name, ScoreReader read, const std::string& source,
               const std::string& library) {
     plan.add({file, Fingerprint().add(name.string()).add(source).add(library), [=](Output& output) {
                   const engine::Json sourceJson = engine::Json::parse(source);
                   const engine::Json libraryJson = engine::Json::parse(library);
-                  audio::Clip clip;
                   try {
-                      clip = audio::render(read(sourceJson.root(), libraryJson.root()));
+                      output.write(name, mp3Of(read(sourceJson.root(), libraryJson.root())));
                   } catch (const std::invalid_argument& mistake) {
                       throw BakeError(file, fmt::format("{}: {}", name.stem().string(), mistake.what()));
                   }
-                  if (const std::string_view fault = audio::faultOf(clip); !fault.empty())
-                      throw BakeError(file, fmt::format("{} {}", name.stem().string(), fault));
-                  output.write(name, audio::encodeMp3(clip));
               }});
 }
 
