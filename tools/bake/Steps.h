@@ -12,6 +12,7 @@ void planAudio(Plan& plan);
 void planCopies(Plan& plan);
 void planFonts(Plan& plan);
 void planParticles(Plan& plan);
+void planLayouts(Plan& plan);
 void planPictures(Plan& plan);
 
 std::span<const Step> allSteps();

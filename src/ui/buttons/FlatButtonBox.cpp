@@ -1,0 +1,151 @@
+#include "ui/buttons/FlatButtonBox.h"
+
+#include "core/sound/SoundManager.h"
+#include "effects/GuideArrow.h"
+#include "engine/render/NineSliceSprite.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr int Z_EDIT_BUTTON = 1;
+constexpr int Z_ITEM = 2;
+constexpr int Z_GLOW = 3;
+constexpr int Z_ARROW = 10;
+constexpr float GLOW_MARGIN = 22;
+constexpr Rect GLOW_CAP_INSETS{30, 30, 4, 4};
+
+} // namespace
+
+bool FlatButtonBox::init(const std::vector<FlatButtonData>& records, int boxId, int columns, Size itemSize) {
+    this->boxId = boxId;
+    columns_ = std::max(columns, 1);
+    itemSize_ = itemSize;
+    for (const FlatButtonData& record : records)
+        addItem(record);
+
+    const auto rows = static_cast<float>((std::ssize(items_) + columns_ - 1) / columns_);
+    setContentSize({itemSize.width, std::max(0.0f, rows * (itemSize.height + PADDING) - PADDING)});
+    update(0);
+    scheduleUpdate();
+    return true;
+}
+
+FlatButton* FlatButtonBox::getButton(int id) const {
+    const auto found = std::ranges::find(items_, id, [](const Item& item) { return item.button->id; });
+    return found == items_.end() ? nullptr : found->button;
+}
+
+FlatButton* FlatButtonBox::getEditButton(int id) const {
+    const auto found =
+        std::ranges::find_if(items_, [id](const Item& item) { return item.editButton && item.editButton->id == id; });
+    return found == items_.end() ? nullptr : found->editButton;
+}
+
+void FlatButtonBox::setTextSize(int size) {
+    for (const Item& item : items_)
+        item.button->setTextSize(size);
+}
+
+void FlatButtonBox::setTextFont(std::string_view font) {
+    for (const Item& item : items_)
+        item.button->setTextFont(font);
+}
+
+void FlatButtonBox::clearAllDataLabel() {
+    for (const Item& item : items_)
+        item.button->clearDataLabel();
+}
+
+void FlatButtonBox::showGuideArrow() {
+    hideGuideArrow();
+    const Item* item = selectedItem();
+    if (!item || !item->editButton)
+        return;
+    guideArrow_ = createGuideArrow(item->editButton->position() + Vec2{itemSize_.width / 2, 0}, Pointing::DOWN);
+    addChild(guideArrow_, Z_ARROW);
+}
+
+void FlatButtonBox::hideGuideArrow() {
+    if (guideArrow_)
+        std::exchange(guideArrow_, nullptr)->removeFromParent();
+}
+
+void FlatButtonBox::update(float dt) {
+    Vec2 corner;
+    int column = 0;
+    for (Item& item : items_) {
+        item.button->update(dt);
+        item.button->setPosition(corner);
+        if (item.editButton)
+            slideEditButton(item, dt);
+        corner.x += item.button->contentSize().width + item.revealOffset + PADDING;
+        if (++column % columns_ == 0)
+            corner = {0, corner.y - itemSize_.height - PADDING};
+    }
+    updateGlow();
+}
+
+void FlatButtonBox::addItem(const FlatButtonData& record) {
+    Item& item = items_.emplace_back(Item{FlatButton::create(record, itemSize_)});
+    item.button->onClick([this, button = item.button] { onPress(button); });
+    addChild(item.button, Z_ITEM);
+    if (record.selected)
+        selectedButton = item.button;
+    if (!record.hasEditButton)
+        return;
+    item.editButton = FlatButton::create(
+        {.id = record.id, .colourStyle = FLAT_WHITE, .iconImage = "common/icon_edit_25.png"}, itemSize_);
+    item.editButton->onClick([this] { onPress(nullptr); });
+    item.revealOffset = record.selected ? itemSize_.width : 0;
+    addChild(item.editButton, Z_EDIT_BUTTON);
+}
+
+const FlatButtonBox::Item* FlatButtonBox::selectedItem() const {
+    const auto found = std::ranges::find(items_, selectedButton, &Item::button);
+    return found == items_.end() ? nullptr : &*found;
+}
+
+void FlatButtonBox::slideEditButton(Item& item, float dt) const {
+    const float width = itemSize_.width;
+    const float step = width * dt / FlatButton::SLIDE_SECONDS;
+    item.revealOffset =
+        std::clamp(item.button->selected ? width : 0, item.revealOffset - step, item.revealOffset + step);
+    item.editButton->setPosition(item.button->position() +
+                                 Vec2{item.button->contentSize().width - width + item.revealOffset, 0});
+    // It would shine through its item while the dialog fades.
+    item.editButton->setVisible(item.revealOffset > 0);
+}
+
+void FlatButtonBox::updateGlow() {
+    const Item* item = selectedItem();
+    if (!item)
+        return;
+    if (!glow_) {
+        const FlatButtonStyle style = item->button->colourStyle;
+        if (style != FLAT_BLUE && style != FLAT_GREEN)
+            return;
+        glow_ =
+            NineSliceSprite::create(style == FLAT_BLUE ? "common/button_glow_blue.png" : "common/button_glow_green.png");
+        glow_->setAnchor({0, 1});
+        glow_->setCapInsets(GLOW_CAP_INSETS);
+        addChild(glow_, Z_GLOW);
+    }
+    glow_->setContentSize(item->button->contentSize() + Size{2 * GLOW_MARGIN + item->revealOffset, 2 * GLOW_MARGIN});
+    glow_->setPosition(item->button->position() + Vec2{-GLOW_MARGIN, GLOW_MARGIN});
+}
+
+/// `chosen` is null for an edit button, which leaves the selection alone.
+void FlatButtonBox::onPress(FlatButton* chosen) {
+    playSound(SOUND_BUTTON_1);
+    hideGuideArrow();
+    if (chosen) {
+        for (const Item& item : items_)
+            item.button->setIsSelected(item.button == chosen);
+        selectedButton = chosen;
+    }
+    EVENT_BUTTON_SELECTED.send(*this);
+}
+
+} // namespace vq

@@ -1,0 +1,51 @@
+#include "ui/dialogs/DialogMessageBox.h"
+
+#include "engine/widget/ScrollView.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float SIDE_MARGIN = 15;
+constexpr float END_MARGIN = 10;
+
+} // namespace
+
+bool DialogMessageBox::init(MessageBoxType type, std::string_view text, TextId okTextId) {
+    loadFrame("common/SceneMessageBox.csb");
+    setUpButtons(type, okTextId);
+    setUpMessage(text);
+    addStripe();
+    return true;
+}
+
+void DialogMessageBox::onEnter() {
+    Dialog::onEnter();
+    setPosition(parent()->toLocal({}));
+}
+
+void DialogMessageBox::setUpButtons(MessageBoxType type, TextId okTextId) {
+    const bool confirms = type == MESSAGE_BOX_CONFIRM;
+    const TextId okTitle = !confirms ? TextId::GOT_IT : okTextId > TextId{0} ? okTextId : TextId::OK;
+    Button* ok = bindButton("button_ok", textOf(okTitle), [this] { close(callbackOK); });
+    Button* cancel = bindButton("button_cancel", textOf(TextId::CANCEL), [this] { close(callbackCancel); });
+    if (confirms) {
+        ok->loadTextures("common/flat_button_red_up.png", "common/flat_button_red_hover.png",
+                         "common/flat_button_red_down.png", {});
+    } else {
+        ok->setPositionX(mainPanel()->contentSize().width / 2);
+        cancel->setVisible(false);
+    }
+}
+
+void DialogMessageBox::setUpMessage(std::string_view text) {
+    auto* view = widget<ScrollView>("scrollview_info");
+    Text* message = setText("text_message", text);
+    message->setContentSize({view->contentSize().width - 2 * SIDE_MARGIN, 0});
+    view->setInnerSize(message->contentSize() + Size{2 * END_MARGIN, 2 * END_MARGIN});
+    message->setAnchor({0, 1});
+    message->setPosition({SIDE_MARGIN, view->innerSize().height - END_MARGIN});
+}
+
+} // namespace vq
