@@ -1,5 +1,6 @@
 #include "core/Screens.h"
 
+#include "engine/widget/Layout.h"
 #include "frontend/credits/CreditsScene.h"
 #include "frontend/intro/IntroScene.h"
 #include "frontend/main/MainScene.h"
@@ -8,10 +9,15 @@
 #include "frontend/options/OptionsScene.h"
 #include "frontend/playerlevels/PlayerLevelScene.h"
 #include "frontend/start/LevelSplashScene.h"
+#include "ui/buttons/ButtonDataPiece.h"
+#include "ui/buttons/PCButton.h"
 
 namespace vq {
 
-void registerWidgetClasses() {}
+void registerWidgetClasses() {
+    engine::registerWidgetClass<PCButton>("PCButton");
+    engine::registerWidgetClass<ButtonDataPiece>("ButtonDataPiece");
+}
 
 engine::Scene* createFirstScreen() {
     return IntroScene::createScene();

@@ -40,7 +40,8 @@ bool FlatButton::init(const FlatButtonData& data, Size itemSize) {
     itemSize_ = itemSize;
     hasIcon_ = !data.iconImage.empty();
 
-    loadTextures(faceOf(colourStyle, "up"), {}, faceOf(colourStyle == FLAT_WHITE ? FLAT_GREEN : colourStyle, "down"), {});
+    loadTextures(faceOf(colourStyle, "up"), {}, faceOf(colourStyle == FLAT_WHITE ? FLAT_GREEN : colourStyle, "down"),
+                 {});
     setScale9Enabled(true);
     setAnchor({0, 1});
 
@@ -128,8 +129,8 @@ void FlatButton::addLabels(const FlatButtonData& data) {
         caption_ = addLabel(data.text, hasIcon_ ? LEFT_MIDDLE : ANCHOR_CENTER, twoLines ? place + LINE_OFFSET : place);
     if (twoLines) {
         const bool cut = data.dataLabel.size() > DATA_LABEL_LENGTH;
-        dataLabel_ =
-            addLabel(data.dataLabel.substr(0, DATA_LABEL_LENGTH) + (cut ? "..." : ""), LEFT_MIDDLE, place - LINE_OFFSET);
+        dataLabel_ = addLabel(data.dataLabel.substr(0, DATA_LABEL_LENGTH) + (cut ? "..." : ""), LEFT_MIDDLE,
+                              place - LINE_OFFSET);
     }
 }
 

@@ -126,8 +126,8 @@ void FlatButtonBox::updateGlow() {
         const FlatButtonStyle style = item->button->colourStyle;
         if (style != FLAT_BLUE && style != FLAT_GREEN)
             return;
-        glow_ =
-            NineSliceSprite::create(style == FLAT_BLUE ? "common/button_glow_blue.png" : "common/button_glow_green.png");
+        glow_ = NineSliceSprite::create(style == FLAT_BLUE ? "common/button_glow_blue.png"
+                                                           : "common/button_glow_green.png");
         glow_->setAnchor({0, 1});
         glow_->setCapInsets(GLOW_CAP_INSETS);
         addChild(glow_, Z_GLOW);

@@ -8,7 +8,7 @@
 namespace engine {
 class Button;
 class ListView;
-}
+} // namespace engine
 
 namespace vq {
 

@@ -9,7 +9,9 @@ namespace vq {
 bool DialogSingleNumber::init(const void* context) {
     loadFrame("common/SceneSingleNumber.csb", context);
     for (int number = 1; number <= 9; ++number)
-        requireNode<Widget>(container(), "button_" + std::to_string(number))->onClick([=, this] { onItemClick(number); });
+        requireNode<Widget>(container(), "button_" + std::to_string(number))->onClick([=, this] {
+            onItemClick(number);
+        });
     return true;
 }
 
