@@ -14,6 +14,13 @@
 
 #include <cassert>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once it is unloaded, the leak check takes all that its globals held for lost.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
@@ -34,22 +41,20 @@ public:
     }
 
     bool start(bool offscreen) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (offscreen)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         else
-            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
         started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         return started_;
     }
 
-    /// With no display SDL falls back on a driver that shows nothing, where the game would run unseen.
-    static bool isBlindByAccident() {
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
-    }
-
 private:
+    /// Left to itself with no display, SDL falls back on a driver that shows nothing, and the game would run unseen.
+    /// Wayland complains on stderr when it is tried outside a session. The environment may still name any driver.
+    static const char* visibleDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm"; }
+
     bool started_ = false;
 };
 
@@ -101,8 +106,6 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     auto parts = std::make_unique<Parts>();
     if (!parts->video.start(options.offscreen))
         return fail("there is no display");
-    if (Video::isBlindByAccident())
-        return fail("there is no display", "neither X11 nor Wayland answers");
 
     requestSurface(options.surface);
     parts->window.reset(createWindow(options));
