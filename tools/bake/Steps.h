@@ -14,6 +14,7 @@ void planFonts(Plan& plan);
 void planParticles(Plan& plan);
 void planLayouts(Plan& plan);
 void planPictures(Plan& plan);
+void planSkeletons(Plan& plan);
 
 std::span<const Step> allSteps();
 

@@ -100,6 +100,13 @@ struct Rect {
         return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
     }
 
+    /// The box around both.
+    [[nodiscard]] constexpr Rect united(const Rect& other) const {
+        const float left = std::min(minX(), other.minX());
+        const float bottom = std::min(minY(), other.minY());
+        return {left, bottom, std::max(maxX(), other.maxX()) - left, std::max(maxY(), other.maxY()) - bottom};
+    }
+
     /// The common part; of size zero when there is none.
     [[nodiscard]] constexpr Rect intersection(const Rect& other) const {
         const float left = std::max(minX(), other.minX());

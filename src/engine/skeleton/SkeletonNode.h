@@ -54,6 +54,8 @@ public:
     void update(float dt) override;
 
     /// The box around the pictures of the current pose, in the parent's space.
+    [[nodiscard]] Rect poseBox() const;
+    /// The box that the skeleton's file declares, in the parent's space; without one, `poseBox`.
     [[nodiscard]] Rect boundingBox() const override;
 
     /// Null stands for the default program.
