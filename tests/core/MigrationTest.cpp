@@ -1,0 +1,76 @@
+#include "CoreFixture.h"
+
+#include <fmt/core.h>
+
+namespace vq::test {
+namespace {
+
+class Migration : public CoreFixture {
+protected:
+    static std::string program(int level, int robot = 1, const char* file = "ai_1.json") {
+        return fmt::format("levels/level_{}/group_1/robot_{}/{}", level, robot, file);
+    }
+
+    /// An old save in which level n was won in n seconds, with the program "old n".
+    void saveOldCampaign(int levels) const {
+        std::string records;
+        for (int number = 1; number <= levels; ++number) {
+            records += fmt::format(R"({}"level_{}":{{"min_time":{}000}})", number > 1 ? "," : "", number, number);
+            save(program(number), fmt::format("old {}", number));
+        }
+        save("user.json", R"({"options":{},"progress":{)" + records + R"(},"used_condition":[{"id":2}],"extra":1})");
+    }
+};
+
+TEST_F(Migration, renumbersRecordsAndPrograms) {
+    saveOldCampaign(3);
+    save(program(3, 19, "config.json"), "tag");
+    save(program(3, 20), "too many");
+    const std::string user = saved("user.json");
+    reload();
+
+    EXPECT_EQ(data().levelsReached, 6);
+    EXPECT_TRUE(data().usedConditions[2]);
+    EXPECT_EQ(saved("progress.json"),
+              fmt::format(R"({{"extra":1,"progress":{{"level_6":{{"min_time":3000}},"level_4":{{"min_time":2000}},)"
+                          R"("level_1":{{"min_time":1000}},"level_5":{0},"level_3":{0},"level_2":{0}}},)"
+                          R"("version":"1.2.23"}})",
+                          R"({"min_changes":0,"min_time":0,"min_chips":0})"));
+    EXPECT_EQ(saved("user.json"), user);
+    EXPECT_THAT(engine::files::list(game.dataFolder() + "levels"),
+                testing::ElementsAre("level_1", "level_4", "level_6"));
+    EXPECT_EQ(saved(program(6, 19, "config.json")), "tag");
+    EXPECT_EQ(saved(program(6, 20)), MISSING);
+}
+
+TEST_F(Migration, aWholeCampaignLosesNoProgramAndIsConvertedOnce) {
+    saveOldCampaign(25);
+    for (const char* launch : {"first", "second", "after damage"}) {
+        SCOPED_TRACE(launch);
+        if (launch == std::string("after damage"))
+            save("progress.json", R"({"progr)");
+        reload();
+        EXPECT_EQ(data().levelsReached, 30);
+        EXPECT_EQ(data().findLevel("level_13")->min_time, 8000);
+        for (const auto& [now, old] : {std::pair{30, 25}, {25, 20}, {13, 8}, {11, 7}, {10, 6}, {8, 5}, {4, 2}, {1, 1}})
+            EXPECT_EQ(saved(program(now)), fmt::format("old {}", old));
+        EXPECT_EQ(saved(program(12)), MISSING);
+    }
+}
+
+TEST_F(Migration, recordsWithoutAVersionSurviveAUserFileWithoutRecords) {
+    const std::string progress = R"({"progress":{"level_1":{"beaten":1}}})";
+    save("progress.json", progress);
+    save("user.json", R"({"waypoint_end_op_used":1})");
+    reload();
+    EXPECT_EQ(data().levelsReached, 1);
+    EXPECT_EQ(saved("progress.json"), progress);
+
+    engine::files::remove(game.dataFolder() + "progress.json");
+    reload();
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_EQ(saved("progress.json"), R"({"waypoint_end_op_used":1,"version":"1.2.23"})");
+}
+
+} // namespace
+} // namespace vq::test

@@ -1,0 +1,192 @@
+#include "CoreFixture.h"
+#include "core/sound/SoundManager.h"
+#include "core/text/LangManager.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace vq::test {
+namespace {
+
+constexpr int NO_RECORD = LevelDataConfig::NO_RECORD;
+
+class Saves : public CoreFixture {};
+
+TEST_F(Saves, aFirstLaunchWritesNothing) {
+    EXPECT_THAT(files::list(game.dataFolder()), testing::IsEmpty());
+    EXPECT_EQ(data().levelConfigs.size(), 30u);
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_EQ(data().findLevel("level_31"), nullptr);
+}
+
+TEST_F(Saves, winsKeepTheBestOfEachMeasure) {
+    win("level_1", 40000, 6);
+    win("level_2", 900, 0);
+    win("level_1", 35000, 8);
+    win("no such level", 1, 1);
+    EXPECT_EQ(data().levelsReached, 2);
+    EXPECT_EQ(saved("progress.json"), R"({"progress":{"level_1":{"min_time":35000,"min_chips":6,"beaten":1},)"
+                                      R"("level_2":{"min_time":900,"min_chips":0,"beaten":1}},"version":"1.2.23"})");
+    game.relaunch();
+    EXPECT_EQ(data().levelsReached, 2);
+    EXPECT_EQ(data().findLevel("level_1")->min_time, 35000);
+    EXPECT_EQ(data().findLevel("level_2")->min_chips, NO_RECORD);
+    EXPECT_TRUE(data().findLevel("level_2")->beaten);
+}
+
+TEST_F(Saves, theCampaignEndsAtTheFirstGapAndAtLevel30) {
+    save("progress.json", R"({"progress":{"level_1":7,"level_2":{"beaten":1},"level_4":{"beaten":1}},"version":"x"})");
+    reload();
+    EXPECT_EQ(data().levelsReached, 2);
+    EXPECT_FALSE(data().findLevel("level_4")->beaten);
+
+    std::string records = R"("level_1":{})";
+    for (int number = 2; number <= 33; ++number)
+        records += ",\"" + campaignLevelKey(number) + "\":{}";
+    save("progress.json", R"({"progress":{)" + records + "}}");
+    reload();
+    EXPECT_EQ(data().levelsReached, 30);
+    EXPECT_TRUE(data().isGameBeaten());
+}
+
+TEST_F(Saves, theFirstRecordAddsNoSecondVersion) {
+    save("progress.json", R"({"version":"1.2.23"})");
+    win("level_1", 5, 1);
+    EXPECT_EQ(saved("progress.json"),
+              R"({"version":"1.2.23","progress":{"level_1":{"min_time":5,"min_chips":1,"beaten":1}}})");
+}
+
+TEST_F(Saves, settingsWritersKeepEachOthersKeys) {
+    data().setChallengeMode(false);
+    EXPECT_EQ(saved("settings.json"), MISSING);
+
+    save("settings.json", R"({"other":[1],"options":{"lang":0,"future":"x"}})");
+    data().setChallengeMode(true);
+    data().setPreviousLevelId(5);
+    data().setPreviousPlayerLevelsPage(2);
+    data().fullscreen = true;
+    LangManager::getInstance()->setLang(LANG_CT);
+    SoundManager::getInstance()->musicOff = true;
+    data().saveOptions();
+    EXPECT_EQ(saved("settings.json"),
+              R"({"other":[1],"options":{"lang":2,"future":"x","challenge":1,"previous_level":5,)"
+              R"("previous_player_levels_page":2,"winmode":0,"music":0,"sound":1}})");
+
+    game.relaunch();
+    EXPECT_TRUE(data().fullscreen && data().challengeMode);
+    EXPECT_EQ(data().previousLevel, 5);
+    EXPECT_EQ(data().previousPlayerLevelsPage, 2);
+    EXPECT_EQ(LangManager::getInstance()->lang(), LANG_CT);
+    EXPECT_TRUE(SoundManager::getInstance()->musicOff);
+    EXPECT_FALSE(SoundManager::getInstance()->soundOff);
+}
+
+TEST_F(Saves, aWinMarksWhatTheMapOffered) {
+    data().getBannedConditions() = data().getAvailableConditions();
+    std::erase(data().getBannedConditions(), ConditionId::CHECK_SIGNAL);
+    data().getBannedCommands() = {CommandId::SET_ATTACK_MODE, CommandId::SET_TARGET, CommandId::SET_SIGNAL};
+    data().getBannedMovemodes() = data().getAvailableMoveModes();
+    data().bannedModules = {MODULE_WAYPOINT_END_OP};
+    data().markUsedChips();
+    EXPECT_EQ(saved("user.json"), R"({"used_condition":[{"id":15}],"used_command":[{"id":1},{"id":4},{"id":5}]})");
+
+    data().getBannedCommands().clear();
+    data().setChallengeMode(true);
+    data().markUsedChips();
+    reload();
+    EXPECT_EQ(data().usedCommands.to_string(), "1111110");
+    EXPECT_EQ(data().usedAttackModes.to_string(), "011");
+    EXPECT_TRUE(data().waypointEndOpUsed);
+}
+
+TEST_F(Saves, playerLevelsHaveTheirOwnListAndRecords) {
+    save("download_levels/list.json", R"([{"f":"a","n":"One","a":"Me","v":3,"r":4,"j":0},{"f":"../up"},{"f":"b"},)"
+                                      R"({"f":"a","n":"Twin"},{"n":"keyless"},7,{"f":".."},{"f":"c"}])");
+    reload();
+    data().playerLevelMode = true;
+    EXPECT_EQ(data().playerLevelConfigs.size(), 3u);
+    EXPECT_EQ(data().findLevel("c")->number, 3);
+    const LevelDataConfig first = *data().findLevel("a");
+    EXPECT_EQ(std::tie(first.name, first.author, first.version, first.rating, first.joystick),
+              std::tuple("One", "Me", 3, 4, true));
+
+    win("b", 1200, 3);
+    data().saveLevelProgressToFile("c");
+    data().markUsedChips();
+    data().setTaskDone(TASK_ADD_LINE);
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_EQ(saved("user.json"), R"({"waypoint_end_op_used":1})");
+    EXPECT_EQ(saved("help.json"), MISSING);
+    EXPECT_THAT(saved("player_level_progress.json"), HasSubstr(R"("c":{"min_time":0,"min_chips":0,"beaten":0})"));
+    reload();
+    EXPECT_EQ(data().playerLevelConfigs.at("b").min_time, 1200);
+}
+
+TEST_F(Saves, aDamagedFileIsSetAsideBeforeItIsStartedAfresh) {
+    for (const char* damaged : {R"({"options":{"lang":1)", "[1]"}) {
+        save("settings.json", damaged);
+        data().setPreviousLevelId(3);
+        EXPECT_EQ(saved("settings.json"), R"({"options":{"previous_level":3}})");
+    }
+    EXPECT_EQ(saved("settings.json.damaged"), R"({"options":{"lang":1)");
+    EXPECT_EQ(saved("settings.json.damaged2"), "[1]");
+}
+
+TEST_F(Saves, badFilesGiveTheDefaultsAndCanBeWrittenAgain) {
+    const std::string contents[] = {
+        "",
+        "null",
+        R"({"options":{"lang":)",
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"options":[],"progress":"x","version":7,"used_command":{},"read_help":3,"done_task":"1"})",
+        R"({"options":{"lang":"1","music":null,"challenge":[]},"used_command":[1,{"id":"2"},{"id":-1},{"id":7}],)"
+        R"("done_task":[{}],"read_help":[{"id":1e99}],"help_index":{}})",
+    };
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content.substr(0, 60));
+        for (const char* name : {"settings.json", "progress.json", "player_level_progress.json", "user.json",
+                                 "help.json", "download_levels/list.json"})
+            save(name, content);
+        reload();
+        EXPECT_EQ(data().levelsReached + data().readHelpCount + data().helpIndex, 0);
+        EXPECT_TRUE(data().usedCommands.none() && data().doneTasks.empty() && data().playerLevelConfigs.empty());
+        EXPECT_EQ(LangManager::getInstance()->lang(), LANG_EN);
+        EXPECT_FALSE(SoundManager::getInstance()->musicOff || data().challengeMode);
+
+        win("level_1", 10, 1);
+        data().setChallengeMode(true);
+        data().setCommandUsed(CommandId::SET_TARGET);
+        data().setTaskDone(TASK_ADD_LINE);
+        reload();
+        EXPECT_EQ(data().levelsReached, 1);
+        EXPECT_TRUE(data().challengeMode && data().usedCommands[3]);
+        EXPECT_THAT(data().doneTasks, ElementsAre(TASK_ADD_LINE));
+    }
+}
+
+TEST_F(Saves, aResetKeepsOnlySettingsAndDownloads) {
+    save("download_levels/list.json", R"([{"f":"a"}])");
+    save("undo_stack/1.json", "{}");
+    reload();
+    data().setPreviousLevelId(1);
+    data().setChallengeMode(true);
+    data().setTaskDone(TASK_ADD_LINE);
+    data().markUsedChips();
+    for (const char* key : {"level_1", "a"}) {
+        win(key, 10, 1);
+        data().saveRobotAIData({}, "{}");
+        data().playerLevelMode = true;
+    }
+
+    data().resetGame();
+    EXPECT_THAT(files::list(game.dataFolder()), ElementsAre("download_levels", "settings.json"));
+    EXPECT_EQ(saved("settings.json"), R"({"options":{"previous_level":1,"challenge":0}})");
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_FALSE(data().levelConfigs.at("level_1").beaten);
+    EXPECT_EQ(data().playerLevelConfigs.at("a").min_time, NO_RECORD);
+    EXPECT_TRUE(data().usedMoveModes.none() && data().doneTasks.empty() && !data().waypointEndOpUsed);
+}
+
+} // namespace
+} // namespace vq::test
