@@ -54,6 +54,11 @@ void ListView::update(float dt) {
     ScrollView::update(dt);
 }
 
+void ListView::onEnter() {
+    ScrollView::onEnter();
+    arrange();
+}
+
 void ListView::onSizeChanged() {
     ScrollView::onSizeChanged();
     arrange();

@@ -33,7 +33,7 @@ public:
     void update(float dt) override;
 
 protected:
-    void onEnter() override { arrange(); }
+    void onEnter() override;
     void onSizeChanged() override;
 
 private:

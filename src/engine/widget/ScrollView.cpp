@@ -27,7 +27,6 @@ ScrollView::ScrollView() : container_(Node::create()), bar_(make<ScrollBar>()) {
     container_->setCascadesOpacity(true);
     addInnerChild(container_, 0);
     addInnerChild(bar_, 1);
-    scheduleUpdate();
 }
 
 void ScrollView::setDirection(ScrollDirection direction) {
@@ -113,6 +112,10 @@ bool ScrollView::onWheel(float notches) {
     if (!wheeling)
         send(ScrollEvent::SCROLLING_BEGAN);
     return true;
+}
+
+void ScrollView::onEnter() {
+    scheduleUpdate();
 }
 
 void ScrollView::onExit() {

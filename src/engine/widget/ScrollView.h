@@ -53,6 +53,7 @@ protected:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     bool onWheel(float notches) override;
+    void onEnter() override;
     void onExit() override;
     void onSizeChanged() override;
     [[nodiscard]] const Node& contentHolder() const override { return *container_; }
