@@ -28,7 +28,11 @@ protected:
     FlatButtonBox* putBox(int selectedId) {
         std::vector<FlatButtonData> records{
             {.id = 10, .text = "1"},
-            {.id = 20, .hasEditButton = true, .text = "Go", .dataLabel = "ABCDEFG", .iconImage = "common/icon_edit_25.png"},
+            {.id = 20,
+             .hasEditButton = true,
+             .text = "Go",
+             .dataLabel = "ABCDEFG",
+             .iconImage = "common/icon_edit_25.png"},
             {.id = 30, .text = "3"},
         };
         for (FlatButtonData& record : records)

@@ -85,7 +85,8 @@ TEST_F(ControlsTest, ValuePopupCountsInTenthsAndClosesWithoutAResult) {
 
 TEST_F(ControlsTest, SwitchTakesATapOnItsFreeHalfAndSnapsAfterADrag) {
     std::vector<bool> states;
-    const Connection switched = EVENT_SWITCH_SELECTED.listen([&](const FlatSwitch& from) { states.push_back(from.isOn); });
+    const Connection switched =
+        EVENT_SWITCH_SELECTED.listen([&](const FlatSwitch& from) { states.push_back(from.isOn); });
     put(FlatSwitch::create(false), HERE);
     game.tap(HERE + Vec2{40, 130});
     game.wait(0.2);

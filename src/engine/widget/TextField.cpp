@@ -23,10 +23,6 @@ TextField::TextField() : placeholder_(Label::create()), caret_(ColorLayer::creat
 
     listeners().keys.typed = [this](std::string_view typed) { insert(typed); };
     listeners().keys.pressed = [this](Key key) { onKey(key); };
-    listeners().mouse.pressed = [this](Vec2 point, MouseButton) {
-        if (!hitTest(point))
-            setFocused(false);
-    };
 }
 
 void TextField::setPlaceholder(std::string_view text) {
@@ -49,6 +45,13 @@ void TextField::setFocused(bool focused) {
 void TextField::visit(Renderer& renderer, const Transform& parentToWorld) {
     placeDecorations();
     Text::visit(renderer, parentToWorld);
+}
+
+bool TextField::onTouchBegan(const Touch& touch) {
+    const bool taken = Text::onTouchBegan(touch);
+    if (!taken)
+        setFocused(false);
+    return taken;
 }
 
 void TextField::insert(std::string_view typed) {

@@ -24,6 +24,7 @@ public:
     void visit(Renderer& renderer, const Transform& parentToWorld) override;
 
 protected:
+    bool onTouchBegan(const Touch& touch) override;
     void onClicked() override { setFocused(true); }
 
 private:
