@@ -1,0 +1,145 @@
+#include "battle/control/BattleCamera.h"
+
+#include "battle/map/MapManager.h"
+#include "battle/objects/ObjectManager.h"
+#include "battle/robots/BaseRobot.h"
+#include "core/DataManager.h"
+#include "effects/BattleBackground.h"
+#include "effects/GuideArrow.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace vq {
+
+using namespace engine;
+
+namespace {
+
+/// What is left of the glide's speed after a step, and the speed at which it stops.
+constexpr float FRICTION = 0.95f;
+constexpr float STOP_SPEED = 1;
+/// What the HUD's side panels take of a wide screen.
+constexpr float PANEL_WIDTH = 176;
+constexpr float INDICATOR_RISE = 100;
+constexpr float INDICATOR_SCALE = 1.5f;
+constexpr float TAP_REACH_IN_TILES = 2;
+
+float freeWidth() {
+    return visibleSize().width - (DataManager::getInstance()->wideScreen ? PANEL_WIDTH : 0);
+}
+
+/// Holds `offset` within `slack`, the view's length less the map's, and gives the place for the map on that axis.
+float settle(float& offset, float slack) {
+    offset = std::clamp(offset, std::min(slack, 0.0f), std::max(slack, 0.0f));
+    return slack > 0 ? slack / 2 : offset;
+}
+
+} // namespace
+
+BattleCamera::BattleCamera(Node& mapContainer, const MapManager& map, BattleBackground& background)
+    : container_(mapContainer), map_(map), background_(background),
+      fitScale_(std::min(freeWidth() / map.mapPixelSize.width, visibleSize().height / map.mapPixelSize.height)) {
+    setDefaultCamera();
+}
+
+void BattleCamera::updateViewport() {
+    glide();
+    const float left = splitView_ ? visibleSize().width / 2 : 0;
+    const Size slack = visibleSize() - Size{left, 0} - map_.mapPixelSize * container_.scaleX();
+    placeMap({left + settle(panOffset.x, slack.width), settle(panOffset.y, slack.height)});
+}
+
+void BattleCamera::glide() {
+    panOffset += panVelocity;
+    panVelocity *= FRICTION;
+    if (std::abs(panVelocity.x) <= STOP_SPEED && std::abs(panVelocity.y) <= STOP_SPEED)
+        panVelocity = {};
+}
+
+void BattleCamera::placeMap(Vec2 position) {
+    container_.setPosition({std::round(position.x), std::round(position.y)});
+    background_.updateBackgroundPos(container_, splitView_);
+}
+
+void BattleCamera::followScript() {
+    background_.updateBackgroundPos(container_, splitView_);
+    background_.setBackgroundScale(container_.scaleX() - fitScale_);
+}
+
+void BattleCamera::setViewScale(float scale) {
+    viewScale_ = std::max(fitScale_, std::min(scale, MAX_SCALE));
+    const float applied = splitView_ ? std::max(viewScale_, freeWidth() / map_.mapPixelSize.width) / 2 : viewScale_;
+    container_.setScale(applied);
+    background_.setBackgroundScale(applied - fitScale_);
+}
+
+void BattleCamera::zoomView(float delta) {
+    const Vec2 pivot = container_.toLocal(visibleSize().at({splitView_ ? 0.75f : 0.5f, 0.5f}));
+    const float oldScale = container_.scaleX();
+    setViewScale(viewScale_ + delta);
+    panOffset += pivot * (oldScale - container_.scaleX());
+    placeMap(panOffset + Vec2{splitView_ ? visibleSize().width / 2 : 0, 0});
+}
+
+void BattleCamera::setDefaultCamera() {
+    container_.stopAllActions();
+    setViewScale(fitScale_);
+    updateViewport();
+}
+
+void BattleCamera::moveCamera(Vec2 tile, float scale, float seconds) {
+    Vec2 target;
+    if (scale < 0) {
+        scale = fitScale_;
+        const Vec2 margin = (visibleSize() - map_.mapPixelSize * scale).center();
+        target = {std::max(margin.x, 0.0f), std::max(margin.y, 0.0f)};
+    } else {
+        // A script may name a point between tiles.
+        const Vec2 point = map_.positionForTileCoord({}) + map_.tileSizeInPoints.at({tile.x, -tile.y});
+        target = visibleSize().center() - point * scale;
+    }
+    container_.stopAllActions();
+    container_.runAction(
+        act::eased(act::together({act::moveTo(seconds, target), act::scaleTo(seconds, scale)}), ease::sineOut));
+}
+
+void BattleCamera::setIsDebugMode(bool on) {
+    splitView_ = on;
+    setViewScale(viewScale_);
+}
+
+BaseRobot* BattleCamera::getRobotByScreenPos(Vec2 screen) const {
+    const Vec2 point = (screen - container_.position()) / container_.scaleX();
+    return ObjectManager::_instance->getNearestRobotInRange(point, TAP_REACH_IN_TILES * map_.tileSizeInPoints.width);
+}
+
+Vec2 BattleCamera::mapPosToScreenPos(Vec2 point) const {
+    return point + container_.position();
+}
+
+bool BattleCamera::isInViewport(const BaseObject* object, float margin) const {
+    const float reach = margin + object->radius;
+    const Vec2 point = mapPosToScreenPos(object->position());
+    const Size view = visibleSize();
+    return point.x >= -reach && point.y >= -reach && point.x < view.width + reach && point.y < view.height + reach;
+}
+
+void BattleCamera::showRobotIndicator(const BaseObject* object) {
+    hideRobotIndicator();
+    if (!object)
+        return;
+    robotIndicator_ = createGuideArrow(object->position() + Vec2{0, INDICATOR_RISE}, Pointing::DOWN);
+    robotIndicator_->setScale(INDICATOR_SCALE);
+    container_.addChild(robotIndicator_, 1);
+}
+
+void BattleCamera::hideRobotIndicator() {
+    container_.removeChild(std::exchange(robotIndicator_, nullptr));
+}
+
+void BattleCamera::updateScreenShaking(float dt) {
+    shake_.update(*map_.tileMap, dt);
+}
+
+} // namespace vq

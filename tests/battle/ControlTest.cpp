@@ -1,0 +1,158 @@
+#include "battle/control/BattleCamera.h"
+#include "battle/control/PCController.h"
+#include "battle/control/VmJoystick.h"
+#include "battle/robots/BaseRobot.h"
+#include "support/BattleDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+/// 2560 by 640 points, so that it fits the screen at scale 0.5.
+TestLevel wideLevel() {
+    std::vector<std::string> rows(10, std::string(40, '.'));
+    rows[5].replace(20, 4, "1..2");
+    return TestLevel(rows).robot('1').robot('2', {2});
+}
+
+TEST(Camera, KeepsTheMapOnTheScreen) {
+    BattleDriver game(wideLevel());
+    BattleCamera& camera = game.battle().camera();
+    const struct {
+        bool split;
+        float zoom;
+        Vec2 drag;
+        float scale;
+        Vec2 position;
+    } cases[] = {
+        {false, 0.1f, {-500, 500}, 0.5f, {0, 200}}, {false, 1, {-500.5f, 500}, 1, {-501, 40}},
+        {false, 5, {-9000, -9000}, 2, {-3840, -560}}, {false, 5, {50, 50}, 2, {0, 0}},
+        {true, 1, {-9000, 0}, 0.5f, {0, 200}},      {true, 0.5f, {-9000, 0}, 0.25f, {640, 280}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        camera.setIsDebugMode(test.split);
+        camera.setViewScale(test.zoom);
+        camera.panOffset = test.drag;
+        game.step();
+        EXPECT_EQ(camera.mapContainer().scaleX(), test.scale);
+        EXPECT_EQ(camera.mapContainer().position(), test.position);
+    }
+}
+
+TEST(Camera, ZoomsAboutTheMiddleOfTheViewAndGlidesToAStop) {
+    BattleDriver game(wideLevel());
+    BattleCamera& camera = game.battle().camera();
+    for (const auto& [split, pivot] : {std::pair{true, Vec2{960, 360}}, {false, Vec2{640, 360}}}) {
+        camera.setIsDebugMode(split);
+        camera.setViewScale(1.5f);
+        camera.panOffset = {-700, -100};
+        game.step();
+        const Vec2 before = camera.mapContainer().toLocal(pivot);
+        camera.zoomView(0.4f);
+        game.step();
+        EXPECT_LT(camera.mapContainer().toLocal(pivot).distance(before), 1.5);
+    }
+
+    camera.panVelocity = {3, 0.5f};
+    game.step(21);
+    EXPECT_GT(camera.panVelocity.y, 0);
+    game.step();
+    EXPECT_EQ(camera.panVelocity, Vec2{});
+}
+
+TEST(Camera, FollowsAScriptDuringTheBrief) {
+    BattleDriver game(wideLevel());
+    BattleCamera& camera = game.battle().camera();
+    game.battle().state = BATTLE_BRIEF;
+    camera.moveCamera({5, 3}, 1.5f, 1);
+    game.wait(1.1);
+    EXPECT_LT(camera.mapContainer().toWorld({5.5f * 64, 6.5f * 64}).distance({640, 360}), 0.01);
+    camera.moveCamera({}, -1, 1);
+    game.wait(1.1);
+    EXPECT_EQ(camera.mapContainer().scaleX(), 0.5f);
+    EXPECT_LT(camera.mapContainer().position().distance({0, 200}), 0.01);
+}
+
+TEST(Camera, FindsTheNearestLivingRobotUnderATap) {
+    const TestLevel level = wideLevel();
+    BattleDriver game(level);
+    const BattleCamera& camera = game.battle().camera();
+    const auto robotAt = [&](float rightOfFirst) {
+        return camera.getRobotByScreenPos(camera.mapContainer().toWorld(level.pointOf('1') + Vec2{rightOfFirst, 0}));
+    };
+    EXPECT_EQ(robotAt(90), &game.robot(1));
+    EXPECT_EQ(robotAt(100), &game.robot(2));
+    EXPECT_EQ(robotAt(-170), nullptr);
+    game.robot(2).dead();
+    EXPECT_EQ(robotAt(100), &game.robot(1));
+}
+
+TestLevel steeredLevel() {
+    return TestLevel({"########", "#......#", "#1...2.#", "#......#", "########"})
+        .robot('1', {.keys = {{"user_control", "1"}}})
+        .robot('2', {2});
+}
+
+TEST(DirectControl, EachHalfOfTheScreenFollowsItsFirstFinger) {
+    BattleDriver game(steeredLevel());
+    game.start();
+    const PCController& controller = *PCController::_instance;
+    game.press({200, 300}, 0);
+    game.press({300, 400}, 1);
+    game.press({900, 300}, 2);
+    EXPECT_FALSE(controller.isFireRequested());
+    game.moveTo({232, 300}, 0);
+    game.moveTo({100, 100}, 1);
+    game.moveTo({900, 348}, 2);
+    game.release(1);
+    EXPECT_EQ(controller.getMoveVec(), (Vec2{0.5f, 0}));
+    EXPECT_EQ(controller.getShotVec(&game.robot(1)), (Vec2{0, 0.5f}));
+    EXPECT_TRUE(controller.isFireRequested());
+
+    game.moveTo({300, 300}, 0);
+    EXPECT_EQ(controller.getMoveVec(), (Vec2{1, 0}));
+    EXPECT_NEAR(controller.moveStick->stickCentre.x, 203, 0.01);
+    game.release(0);
+    game.release(2);
+    EXPECT_EQ(controller.getMoveVec(), Vec2{});
+    EXPECT_FALSE(controller.isFireRequested());
+}
+
+TEST(DirectControl, TheSticksSteerAndFireTheRobot) {
+    BattleDriver game(steeredLevel());
+    const Vec2 start = game.robot(1).position();
+    game.start();
+    game.press({200, 300});
+    game.moveTo({300, 300});
+    game.wait(0.5);
+    game.release();
+    EXPECT_NEAR(game.robot(1).position().x - start.x, 50, 5);
+
+    game.press({900, 300});
+    game.moveTo({990, 295});
+    game.wait(2);
+    EXPECT_LT(game.robot(2).hp, 20);
+
+    game.load(wideLevel());
+    EXPECT_EQ(PCController::_instance, nullptr);
+}
+
+TEST(DirectControl, KeysRampUpAndAreNoFasterDiagonally) {
+    BattleDriver game(steeredLevel());
+    PCController& controller = *PCController::_instance;
+    game.setKey(Key::S, true);
+    game.setKey(Key::W, true);
+    controller.processKey(0.1f);
+    EXPECT_EQ(controller.moveVec, (Vec2{0, 0.5f}));
+    game.setKey(Key::D, true);
+    for (int step = 0; step < 3; ++step)
+        controller.processKey(0.1f);
+    EXPECT_LT(controller.moveVec.distance(Vec2{1, 1}.normalized()), 1e-5);
+}
+
+} // namespace
+} // namespace vq::test
