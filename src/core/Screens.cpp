@@ -1,6 +1,7 @@
 #include "core/Screens.h"
 
 #include "engine/widget/Layout.h"
+#include "battle/BattleScene.h"
 #include "frontend/credits/CreditsScene.h"
 #include "frontend/intro/IntroScene.h"
 #include "frontend/main/MainScene.h"
@@ -25,6 +26,7 @@ engine::Scene* createFirstScreen() {
 
 engine::Scene* createScreen(SceneId id) {
     switch (id) {
+    case SCENE_BATTLE: return BattleScene::createScene();
     case SCENE_OPTIONS: return OptionsScene::createScene();
     case SCENE_LEVEL_SPLASH: return LevelSplashScene::createScene();
     case SCENE_CREDITS: return CreditsScene::createScene();

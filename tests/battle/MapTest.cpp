@@ -95,7 +95,9 @@ TEST(Map, AnObjectOutsideItOrOfNoKnownTypeIsLeftOut) {
                           .objectAt({7, 1}, "wall")
                           .objectAt({2, 1000000000}, "portal")
                           .goal(GoalType::DEFEAT_ALL));
-    EXPECT_THAT(game.takeProblems(), testing::Contains(HasSubstr("outside the map")).Times(3));
+    const auto problems = game.takeProblems();
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("outside the map")).Times(3));
+    EXPECT_THAT(problems, testing::Contains(HasSubstr("unknown robot_id")));
     game.start();
     EXPECT_EQ(game.finish(1), BATTLE_WON);
 }

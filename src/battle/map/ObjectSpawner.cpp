@@ -28,6 +28,10 @@ struct Entry {
 
     [[nodiscard]] int team() const { return keys.asInt("group_id"); }
     [[nodiscard]] bool isTarget() const { return keys.asInt("is_target") != 0; }
+
+    void report(std::string_view reason) const {
+        reportProblem(fmt::format("map.tmx, the object at tile {}, {}", tile.x, tile.y), reason);
+    }
 };
 
 BaseObject* makeWall(const Entry& entry) {
@@ -39,8 +43,10 @@ BaseObject* makeRobot(const Entry& entry) {
     const Properties& keys = entry.keys;
     BaseRobot* robot =
         RobotZero::create(keys.asInt("robot_id"), entry.team(), keys.asInt("index"), keys.asInt("npc") > 0);
-    if (!robot)
+    if (!robot) {
+        entry.report("has an unknown robot_id and is left out");
         return nullptr;
+    }
     if (entry.isTarget() && BattleLayer::_instance)
         BattleLayer::_instance->addTarget(robot);
     robot->face(Vec2::fromAngle(toRadians(keys.asFloat("angle"))));
@@ -92,8 +98,7 @@ constexpr Group GROUPS[] = {
 void spawn(MapManager& map, const Group& group, const Properties& keys) {
     const Entry entry{map, keys, map.tileCoordForPosition({keys.asFloat("x"), keys.asFloat("y")})};
     if (!map.isValidTileCoord(entry.tile)) {
-        reportProblem(fmt::format("map.tmx, {} at tile {}, {}", group.name, entry.tile.x, entry.tile.y),
-                      "lies outside the map and is left out");
+        entry.report("lies outside the map and is left out");
         return;
     }
     BaseObject* object = group.make(entry);

@@ -18,10 +18,6 @@ bool isLive(const BaseObject* object) {
     return object->objectId != 0;
 }
 
-bool isLivingRobot(const BaseObject* object) {
-    return object->kind == OBJECT_ROBOT && !object->isDead;
-}
-
 auto robotOfTeam(int team) {
     return [team](const BaseObject* object) { return object->kind == OBJECT_ROBOT && object->team == team; };
 }
@@ -100,11 +96,11 @@ void ObjectManager::clearAll() {
 }
 
 bool ObjectManager::isAllEnemiesDead(int team) const {
-    return !findFirst([team](const BaseObject* object) { return isLivingRobot(object) && object->team != team; });
+    return !findFirst([team](BaseObject* object) { return asLivingRobot(object) && object->team != team; });
 }
 
 bool ObjectManager::isMyTeamDead(int team) const {
-    return !findFirst([team](const BaseObject* object) { return isLivingRobot(object) && object->team == team; });
+    return !findFirst([team](BaseObject* object) { return asLivingRobot(object) && object->team == team; });
 }
 
 BaseObject* ObjectManager::getObject(int id) const {
@@ -154,7 +150,7 @@ int ObjectManager::getObjectsInRect(ObjectList& out, const AABB2D& box) const {
 BaseRobot* ObjectManager::getNearestRobotInRange(Vec2 centre, float radius) const {
     ObjectList nearby;
     getObjectsInRange(nearby, centre, radius);
-    std::erase_if(nearby, std::not_fn(isLivingRobot));
+    std::erase_if(nearby, std::not_fn(asLivingRobot));
     const auto nearest = std::ranges::min_element(
         nearby, {}, [centre](const BaseObject* robot) { return (robot->position() - centre).lengthSquared(); });
     return nearest != nearby.end() ? static_cast<BaseRobot*>(*nearest) : nullptr;

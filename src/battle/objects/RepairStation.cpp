@@ -61,12 +61,10 @@ void RepairStation::update(float dt) {
 
 void RepairStation::doActions(float dt) {
     for (BaseObject* object : objectsInRange_) {
-        if (object->kind != OBJECT_ROBOT || object->isDead || object->team != team)
-            continue;
-        if (auto& robot = static_cast<BaseRobot&>(*object); robot.hp < robot.maxHp) {
-            robot.addHp(repairRate * dt);
-            robot.refreshHpBar();
-            aimBeam(robot);
+        if (BaseRobot* robot = asLivingRobot(object); robot && robot->team == team && robot->hp < robot->maxHp) {
+            robot->addHp(repairRate * dt);
+            robot->refreshHpBar();
+            aimBeam(*robot);
         }
     }
     dropUnusedBeams();
