@@ -45,15 +45,18 @@ TestLevel::TestLevel(std::vector<std::string> rows)
 }
 
 TestLevel& TestLevel::robot(char mark, const TestRobot& robot) {
-    for (const Tile tile : tilesOf(mark)) {
-        reserve(robot);
-        MapKeys keys = robot.keys;
-        keys.insert({{"group_id", std::to_string(robot.team)},
-                     {"index", std::to_string(teams_[robot.team].size())},
-                     {"robot_id", std::to_string(robot.type)}});
-        objectAt(tile, "robot_zero", keys);
-    }
+    for (const Tile tile : tilesOf(mark))
+        robotAt(tile, robot);
     return *this;
+}
+
+TestLevel& TestLevel::robotAt(Tile tile, const TestRobot& robot) {
+    reserve(robot);
+    MapKeys keys = robot.keys;
+    keys.insert({{"group_id", std::to_string(robot.team)},
+                 {"index", std::to_string(teams_[robot.team].size())},
+                 {"robot_id", std::to_string(robot.type)}});
+    return objectAt(tile, "robot_zero", keys);
 }
 
 TestLevel& TestLevel::reserve(const TestRobot& robot) {

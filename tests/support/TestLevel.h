@@ -49,6 +49,7 @@ public:
     /// These two add one object on every tile that bears the mark.
     TestLevel& robot(char mark, const TestRobot& robot = {});
     TestLevel& object(char mark, const std::string& group, const MapKeys& keys = {});
+    TestLevel& robotAt(Tile tile, const TestRobot& robot = {});
     TestLevel& objectAt(Tile tile, const std::string& group, const MapKeys& keys = {});
     /// Gives the next index of the robot's team its files but no place on the map, as a portal needs.
     TestLevel& reserve(const TestRobot& robot);
