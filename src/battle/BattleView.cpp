@@ -5,6 +5,7 @@
 #include "editor/window/AIWindow.h"
 #include "hud/BattleUILayer.h"
 #include "hud/MissionBriefLayer.h"
+#include "ui/dialogs/DialogMessageBox.h"
 
 namespace vq::view {
 
@@ -35,7 +36,13 @@ void showResult(bool won, bool newLineRecord, bool newTimeRecord) {
         BattleUILayer::_instance->showComplete(won, newLineRecord, newTimeRecord);
 }
 
-void showLoadFailure(engine::Node& /*battle*/) {}
+void showLoadFailure(engine::Node& battle) {
+    DialogMessageBox* box = DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_INVALID_FILE);
+    box->callbackOK = [] {
+        TransScene::transTo(DataManager::getInstance()->playerLevelMode ? SCENE_PLAYER_LEVELS : SCENE_MAIN);
+    };
+    battle.addChild(box, HUD_Z);
+}
 
 bool isEditorHidden() {
     return AIWindow::_instance && !AIWindow::_instance->isVisible();
