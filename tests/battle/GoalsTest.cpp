@@ -8,7 +8,6 @@ namespace vq::test {
 namespace {
 
 using enum GoalType;
-using enum LoseReason;
 
 constexpr const char* FIRE = R"({"ai":[{"comds":[{"cid":2,"param":1}]}]})";
 constexpr const char* WALK_TO_A = R"({"ai":[{"comds":[{"cid":1,"param":8,"data":"A"}]}]})";
@@ -23,16 +22,16 @@ TEST(Goals, ALossGoesBeforeAWinAndTheLimitsAreExact) {
         Verdict verdict;
     } cases[] = {
         {{}, {}, won},
-        {{}, {.playerTeamDead = true}, lost(FAIL_DESTROYED)},
+        {{}, {.playerTeamDead = true}, lost(LoseReason::FAIL_DESTROYED)},
         {{{RESTRICT_DURABILITY}, {GoalType{99}}}, {}, won},
-        {{{DEFEAT_ALL}}, {.playerTeamDead = true, .allEnemiesDead = true}, lost(FAIL_DESTROYED)},
+        {{{DEFEAT_ALL}}, {.playerTeamDead = true, .allEnemiesDead = true}, lost(LoseReason::FAIL_DESTROYED)},
         {{{DEFEAT_ALL}}, {.allEnemiesDead = true, .protectFailed = true}, won},
-        {{{DEFEAT_ALL}, {PROTECT_TARGET}}, {.allEnemiesDead = true, .protectFailed = true}, lost(FAIL_TARGET_DESTROYED)},
+        {{{DEFEAT_ALL}, {PROTECT_TARGET}}, {.allEnemiesDead = true, .protectFailed = true}, lost(LoseReason::FAIL_TARGET_DESTROYED)},
         {{{HOLD_FOR_TIME, 30}}, {.matchTime = 30}, won},
         {{{HOLD_FOR_TIME, 30}, {DEFEAT_ALL}}, {.matchTime = 29.99f, .allEnemiesDead = true}, {}},
         {{{DEFEAT_ALL}, {RESTRICT_TIME, 60}}, {.matchTime = 60}, {}},
-        {{{PROTECT_TARGET}, {RESTRICT_TIME, 60}}, {.matchTime = 60.01f, .protectFailed = true}, lost(FAIL_TIME_UP)},
-        {{{RESTRICT_TIME, 60}}, {.matchTime = 61, .playerTeamDead = true}, lost(FAIL_DESTROYED)},
+        {{{PROTECT_TARGET}, {RESTRICT_TIME, 60}}, {.matchTime = 60.01f, .protectFailed = true}, lost(LoseReason::FAIL_TIME_UP)},
+        {{{RESTRICT_TIME, 60}}, {.matchTime = 61, .playerTeamDead = true}, lost(LoseReason::FAIL_DESTROYED)},
     };
     for (const auto& test : cases)
         EXPECT_EQ(evaluateGoals(test.goals, test.facts), test.verdict) << "case " << &test - cases;
@@ -64,12 +63,12 @@ TEST(Goals, EachDecidesARealBattle) {
         {"target out of reach",
          arena().robot('1', gunner).robot('2', {.team = 2}).robot('3', markedEnemy).goal(DEFEAT_TARGET), BATTLE_RUNNING},
         {"held", arena().robot('1').goal(HOLD_FOR_TIME, 3), BATTLE_WON},
-        {"destroyed", arena().robot('1').robot('2', enemyGunner).goal(HOLD_FOR_TIME, 9), BATTLE_LOST, FAIL_DESTROYED},
+        {"destroyed", arena().robot('1').robot('2', enemyGunner).goal(HOLD_FOR_TIME, 9), BATTLE_LOST, LoseReason::FAIL_DESTROYED},
         {"time up", arena().robot('1').robot('3', {.team = 2}).goal(DEFEAT_ALL).goal(RESTRICT_TIME, 3), BATTLE_LOST,
-         FAIL_TIME_UP},
+         LoseReason::FAIL_TIME_UP},
         {"ally lost",
          arena().robot('1', {.keys = MARKED}).robot('3').robot('2', enemyGunner).goal(DEFEAT_ALL).goal(PROTECT_TARGET),
-         BATTLE_LOST, FAIL_TARGET_DESTROYED},
+         BATTLE_LOST, LoseReason::FAIL_TARGET_DESTROYED},
         {"reached", arena().robot('1', {.program = WALK_TO_A}).waypoint('A', MARKED).goal(REACH_LOCATION), BATTLE_WON},
         {"one of two reached",
          arena().robot('1', {.program = WALK_TO_A}).waypoint('A', MARKED).waypoint('B', MARKED).goal(REACH_LOCATION),
