@@ -1,7 +1,7 @@
 #include "core/Screens.h"
 
-#include "engine/widget/Layout.h"
 #include "battle/BattleScene.h"
+#include "engine/widget/Layout.h"
 #include "frontend/credits/CreditsScene.h"
 #include "frontend/intro/IntroScene.h"
 #include "frontend/main/MainScene.h"

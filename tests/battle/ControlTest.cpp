@@ -28,9 +28,9 @@ TEST(Camera, KeepsTheMapOnTheScreen) {
         float scale;
         Vec2 position;
     } cases[] = {
-        {false, 0.1f, {-500, 500}, 0.5f, {0, 200}}, {false, 1, {-500.5f, 500}, 1, {-501, 40}},
+        {false, 0.1f, {-500, 500}, 0.5f, {0, 200}},   {false, 1, {-500.5f, 500}, 1, {-501, 40}},
         {false, 5, {-9000, -9000}, 2, {-3840, -560}}, {false, 5, {50, 50}, 2, {0, 0}},
-        {true, 1, {-9000, 0}, 0.5f, {0, 200}},      {true, 0.5f, {-9000, 0}, 0.25f, {640, 280}},
+        {true, 1, {-9000, 0}, 0.5f, {0, 200}},        {true, 0.5f, {-9000, 0}, 0.25f, {640, 280}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(&test - cases);

@@ -157,7 +157,8 @@ TEST(Map, EveryIslandOfFloorIsOutlined) {
 }
 
 TEST(MapEffects, TheFloorLightsUnderThePlayersOwnRobotsAndFadesBehindThem) {
-    const TestLevel level = TestLevel({"1.x..n..2...y"}).robot('1').robot('n', {.keys = {{"npc", "1"}}}).robot('2', {2});
+    const TestLevel level =
+        TestLevel({"1.x..n..2...y"}).robot('1').robot('n', {.keys = {{"npc", "1"}}}).robot('2', {2});
     BattleDriver game(level);
     const auto steadyLightAt = [&](Vec2 point) {
         for (const Node* light : map().effectLayers.tileLights->children())

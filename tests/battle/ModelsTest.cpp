@@ -80,7 +80,8 @@ TEST(Model, WhileEditingWeaponsCircleAndThePlayersRobotsDoTricks) {
 }
 
 TEST(Model, AFighterShattersAndGoesWhileACoreStaysAndChangesSides) {
-    BattleDriver game(TestLevel({"1.2.c"}).theme(2).robot('1').robot('2', {2}).robot('c', {.team = 2, .type = RED_CORE}));
+    BattleDriver game(
+        TestLevel({"1.2.c"}).theme(2).robot('1').robot('2', {2}).robot('c', {.team = 2, .type = RED_CORE}));
     game.start();
     game.robot(2, 1).dead();
     game.robot(2, 2).dead();

@@ -238,7 +238,7 @@ TEST(Portal, SkipsWhatItCannotReadOrMake) {
         const char* sequence;
         bool loop;
         std::size_t spawned;
-    } cases[] = {{"1,35,1,1", true, 3},        {"1,35", true, 0},   {"1,,soon,35,1,", false, 1},
+    } cases[] = {{"1,35,1,1", true, 3},       {"1,35", true, 0},     {"1,,soon,35,1,", false, 1},
                  {"1,99,1,1,35,2", false, 1}, {"1,1e30,1", true, 0}, {"1e30,35,1", true, 0}};
     BattleDriver game;
     for (const auto& [sequence, loop, spawned] : cases) {

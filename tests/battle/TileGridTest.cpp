@@ -42,8 +42,8 @@ TEST(TileGrid, LinesOfSightAndOfWalking) {
         bool sight, walk;
     } cases[] = {
         {"one tile, though a wall", {4, 1}, {4, 1}, true, true},
-        {"the right end is not tested", {1, 1}, {4, 1}, true, true},
-        {"the left end is", {4, 1}, {6, 1}, false, false},
+        {"sight does not test the right end", {1, 1}, {4, 1}, true, false},
+        {"but it tests the left", {4, 1}, {6, 1}, false, false},
         {"between walls", {1, 2}, {6, 2}, true, true},
         {"over a barrier", {2, 3}, {6, 3}, true, false},
         {"through a corner that two walls share", {1, 4}, {3, 2}, true, false},

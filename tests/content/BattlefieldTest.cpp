@@ -12,7 +12,7 @@ namespace {
 
 TEST(Battlefield, AFightWithEverythingMissesNoResourceInAnyTheme) {
     BattleDriver game({.pixels = {640, 360}});
-    for (int theme = 1; theme <= 4; ++theme) {
+    for (int theme = 1; theme <= THEME_COUNT; ++theme) {
         game.load(showcaseLevel(theme));
         for (BaseRobot* robot : ObjectManager::_instance->robots()) {
             robot->model->doTrick();

@@ -58,10 +58,6 @@ BattleDriver::BattleDriver(const TestLevel& level, const DriverOptions& options)
     load(level);
 }
 
-BattleDriver::~BattleDriver() {
-    takeProblems();
-}
-
 BattleLayer& BattleDriver::load(const TestLevel& level) {
     installLevel(level);
     return open();

@@ -28,7 +28,6 @@ public:
 
     explicit BattleDriver(const DriverOptions& options = {});
     explicit BattleDriver(const TestLevel& level, const DriverOptions& options = {});
-    ~BattleDriver() override;
 
     /// Installs the level and opens it.
     BattleLayer& load(const TestLevel& level);

@@ -27,8 +27,8 @@ void addTeam(TestLevel& level, int team, std::string_view marks) {
 
 void addBuildings(TestLevel& level, int team, char core, char station, char portal) {
     const std::string group = std::to_string(team);
-    level.robot(core, {.team = team, .type = team == 1 ? GREEN_CORE : RED_CORE, .speed = 0, .sight = 0,
-                       .keys = {{"hp", "8"}}});
+    level.robot(
+        core, {.team = team, .type = team == 1 ? GREEN_CORE : RED_CORE, .speed = 0, .sight = 0, .keys = {{"hp", "8"}}});
     level.object(station, "repair_station", {{"group_id", group}, {"range", "3"}, {"rps", "1"}});
     level.object(portal, "portal", {{"group_id", group}, {"sequence", "7,35,2"}});
 }
@@ -62,9 +62,17 @@ TestLevel showcaseLevel(int theme) {
     for (int kind = 1; kind <= WALL_KINDS; ++kind)
         level.objectAt({3 + 2 * kind, 11}, "wall", {{"type", std::to_string(kind)}});
     for (int bullet = 0; bullet < BULLET_KINDS; ++bullet) {
-        level.robotAt({3 + bullet, 14}, {.team = 2, .program = FIRE, .type = SPIDER, .hp = 1000, .sight = 0,
-                                         .bulletId = bullet, .damage = 0, .bulletSpeed = 120, .interval = 2,
-                                         .range = 120, .keys = {{"angle", "-90"}}});
+        level.robotAt({3 + bullet, 14}, {.team = 2,
+                                         .program = FIRE,
+                                         .type = SPIDER,
+                                         .hp = 1000,
+                                         .sight = 0,
+                                         .bulletId = bullet,
+                                         .damage = 0,
+                                         .bulletSpeed = 120,
+                                         .interval = 2,
+                                         .range = 120,
+                                         .keys = {{"angle", "-90"}}});
     }
     return level;
 }

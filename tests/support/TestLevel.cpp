@@ -1,6 +1,7 @@
 #include "support/TestLevel.h"
 
 #include "core/data/RobotIdentity.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 
 #include <fmt/format.h>
@@ -115,7 +116,7 @@ int TestLevel::floorGid(Tile tile) const {
     if (isWaypointLetter(rows_[tile.y][tile.x]))
         return GID_WAYPOINT_PAD;
     if (metaGid(tile) == META_FREE)
-        return GID_FIRST_FLOOR + (tile.x * 3 + tile.y * tile.y + tile.x * tile.y) % 4;
+        return GID_FIRST_FLOOR + std::max(0, (tile.x * 7 + tile.y * tile.y + tile.x * tile.y) % 11 - 7);
     const bool belowFloor = tile.y > 0 && metaGid(tile + Tile{0, -1}) == META_FREE;
     return belowFloor ? GID_FIRST_FRONT + tile.x % 8 : 0;
 }
@@ -134,6 +135,8 @@ std::string TestLevel::tmx() const {
         fmt::format(R"(<map orientation="orthogonal" width="{}" height="{}" tilewidth="{}" tileheight="{}">)", width_,
                     height_, TILE_SIZE, TILE_SIZE);
     xml += propertiesXml(properties_);
+    const int theme = leadingInt(properties_.at("tile_id"));
+    xml += fmt::format(R"(<tileset firstgid="1" source="theme_{}.tsx"/>)", std::clamp(theme, 1, THEME_COUNT));
     xml += layerXml("tile", &TestLevel::floorGid) + layerXml("meta", &TestLevel::metaGid);
     for (const auto& [group, objects] : groups_) {
         xml += fmt::format(R"(<objectgroup name="{}">)", group);

@@ -21,7 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view META_LAYER = "meta";
-constexpr int THEME_COUNT = 4;
 constexpr int SPARK_CAPACITY = 500;
 
 std::vector<int> readMetaGids(const TileMap& map) {

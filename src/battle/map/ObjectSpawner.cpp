@@ -79,7 +79,8 @@ BaseObject* makePortal(const Entry& entry) {
     const Properties& keys = entry.keys;
     Portal* portal = Portal::create(entry.team());
     portal->loopSequence = keys.asInt("is_loop") > 0;
-    portal->spawnVector = {static_cast<float>(keys.asInt("spawn_pos_x")), static_cast<float>(keys.asInt("spawn_pos_y"))};
+    portal->spawnVector = {static_cast<float>(keys.asInt("spawn_pos_x")),
+                           static_cast<float>(keys.asInt("spawn_pos_y"))};
     portal->setSequence(keys.asString("sequence"));
     return portal;
 }
@@ -91,7 +92,8 @@ struct Group {
 
 /// The order decides the objects' ids.
 constexpr Group GROUPS[] = {
-    {"wall", makeWall},     {"robot_zero", makeRobot}, {"waypoint", makeWaypoint}, {"repair_station", makeRepairStation},
+    {"wall", makeWall},         {"robot_zero", makeRobot},
+    {"waypoint", makeWaypoint}, {"repair_station", makeRepairStation},
     {"portal", makePortal},
 };
 

@@ -16,6 +16,9 @@ enum MetaFlag {
     META_BARRIER = 2, ///< Stops robots only.
 };
 
+/// The looks of a map, numbered from 1.
+inline constexpr int THEME_COUNT = 4;
+
 /// GIDs of the map's "tile" layer, alike in every theme.
 inline constexpr int GID_FIRST_FLOOR = 5;
 inline constexpr int GID_LAST_FLOOR = 8;

@@ -48,7 +48,8 @@ Tile pick(const std::vector<Tile>& tiles) {
 
 void flash(Sprite* sprite, std::uint8_t peak) {
     sprite->setOpacity(0);
-    sprite->runAction(act::sequence({act::fadeTo(0.5f, peak), act::delay(0.5f), act::fadeOut(0.5f), act::removeSelf()}));
+    sprite->runAction(
+        act::sequence({act::fadeTo(0.5f, peak), act::delay(0.5f), act::fadeOut(0.5f), act::removeSelf()}));
 }
 
 } // namespace

@@ -49,7 +49,8 @@ bool FighterModel::init(const FighterLook& look, int team) {
 }
 
 std::string FighterModel::bodyFile() const {
-    const int theme = MapManager::_instance && look_->gait != Gait::FIXED ? MapManager::_instance->themeFileNumber() : 1;
+    const int theme =
+        MapManager::_instance && look_->gait != Gait::FIXED ? MapManager::_instance->themeFileNumber() : 1;
     return theme == 1 ? fmt::format("anims/{}", look_->body) : fmt::format("anims/scene_{}/{}", theme, look_->body);
 }
 
@@ -84,7 +85,8 @@ void FighterModel::setMixes() {
 void FighterModel::showState(const BaseRobot* robot) {
     stopTrick();
     if (animState == ANIM_DESTROYED) {
-        EffectManager::getInstance()->addRobotDestroyEffect(robot->position(), bodySkeleton, position(), look_->shatter);
+        EffectManager::getInstance()->addRobotDestroyEffect(robot->position(), bodySkeleton, position(),
+                                                            look_->shatter);
         bodySkeleton->setVisible(false);
         hideWeapon();
     } else if (animState != ANIM_NONE) {

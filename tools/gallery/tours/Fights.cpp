@@ -1,6 +1,6 @@
 #include "Gallery.h"
-#include "battle/control/BattleCamera.h"
 #include "battle/BattleLayer.h"
+#include "battle/control/BattleCamera.h"
 #include "core/scene/TransScene.h"
 #include "effects/RobotDestroy.h"
 #include "support/BattleDriver.h"
@@ -12,7 +12,7 @@ namespace vq::gallery {
 namespace {
 
 const Tour FIGHTS("fights", [](Gallery& gallery) {
-    for (int theme = 1; theme <= 4; ++theme) {
+    for (int theme = 1; theme <= THEME_COUNT; ++theme) {
         test::GameDriver& game = gallery.launch();
         test::installLevel(test::showcaseLevel(theme));
         TransScene::transTo(SCENE_BATTLE);
