@@ -159,10 +159,10 @@ TEST_F(SkeletonsTest, RunsWithTheSchedulerAndSurvivesWhatIsMissing) {
 
 TEST_F(SkeletonsTest, ABadRigStopsTheBakeWithFileAndReason) {
     const std::pair<const char*, const char*> cases[]{
-        {R"("foot.rot": 1)", "no part \"foot\""},     {R"("arm.spin": 1)", "channel \"spin\""},
-        {R"("arm.rot": "0 1o")", "not a number"},     {R"("arm.rot": "0 2:5")", "beyond the end"},
-        {R"("arm.color": "red")", "not a colour"},    {R"("arm.skin": "x")", "no skin"},
-        {R"("like": "a")", "is like itself"},         {R"("time": 0)", "duration above 0"},
+        {R"("foot.rot": 1)", "no part \"foot\""},  {R"("arm.spin": 1)", "channel \"spin\""},
+        {R"("arm.rot": "0 1o")", "not a number"},  {R"("arm.rot": "0 2:5")", "beyond the end"},
+        {R"("arm.color": "red")", "not a colour"}, {R"("arm.skin": "x")", "no skin"},
+        {R"("like": "a")", "is like itself"},      {R"("time": 0)", "duration above 0"},
     };
     for (const auto& [line, reason] : cases) {
         kitchen.write("skeletons/arm.json", fmt::format(R"({{"animations": {{"a": {{{}}}}}}})", line));
