@@ -9,6 +9,7 @@ namespace {
 
 constexpr float SIDE_MARGIN = 15;
 constexpr float END_MARGIN = 10;
+constexpr float MIN_VIEW_HEIGHT = 72;
 
 } // namespace
 
@@ -43,7 +44,14 @@ void DialogMessageBox::setUpMessage(std::string_view text) {
     auto* view = widget<ScrollView>("scrollview_info");
     Text* message = setText("text_message", text);
     message->setContentSize({view->contentSize().width - 2 * SIDE_MARGIN, 0});
-    view->setInnerSize(message->contentSize() + Size{2 * END_MARGIN, 2 * END_MARGIN});
+    const Size needed = message->contentSize() + Size{2 * END_MARGIN, 2 * END_MARGIN};
+
+    // The layout gives the tallest box; a longer message scrolls.
+    const float spare = view->contentSize().height - std::max(needed.height, MIN_VIEW_HEIGHT);
+    resizePanel(mainPanel()->contentSize() - Size{0, std::max(0.0f, std::floor(spare / 2) * 2)});
+    centerPanel();
+
+    view->setInnerSize(needed);
     message->setAnchor({0, 1});
     message->setPosition({SIDE_MARGIN, view->innerSize().height - END_MARGIN});
 }

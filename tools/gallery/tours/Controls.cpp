@@ -2,7 +2,10 @@
 
 #include "Gallery.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "engine/widget/CheckBox.h"
 #include "engine/widget/RichText.h"
+#include "engine/widget/TextField.h"
 #include "ui/buttons/ButtonDataPiece.h"
 #include "ui/buttons/FlatButtonBox.h"
 #include "ui/buttons/PCButton.h"
@@ -54,6 +57,22 @@ void addSliders(test::Driver& game) {
     put(game, FlatSwitch::create(false), {1000, 60});
 }
 
+void addInputs(test::Driver& game) {
+    for (const bool filled : {false, true}) {
+        const float y = filled ? 210 : 270;
+        CheckBox* box = put(game, CheckBox::create(), {650, y});
+        box->loadTextures("common/check_off.png", "common/check_on.png");
+        box->setSelected(filled);
+
+        TextField* field = put(game, TextField::create(), {780, y});
+        field->init({}, fontOf(), 24);
+        field->setContentSize({180, 50});
+        field->label()->setVerticalAlignment(VerticalAlign::CENTER);
+        field->setPlaceholder(textOf(TextId::VALUE));
+        field->setFocused(filled);
+    }
+}
+
 PCButton* addPushButton(test::Driver& game, Vec2 position) {
     PCButton* button = PCButton::create("common/push_up.png", "common/push_hover.png", "common/push_down.png",
                                         "common/push_disable.png", "common/push_down.png");
@@ -70,6 +89,8 @@ const Tour CONTROLS("controls", [](Gallery& gallery) {
     put(game, choices(FLAT_BLUE, false), {40, 520});
     put(game, choices(FLAT_RED, false), {40, 410});
     addSliders(game);
+    addInputs(game);
+    game.type("maze_2");
     put(game, ButtonDataPiece::create(1, {}, true), {760, 140});
 
     addPushButton(game, {800, 600});
@@ -85,7 +106,7 @@ const Tour CONTROLS("controls", [](Gallery& gallery) {
 
     game.press(game.centerOf(*held));
     game.press({260, 78}, 1);
-    game.wait(0.5);
+    game.wait(0.3);
     gallery.shot("controls");
 });
 
