@@ -15,8 +15,8 @@ constexpr float MIN_VIEW_HEIGHT = 72;
 
 bool DialogMessageBox::init(MessageBoxType type, std::string_view text, TextId okTextId) {
     loadFrame("common/SceneMessageBox.csb");
-    setUpButtons(type, okTextId);
     setUpMessage(text);
+    setUpButtons(type, okTextId);
     addStripe();
     return true;
 }

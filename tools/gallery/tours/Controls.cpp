@@ -89,8 +89,6 @@ const Tour CONTROLS("controls", [](Gallery& gallery) {
     put(game, choices(FLAT_BLUE, false), {40, 520});
     put(game, choices(FLAT_RED, false), {40, 410});
     addSliders(game);
-    addInputs(game);
-    game.type("maze_2");
     put(game, ButtonDataPiece::create(1, {}, true), {760, 140});
 
     addPushButton(game, {800, 600});
@@ -106,6 +104,8 @@ const Tour CONTROLS("controls", [](Gallery& gallery) {
 
     game.press(game.centerOf(*held));
     game.press({260, 78}, 1);
+    addInputs(game);
+    game.type("maze_2");
     game.wait(0.3);
     gallery.shot("controls");
 });
