@@ -58,6 +58,14 @@ TEST_F(Migration, aWholeCampaignLosesNoProgramAndIsConvertedOnce) {
     }
 }
 
+TEST_F(Migration, theLevelInProgressKeepsItsProgram) {
+    saveOldCampaign(3);
+    save(program(4), "unfinished");
+    reload();
+    EXPECT_EQ(data().levelsReached, 6);
+    EXPECT_EQ(saved(program(7)), "unfinished");
+}
+
 TEST_F(Migration, recordsWithoutAVersionSurviveAUserFileWithoutRecords) {
     const std::string progress = R"({"progress":{"level_1":{"beaten":1}}})";
     save("progress.json", progress);

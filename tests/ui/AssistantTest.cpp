@@ -37,7 +37,8 @@ protected:
 
     [[nodiscard]] EmojiGrid face() const {
         EmojiGrid grid{};
-        std::ranges::transform(figure->cells(), grid.begin(), [](const ALSCell* cell) { return cell->opacity() > 127; });
+        std::ranges::transform(figure->cells(), grid.begin(),
+                               [](const ALSCell* cell) { return cell->opacity() > 127; });
         return grid;
     }
 

@@ -38,13 +38,14 @@ Json renumbered(JsonView oldRecords, Programs programs) {
     int highest = 0;
     // From the top down, so that no folder is overwritten before it has been copied.
     for (int old = std::ssize(CAMPAIGN_RENUMBERING); old >= 1; --old) {
+        const int number = CAMPAIGN_RENUMBERING[old - 1];
+        // A level that is not won yet has no record, but may well have programs.
+        if (number != old && programs == Programs::RENUMBER)
+            moveAIFolder(campaignLevelKey(old), campaignLevelKey(number));
         const JsonView record = oldRecords[campaignLevelKey(old)];
         if (!record.exists())
             continue;
-        const int number = CAMPAIGN_RENUMBERING[old - 1];
         records.edit().set(campaignLevelKey(number), record);
-        if (number != old && programs == Programs::RENUMBER)
-            moveAIFolder(campaignLevelKey(old), campaignLevelKey(number));
         highest = std::max(highest, number);
     }
     for (const int number : INSERTED_LEVELS) {
