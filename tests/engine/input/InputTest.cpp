@@ -1,0 +1,80 @@
+#include "engine/input/EventPump.h"
+#include "engine/input/InputDispatcher.h"
+#include "support/Driver.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct Input : testing::Test {
+    Input() {
+        MultiTouchListener& all = driver.scene().listeners().touches;
+        const auto note = [this](const char* what) {
+            return [this, what](std::span<const Touch> touches) {
+                log += fmt::format("{}{}@{:.0f},{:.0f} ", what, touches.size(), touches[0].position.x,
+                                   touches[0].position.y);
+            };
+        };
+        all = {note("down"), note("move"), note("up"), note("cancel")};
+    }
+
+    /// A listener that claims the touches that begin left of `edge`.
+    void addClaimant(const std::string& name, int z, float edge, bool swallows) {
+        Node* node = Node::create();
+        node->listeners().touch = {
+            .began = [=, this](const Touch& touch) { return log += name + "? ", touch.start.x < edge; },
+            .ended = [=, this](const Touch&) { log += name + "! "; },
+            .swallows = swallows};
+        driver.scene().addChild(node, z);
+    }
+
+    std::string log;
+    vq::test::Driver driver{{.pixels = {640, 360}}};
+};
+
+void push(SDL_Event event) {
+    SDL_PushEvent(&event);
+}
+
+} // namespace
+
+TEST_F(Input, TheFrontMostSwallowerHidesATouchFromTheRest) {
+    addClaimant("middle", 1, 100, true);
+    addClaimant("front", 2, 1000, false);
+    addClaimant("back", -1, 1000, false);
+
+    driver.tap(Vec2{50, 5});
+    EXPECT_EQ(std::exchange(log, ""), "front? middle? front! middle! ");
+    driver.tap(Vec2{150, 5});
+    EXPECT_EQ(log, "front? middle? back? down1@150,5 front! back! up1@150,5 ");
+}
+
+TEST_F(Input, TheLeftButtonIsAFingerAndLosingTheFocusCancelsIt) {
+    EventPump pump(driver.window());
+    pump.poll();
+    push({.motion = {.type = SDL_MOUSEMOTION, .x = 1, .y = 1}});
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 1, .y = 1}});
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 100, .y = 60}});
+    push({.motion = {.type = SDL_MOUSEMOTION, .x = 110, .y = 60}});
+    push({.motion = {.type = SDL_MOUSEMOTION, .x = 120, .y = 60}});
+    pump.poll();
+    push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 120, .y = 60}});
+    pump.poll();
+    EXPECT_EQ(log, "down1@200,600 move1@240,600 cancel1@240,600 ");
+}
+
+TEST_F(Input, ARealPinchMovesBothFingersInOneEvent) {
+    EventPump pump(driver.window());
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 900, .x = 0.25f, .y = 0.5f}});
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT}});
+    push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 901, .x = 0.5f, .y = 0.5f}});
+    push({.tfinger = {.type = SDL_FINGERMOTION, .fingerId = 900, .x = 0.125f, .y = 0.5f}});
+    push({.tfinger = {.type = SDL_FINGERMOTION, .fingerId = 901, .x = 0.75f, .y = 0.5f}});
+    pump.poll();
+    EXPECT_EQ(log, "down1@320,360 down1@640,360 move2@160,360 ");
+}

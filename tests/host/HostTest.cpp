@@ -1,0 +1,64 @@
+#include "engine/io/Files.h"
+#include "host/Options.h"
+#include "support/Folders.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <sys/wait.h>
+
+using namespace vq;
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+CommandLine parse(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "voltarquine");
+    return parseCommandLine(static_cast<int>(arguments.size()), arguments.data());
+}
+
+struct Outcome {
+    int exitCode;
+    std::string errors;
+};
+
+/// Runs a shell command in which $GAME is the real program, with saves and stderr in a folder of its own.
+Outcome run(const std::string& command) {
+    const test::TempFolder folder;
+    const int status =
+        std::system(fmt::format("cd '{}' && GAME='{}bin/voltarquine' && export XDG_DATA_HOME=\"$PWD\" && "
+                                "unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && {{ {}; }} 2>errors",
+                                folder.path(), files::installFolder(), command)
+                        .c_str());
+    return {WEXITSTATUS(status), files::read(folder.path() + "errors").value_or("")};
+}
+
+} // namespace
+
+TEST(Options, OverrideTheDefaults) {
+    const CommandLine line = parse({"--size", "1024x768", "--level-server", "https://levels.example/", "--fullscreen"});
+    ASSERT_TRUE(line.options);
+    EXPECT_EQ(line.options->size, (Size{1024, 768}));
+    EXPECT_TRUE(line.options->fullscreen);
+    EXPECT_EQ(line.options->addresses.levelServerUrl, "https://levels.example");
+    EXPECT_EQ(line.options->addresses.supportPageUrl, Options::defaultWebAddresses().supportPageUrl);
+}
+
+TEST(Host, SaysInOneLineWhyItCannotStart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"$GAME\" --wings", "--wings"},
+        {"\"$GAME\" --size 12x", "--size"},
+        {"\"$GAME\" --level-server ftp://levels.example", "--level-server"},
+        {"\"$GAME\" --play-minutes 0", "--play-minutes"},
+        {"\"$GAME\" --data-dir /dev/null/saves", "--data-dir"},
+        {"timeout 20 \"$GAME\"", "display"},
+        {"mkdir bin && cp \"$GAME\" bin && bin/voltarquine", "resources"},
+    };
+    for (const auto& [command, reason] : cases) {
+        const Outcome outcome = run(command);
+        EXPECT_THAT(outcome.exitCode, testing::AnyOf(1, 2)) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr(reason)) << command;
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
+    }
+}
