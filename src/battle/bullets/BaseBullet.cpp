@@ -33,14 +33,9 @@ void playEither(SoundId first, SoundId second) {
 }
 
 void showBlast(Vec2 position) {
-    std::vector<RefPtr<SpriteFrame>> frames;
-    frames.reserve(BLAST_FRAMES);
-    for (int i = 0; i < BLAST_FRAMES; ++i)
-        frames.emplace_back(SpriteFrame::named("range_damage_1_" + std::to_string(i)));
-
+    auto frames = SpriteFrame::numbered("range_damage_1_", 0, BLAST_FRAMES - 1);
     Sprite* blast = Sprite::create(frames.front().get());
-    if (const float width = blast->contentSize().width; width > 0)
-        blast->setScale(2 * BLAST_RADIUS / width);
+    blast->scaleToWidth(2 * BLAST_RADIUS);
     blast->setPosition(position);
     EffectManager::getInstance()->addSimpleEffect(blast, animateFrames(std::move(frames), BLAST_SECONDS_PER_FRAME));
 }

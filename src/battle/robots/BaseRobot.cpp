@@ -70,9 +70,9 @@ bool BaseRobot::loadModel(int modelId) {
     mainNode->addChild(model);
     addChild(mainNode);
 
-    if (shadow && shadow->contentSize().width > 0) {
+    if (shadow) {
         shadow->setPosition({0, -radius});
-        shadow->setScale(model->modelSize.width / shadow->contentSize().width);
+        shadow->scaleToWidth(model->modelSize.width);
     }
     createCircleBody();
     marks.fitAround(model->modelSize);
@@ -128,7 +128,7 @@ void BaseRobot::updateAnimation(float dt) {
 }
 
 bool BaseRobot::hurt(float damage, Vec2 direction, BaseObject* source) {
-    if (source && !contact(source))
+    if (!contact(source))
         return false;
     senses.noticeHit(direction, source);
     movement.replan();
