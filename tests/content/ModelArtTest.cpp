@@ -1,6 +1,7 @@
 #include "battle/models/FighterLook.h"
 #include "battle/robots/BaseRobot.h"
 #include "effects/RobotDestroy.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/BattleDriver.h"
@@ -9,25 +10,35 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace vq::test {
 namespace {
 
 using namespace engine;
 
 constexpr float SIDE = RobotDestroy::PICTURE_SIZE;
-/// Shadows and glows are fainter than this.
-constexpr int SOLID_ALPHA = 200;
+/// On white, only the ink round the armour is darker than this; shadows are not.
+constexpr int INK_LEVEL = 80;
 
-/// The box round the solid pixels of a robot's body, from the robot's centre.
-Rect solidBoxOf(const BaseModel& model) {
+/// The box round the outline of a robot's body, from the robot's centre.
+Rect solidBoxOf(Driver& game, const BaseModel& model) {
     RenderTexture* picture = RenderTexture::create({SIDE, SIDE});
     picture->capture(*model.bodySkeleton, Transform::of(Vec2{SIDE, SIDE} / 2 + model.position()));
-    const Image image = picture->readPixels();
+    picture->setPosition({SIDE / 2, SIDE / 2});
+    ColorLayer* paper = ColorLayer::create(Color4::of(colors::WHITE));
+    paper->addChild(picture);
+    game.scene().addChild(paper, INT_MAX);
+    const Image image = game.screenshot();
+    paper->removeFromParent();
+
     std::optional<Rect> box;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (const Rect pixel(x - SIDE / 2, SIDE / 2 - y - 1, 1, 1); image.at(x, y).a > SOLID_ALPHA)
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) {
+            const Rect pixel(x - SIDE / 2, y - SIDE / 2, 1, 1);
+            if (const Color4 color = image.at(x, image.height() - 1 - y); std::max(color.r, color.g) < INK_LEVEL)
                 box = box.value_or(pixel).united(pixel);
+        }
     return box.value();
 }
 
@@ -45,7 +56,7 @@ TEST(ModelArt, EveryFighterLiesWithinItsShatterBlockWithItsBarJustAbove) {
             const FighterLook& look = *findFighterLook(model.modelId);
             SCOPED_TRACE(fmt::format("{} in theme {}", look.body, theme));
             const float cell = SIDE / look.shatter.grid.x;
-            const Rect solid = solidBoxOf(model);
+            const Rect solid = solidBoxOf(game, model);
             EXPECT_GE(solid.minX() + SLACK, look.shatter.first.x * cell - SIDE / 2);
             EXPECT_GE(solid.minY() + SLACK, look.shatter.first.y * cell - SIDE / 2);
             EXPECT_LE(solid.maxX() - SLACK, (look.shatter.last.x + 1) * cell - SIDE / 2);

@@ -86,7 +86,7 @@ void FighterModel::showState(const BaseRobot* robot) {
     stopTrick();
     if (animState == ANIM_DESTROYED) {
         EffectManager::getInstance()->addRobotDestroyEffect(robot->position(), bodySkeleton,
- position() + bodySkeleton->position(), look_->shatter);
+                                                            position() + bodySkeleton->position(), look_->shatter);
         bodySkeleton->setVisible(false);
         hideWeapon();
     } else if (animState != ANIM_NONE) {
