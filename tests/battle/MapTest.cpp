@@ -56,6 +56,20 @@ TEST(Map, ItsPropertiesGiveGoalsAndBansAndSkipWhatIsMalformed) {
     EXPECT_TRUE(data.getBannedCommands().empty() && data.getBannedModules().empty());
 }
 
+TEST(Map, TheLastCampaignLevelAloneHasItsBridge) {
+    const TempFolder content;
+    BattleDriver game;
+    files::addSearchPath(content.path());
+    for (const int number : {29, 30}) {
+        const std::string key = campaignLevelKey(number);
+        room().write(content.path() + "levels/" + key + "/", content.path());
+        DataManager::getInstance()->currentLevelKey = key;
+        game.open();
+        const auto isPicture = [](const Node* layer) { return dynamic_cast<const Sprite*>(layer) != nullptr; };
+        EXPECT_EQ(std::ranges::any_of(map().tileMap->children(), isPicture), number == 30);
+    }
+}
+
 TEST(Map, SpawnsItsObjectsInOrderWithTheirSettings) {
     const MapKeys steered{{"user_control", "1"}, {"angle", "180"}, {"hp", "5"}};
     const TestLevel level = room()

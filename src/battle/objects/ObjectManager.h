@@ -38,6 +38,8 @@ public:
     /// Removes the objects whose `toRemove` is set.
     void postUpdate();
     void clearAll();
+    /// Has nothing to do: the collision world keeps the objects indexed as they move.
+    void updateQuadtree() {}
 
     // Live and pending objects.
 
