@@ -85,7 +85,10 @@ public:
     /// Null when the file is no sound.
     Mix_Chunk* decoded() {
         if (bytes_) {
-            chunk_.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), 1));
+            // Closed here, because SDL_mixer forgets to when the file is very short.
+            const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+                SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), SDL_RWclose);
+            chunk_.reset(Mix_LoadWAV_RW(source.get(), 0));
             bytes_.reset();
             if (!chunk_)
                 reportProblem(path_, Mix_GetError());
