@@ -1,6 +1,7 @@
 #include "hud/BattleUILayer.h"
 
 #include "editor/window/AIWindow.h"
+#include "ui/dialogs/BlurLayer.h"
 
 namespace vq {
 
@@ -21,5 +22,22 @@ void BattleUILayer::onRobotClick(BaseRobot* robot) {
 }
 
 void BattleUILayer::showComplete(bool /*won*/, bool /*newLineRecord*/, bool /*newTimeRecord*/) {}
+
+void BattleUILayer::closeAIEditor() {
+    AIWindow::_instance->setRobot(nullptr);
+    AIWindow::_instance->setVisible(false);
+}
+
+void BattleUILayer::showBlurLayer() {
+    BlurLayer::fadeInOn(*this, *parent());
+}
+
+void BattleUILayer::hideBlurLayer() {
+    BlurLayer::fadeOutOf(*this);
+}
+
+void BattleUILayer::updateHelpLabel() {}
+
+void BattleUILayer::showPlayBar() {}
 
 } // namespace vq

@@ -21,6 +21,12 @@ public:
     void onRobotClick(BaseRobot* robot);
     /// Shows the result dialog; only the first call counts.
     void showComplete(bool won, bool newLineRecord, bool newTimeRecord);
+
+    void closeAIEditor();
+    void showBlurLayer();
+    void hideBlurLayer();
+    void updateHelpLabel();
+    void showPlayBar();
 };
 
 } // namespace vq

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vq {
+
+/// One step of a mission brief or of the ending's subtitles. Times are in seconds.
+struct BriefNode {
+    enum class Type { WAIT, CAMERA, TEXT };
+
+    /// A caption cannot be tapped away before this, and its clock stands still from then on.
+    static constexpr float SETTLE_SECONDS = 0.3f;
+
+    Type type = Type::WAIT;
+    float x = 0; ///< A brief's tile; a share of the picture in the ending.
+    float y = 0;
+    float scale = 1; ///< The map's zoom; below 0 shows the whole map.
+    float duration = 1;
+    std::string text; ///< Rich-text markup.
+    int emoji = 1;
+
+    float elapsed = 0;
+    bool started = false;
+
+    /// Lets time pass for a started step; true when the step is over.
+    [[nodiscard]] bool advance(float dt);
+    /// Makes the next `advance` the last, unless the step has only just begun.
+    void dismiss();
+};
+
+/// Reads a JSON array of steps. A missing or damaged file gives none, and a mistyped member its default.
+std::vector<BriefNode> loadBriefScript(std::string_view file, float defaultDuration = 1);
+
+} // namespace vq

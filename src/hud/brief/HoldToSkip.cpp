@@ -1,0 +1,73 @@
+#include "hud/brief/HoldToSkip.h"
+
+#include "core/text/LangManager.h"
+#include "engine/action/Actions.h"
+#include "engine/input/Listeners.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/widget/Panel.h"
+#include "engine/widget/Text.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr int HINT_FONT_SIZE = 26;
+constexpr float HINT_DROP = 30;
+constexpr Size HINT_PADDING{20, 20};
+constexpr Color4 HINT_BACKDROP{0, 0, 0, 171};
+constexpr int BLINK_COUNT = 3;
+
+Node* createHint(TextId id) {
+    const int size = HINT_FONT_SIZE + LangManager::getInstance()->getFontSizeOffset(FONT_CAPTION);
+    Text* text = Text::create(textOf(id), fontOf(FONT_CAPTION), size);
+    text->setAlignment(TextAlign::CENTER);
+
+    Panel* hint = Panel::create();
+    hint->setName("skip_hint");
+    hint->setBackgroundColor(HINT_BACKDROP);
+    hint->setContentSize(text->contentSize() + HINT_PADDING);
+    hint->setAnchor(ANCHOR_CENTER);
+    hint->setPosition({visibleSize().width / 2, visibleSize().height - HINT_DROP});
+    text->setPosition(hint->contentSize().center());
+    hint->addChild(text);
+    return hint;
+}
+
+} // namespace
+
+bool HoldToSkip::init() {
+    MultiTouchListener& touches = listeners().touches;
+    touches.began = [this](std::span<const Touch>) { touchHeld_ = true; };
+    touches.cancelled = [this](std::span<const Touch>) { letGo(); };
+    touches.ended = [this](std::span<const Touch>) {
+        letGo();
+        if (onRelease)
+            onRelease();
+    };
+    return true;
+}
+
+void HoldToSkip::letGo() {
+    touchHeld_ = false;
+    holdTime_ = 0;
+}
+
+bool HoldToSkip::advance(float dt) {
+    if (touchHeld_)
+        holdTime_ += dt;
+    return holdTime_ > HOLD_SECONDS;
+}
+
+void HoldToSkip::showHint(TextId text) {
+    if (!hint_) {
+        hint_ = createHint(text);
+        addChild(hint_);
+    }
+    hint_->setOpacity(0);
+    hint_->stopAllActions();
+    hint_->runAction(act::repeat(
+        act::sequence({act::fadeIn(0.1f), act::delay(0.6f), act::fadeOut(0.1f), act::delay(0.2f)}), BLINK_COUNT));
+}
+
+} // namespace vq
