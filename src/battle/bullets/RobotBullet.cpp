@@ -16,9 +16,12 @@ constexpr float SPIN_DEGREES_PER_SECOND = 1300;
 
 } // namespace
 
+bool RobotBullet::exists(int bulletId) {
+    return bulletId >= 0 && bulletId < std::ssize(DataManager::getInstance()->bulletNames);
+}
+
 bool RobotBullet::init(int id) {
-    const std::vector<std::string>& pictures = DataManager::getInstance()->bulletNames;
-    if (!BaseBullet::init() || id < 0 || id >= std::ssize(pictures))
+    if (!BaseBullet::init() || !exists(id))
         return false;
 
     bulletId = id;
@@ -29,7 +32,7 @@ bool RobotBullet::init(int id) {
     speed = DEFAULT_SPEED;
     radius = RADIUS;
 
-    mainNode = Sprite::create("bullets/" + pictures[id]);
+    mainNode = Sprite::create("bullets/" + DataManager::getInstance()->bulletNames[id]);
     addChild(mainNode);
     createCircleBody();
     return true;

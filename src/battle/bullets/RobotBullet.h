@@ -10,7 +10,9 @@ public:
     static constexpr int SPINNING_ID = 0;
     static constexpr int EXPLOSIVE_ID = 20;
 
-    /// Null for an id that the game lacks.
+    [[nodiscard]] static bool exists(int bulletId);
+
+    /// Null for an id that does not exist.
     static RobotBullet* create(int bulletId) { return engine::make<RobotBullet>(bulletId); }
     bool init(int id);
 

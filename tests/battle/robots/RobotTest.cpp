@@ -68,6 +68,21 @@ TEST(Robot, IsHurtHealedAndDestroyedWithItsMarks) {
     EXPECT_EQ(game.tryRobot(2), nullptr);
 }
 
+TEST(Robot, CanBeDestroyedBeforeItsFirstStepAndOutsideABattle) {
+    BattleDriver game(duel({}));
+    const Tile tile = MapManager::_instance->tileCoordForPosition(game.robot(2).position());
+    game.robot(2).dead();
+    EXPECT_EQ(MapManager::_instance->getTileOccupiedCount(tile), 0);
+
+    game.show(Scene::create());
+    game.step();
+    ASSERT_EQ(BattleLayer::_instance, nullptr);
+    RobotZero* exhibit = RobotZero::create(SOLDIER, TEAM_PLAYER, 1, false);
+    game.scene().addChild(exhibit);
+    EXPECT_TRUE(exhibit->hurt(20, {1, 0}, nullptr));
+    EXPECT_TRUE(exhibit->isDead);
+}
+
 TEST(Robot, SelectionArrowsComeAndGoAsOnePair) {
     Arena game(duel({}));
     BaseRobot& robot = game.player();
@@ -98,6 +113,7 @@ TEST(Robot, BadAttributesDoNoHarm) {
         Arena game(duel({.program = restless, .attributes = attributes}));
         game.wait(1);
         EXPECT_TRUE(game.bullets().empty()) << attributes;
+        EXPECT_EQ(game.takeProblems().size(), game.player().weapon.patterns.size()) << attributes;
         EXPECT_EQ(game.player().getHpPercentage(), game.player().maxHp > 0 ? 100 : 0) << attributes;
     }
 
