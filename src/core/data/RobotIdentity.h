@@ -27,6 +27,8 @@ struct AIClipboard {
     int robotIndex = 0;
     int team = 0;
     int aiTag = 0; ///< 0 while nothing is copied.
+
+    bool operator==(const AIClipboard&) const = default;
 };
 
 } // namespace vq

@@ -30,10 +30,10 @@ bool exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-bool writeToDisk(const std::string& path, std::string_view bytes) {
+bool writeToDisk(const std::string& path, std::string_view bytes, Durability durability) {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fdatasync(fileno(file.get())) == 0;
+           std::fflush(file.get()) == 0 && (durability == Durability::SCRATCH || fdatasync(fileno(file.get())) == 0);
 }
 
 } // namespace
@@ -98,11 +98,11 @@ std::optional<std::string> read(std::string_view path, std::size_t limit) {
     return bytes;
 }
 
-bool write(std::string_view path, std::string_view bytes) {
+bool write(std::string_view path, std::string_view bytes, Durability durability) {
     if (!folderOf(path).empty() && !createFolders(folderOf(path)))
         return false;
     const std::string temporary = std::string(path) + ".new";
-    if (writeToDisk(temporary, bytes) && rename(temporary, path))
+    if (writeToDisk(temporary, bytes, durability) && rename(temporary, path))
         return true;
     unlink(temporary.c_str());
     return false;

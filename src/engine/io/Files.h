@@ -32,8 +32,11 @@ inline constexpr std::size_t DEFAULT_READ_LIMIT = 64 << 20;
 /// The bytes of a regular file; nothing when it is missing, unreadable or larger than `limit`.
 std::optional<std::string> read(std::string_view path, std::size_t limit = DEFAULT_READ_LIMIT);
 
+/// `SCRATCH` does not wait for the disk: for files that need not outlive a power cut.
+enum class Durability { LASTING, SCRATCH };
+
 /// Replaces the file in one step, creating missing folders: a crash or a full disk leaves the old content.
-bool write(std::string_view path, std::string_view bytes);
+bool write(std::string_view path, std::string_view bytes, Durability durability = Durability::LASTING);
 
 bool createFolders(std::string_view path);
 /// Removes a file, or a folder with all it holds. True when nothing is left, also when nothing was there.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/DrawNode.h"
+
+namespace vq {
+
+/// Shows a dragged line where it can be nested: a faint rule for each indent it may take, and a blinking cursor at the
+/// one it has. It belongs at the lower left corner of the line list.
+class IndentGuides : public engine::DrawNode {
+public:
+    bool init(float height);
+
+    void show(int indent, int maxIndent);
+
+private:
+    engine::Node* cursor_ = nullptr;
+    float height_ = 0;
+    int indent_ = -1;
+};
+
+} // namespace vq

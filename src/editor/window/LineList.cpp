@@ -1,0 +1,152 @@
+#include "editor/window/LineList.h"
+
+#include "editor/lines/Spring.h"
+#include "editor/window/Indents.h"
+#include "ui/buttons/PCButton.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float ROW = DraggableLine::LINE_HEIGHT;
+constexpr float AUTO_SCROLL_SPEED = 2 * ROW;
+constexpr float REVEAL_SECONDS = 0.2f;
+
+} // namespace
+
+bool LineList::init() {
+    setName("line_list");
+    setScrollBarEnabled(false);
+    rows_ = Node::create();
+    addChild(rows_);
+    addLineButton_ = PCButton::create("editor_scene/button_addline_up.png", "editor_scene/button_addline_hover.png",
+                                      "editor_scene/button_addline_down.png");
+    addLineButton_->setName("button_addline");
+    rows_->addChild(addLineButton_);
+    updateLinePosition(false);
+    return true;
+}
+
+DraggableLine* LineList::lineAt(int slot) const {
+    return slot >= 0 && slot < lineCount() ? lines_[slot] : nullptr;
+}
+
+int LineList::slotOf(const DraggableLine& line) const {
+    return static_cast<int>(std::ranges::find(lines_, &line) - lines_.begin());
+}
+
+std::vector<int> LineList::indents() const {
+    std::vector<int> values;
+    for (const DraggableLine* line : lines_)
+        values.push_back(line->indent());
+    return values;
+}
+
+void LineList::load(const ProgramDocument& program, int robotId) {
+    for (DraggableLine* line : std::exchange(lines_, {}))
+        line->removeFromParent();
+    for (const ProgramLine& content : program.lines)
+        insert(lineCount(), content, robotId);
+    updateLineContainerSize();
+    updateLinePosition(false);
+    jumpToTop();
+}
+
+ProgramDocument LineList::program() const {
+    ProgramDocument document;
+    for (const DraggableLine* line : lines_)
+        document.lines.push_back(line->content());
+    return document;
+}
+
+DraggableLine* LineList::insert(int slot, const ProgramLine& content, int robotId) {
+    DraggableLine* line = DraggableLine::create(content, robotId);
+    line->setLineIndex(slot + 1);
+    rows_->addChild(line);
+    lines_.insert(lines_.begin() + slot, line);
+    return line;
+}
+
+void LineList::appendEmptyLine() {
+    insert(lineCount(), {}, -1);
+    updateLineContainerSize();
+    updateLinePosition(false);
+    scrollToBottom(REVEAL_SECONDS);
+}
+
+void LineList::remove(DraggableLine& line) {
+    std::erase(lines_, &line);
+    line.removeFromParent();
+    updateLineContainerSize();
+    tidy();
+}
+
+void LineList::duplicate(const DraggableLine& line, int robotId) {
+    insert(slotOf(line) + 1, line.content(), robotId)->dropAt(line.position());
+    updateLineContainerSize();
+    tidy();
+}
+
+void LineList::moveToSlot(DraggableLine& line, int slot) {
+    if (lineAt(slot) == &line)
+        return;
+    std::erase(lines_, &line);
+    lines_.insert(lines_.begin() + slot, &line);
+    updateLinePosition(true);
+}
+
+void LineList::tidy() {
+    for (int slot = 0; slot < lineCount(); ++slot)
+        lines_[slot]->setLineIndex(slot + 1);
+    updateParenthood();
+    updateLinePosition(true);
+}
+
+void LineList::updateParenthood() {
+    const std::vector<int> repaired = repairedIndents(indents());
+    for (int slot = 0; slot < lineCount(); ++slot) {
+        lines_[slot]->setIndent(repaired[slot]);
+        lines_[slot]->hasChildren = !getLineChildren(repaired, slot).empty();
+    }
+}
+
+void LineList::updateLinePosition(bool animated) {
+    float top = 0;
+    for (DraggableLine* line : lines_) {
+        top -= ROW;
+        line->moveHome({float(line->indent()) * INDENT_WIDTH, top}, animated);
+    }
+    settle(*addLineButton_, addLineTarget_, {DraggableLine::HANDLE_WIDTH / 2, top - ROW / 2}, animated);
+}
+
+void LineList::updateLineContainerSize() {
+    resize(contentSize());
+}
+
+void LineList::resize(Size size) {
+    const float scrolled = offset();
+    setContentSize(size);
+    setInnerSize({size.width, float(lineCount() + 1) * ROW});
+    rows_->setPositionY(innerSize().height);
+    setOffset(scrolled);
+}
+
+void LineList::autoScroll(int direction) {
+    if (direction < 0)
+        scrollToTop(offset() / AUTO_SCROLL_SPEED);
+    else if (direction > 0)
+        scrollToBottom((range() - offset()) / AUTO_SCROLL_SPEED);
+    else
+        stopScrolling();
+}
+
+int LineList::slotAt(Vec2 point) const {
+    return static_cast<int>(std::floor(-rows_->toLocal(point).y / ROW));
+}
+
+int LineList::columnAt(Vec2 point) const {
+    return static_cast<int>(std::floor(rows_->toLocal(point).x / INDENT_WIDTH));
+}
+
+} // namespace vq

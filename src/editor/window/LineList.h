@@ -1,0 +1,61 @@
+#pragma once
+
+#include "editor/lines/DraggableLine.h"
+#include "engine/widget/ScrollView.h"
+
+namespace vq {
+
+/// The scrolling area that holds the program's lines, one to a row, and the add-line button in the row below them.
+/// A slot is a row's number from 0. The changes of the list leave it numbered, soundly nested and on its way into place.
+class LineList : public engine::ScrollView {
+public:
+    /// One step of indent, in points.
+    static constexpr float INDENT_WIDTH = 48.5f;
+
+    bool init();
+
+    [[nodiscard]] const std::vector<DraggableLine*>& lines() const { return lines_; }
+    [[nodiscard]] int lineCount() const { return static_cast<int>(lines_.size()); }
+    /// Null when no line is there.
+    [[nodiscard]] DraggableLine* lineAt(int slot) const;
+    [[nodiscard]] int slotOf(const DraggableLine& line) const;
+    [[nodiscard]] std::vector<int> indents() const;
+    [[nodiscard]] engine::Widget& addLineButton() const { return *addLineButton_; }
+
+    /// Replaces the lines, and scrolls to the top.
+    void load(const ProgramDocument& program, int robotId);
+    [[nodiscard]] ProgramDocument program() const;
+
+    void appendEmptyLine();
+    /// The lines nested in it stay.
+    void remove(DraggableLine& line);
+    /// The copy goes right below.
+    void duplicate(const DraggableLine& line, int robotId);
+    /// Only moves the lines, as during a drag; `tidy` does the rest.
+    void moveToSlot(DraggableLine& line, int slot);
+    /// Renumbers, repairs the indents and lets everything spring into place.
+    void tidy();
+
+    /// Changes the size of the view, and keeps the same lines at its top.
+    void resize(engine::Size size);
+    /// Scrolls towards the top (-1) or the bottom (1) at the pace of a drag, or stops (0).
+    void autoScroll(int direction);
+
+    /// The row and the indent step under a world point; they may lie outside the list.
+    [[nodiscard]] int slotAt(engine::Vec2 point) const;
+    [[nodiscard]] int columnAt(engine::Vec2 point) const;
+
+private:
+    DraggableLine* insert(int slot, const ProgramLine& content, int robotId);
+    void updateParenthood();
+    void updateLinePosition(bool animated);
+    void updateLineContainerSize();
+
+    /// Sits at the container's top left, so that no row moves when the container grows.
+    engine::Node* rows_ = nullptr;
+    std::vector<DraggableLine*> lines_;
+    engine::Widget* addLineButton_ = nullptr;
+    engine::Vec2 addLineTarget_;
+};
+
+} // namespace vq

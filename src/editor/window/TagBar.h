@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/data/RobotIdentity.h"
+#include "engine/scene/Node.h"
+
+#include <array>
+#include <functional>
+
+namespace engine {
+class Label;
+}
+
+namespace vq {
+
+class PCButton;
+
+/// The numbered tabs that switch between a robot's programs. They hang to the lower left of the node's position.
+class TagBar : public engine::Node {
+public:
+    bool init();
+
+    void onTagClick(const std::function<void(int tag)>& handler);
+    /// Shares out at most `room` points among the tags that the game's mode offers.
+    void fit(float room);
+    /// Lights the tag in use.
+    void highlight(int tag);
+
+private:
+    static PCButton* createButton(int tag);
+    void fitHighlight();
+
+    std::array<PCButton*, AI_TAG_COUNT> buttons_{};
+    engine::RefPtr<engine::Node> highlight_;
+    engine::Label* highlightNumber_ = nullptr;
+};
+
+} // namespace vq

@@ -1,0 +1,38 @@
+#include "editor/window/UndoStack.h"
+
+#include "engine/io/Files.h"
+
+using namespace engine;
+
+namespace vq {
+
+void UndoStack::reset(std::string_view text) {
+    files::remove(folder_);
+    undoIndex_ = -1;
+    record(text);
+}
+
+void UndoStack::record(std::string_view text) {
+    if (files::read(pathOf(undoIndex_)) == text)
+        return;
+    files::write(pathOf(++undoIndex_), text, files::Durability::SCRATCH);
+    for (int undone = undoIndex_ + 1; exists(undone); ++undone)
+        files::remove(pathOf(undone));
+}
+
+std::string UndoStack::pathOf(int index) const {
+    return folder_ + "record_" + std::to_string(index);
+}
+
+bool UndoStack::exists(int index) const {
+    return files::isFile(pathOf(index));
+}
+
+std::optional<std::string> UndoStack::moveTo(int index) {
+    std::optional<std::string> text = files::read(pathOf(index));
+    if (text)
+        undoIndex_ = index;
+    return text;
+}
+
+} // namespace vq

@@ -1,0 +1,145 @@
+#include "editor/window/WindowFrame.h"
+
+#include "core/DataManager.h"
+#include "core/text/LangManager.h"
+#include "editor/Offers.h"
+#include "editor/window/LineList.h"
+#include "editor/window/TagBar.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/widget/Text.h"
+#include "ui/buttons/PCButton.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+/// Only a plain band near the bottom stretches, so that the picture's fine lines stay sharp.
+constexpr Rect BACKGROUND_INSETS{24, 660, 16, 40};
+constexpr std::uint8_t QUIET_OPACITY = 200;
+constexpr Vec2 TOOLTIP_OFFSET{0, 130};
+
+constexpr float HINT_FONT_SIZE = 20;
+constexpr Color3 HINT_COLOR{50, 255, 255};
+constexpr float HINT_SIDE_MARGIN = 20;
+constexpr float HINT_BOTTOM_MARGIN = 10;
+constexpr int MOST_LINES_WITH_HINT = 3;
+
+} // namespace
+
+bool WindowFrame::init() {
+    addBackground();
+    addHint();
+    list = make<LineList>();
+    addChild(list);
+
+    undoButton = addIconButton("undo", textOf(TextId::UNDO));
+    redoButton = addIconButton("redo", textOf(TextId::REDO));
+    copyButton = addIconButton("copy", textOf(TextId::COPY));
+    pasteButton = addIconButton("paste", textOf(TextId::PASTE));
+    clearButton = addIconButton("clear", textOf(TextId::CLEAR));
+    closeButton = addIconButton("close");
+    closeButton->setOpacity(QUIET_OPACITY);
+    expandButton = addEdgeButton("expand");
+    collapseButton = addEdgeButton("collapse");
+
+    tags = make<TagBar>();
+    addChild(tags);
+    return true;
+}
+
+void WindowFrame::addBackground() {
+    NineSliceSprite* background = NineSliceSprite::create("editor_scene/ai_window_bg.png");
+    background->setCapInsets(BACKGROUND_INSETS);
+    background_ = background;
+    toolbarBackground_ = Sprite::create("editor_scene/toolbar_bg.png");
+    toolbarBackground_->setName("toolbar");
+    toolbarBackground_->setOpacity(QUIET_OPACITY);
+    for (Node* picture : {background_, toolbarBackground_}) {
+        picture->setAnchor({});
+        addChild(picture);
+    }
+}
+
+void WindowFrame::addHint() {
+    const DataManager& data = *DataManager::getInstance();
+    const LangManager& language = *LangManager::getInstance();
+    // A player's level may be written in Chinese whatever the game's language.
+    hintText_ = Text::create(language.getLevelInfoName(data.currentLevelKey, "hint"),
+                             data.playerLevelMode ? "fonts/syht.ttf" : fontOf(),
+                             HINT_FONT_SIZE + float(language.getFontSizeOffset()));
+    hintText_->setName("hint");
+    hintText_->setAlignment(TextAlign::CENTER);
+    hintText_->setTextColor(HINT_COLOR);
+    hintText_->setAnchor({0.5f, 0});
+    addChild(hintText_);
+}
+
+PCButton* WindowFrame::addIconButton(const std::string& icon, std::string tooltip) {
+    const auto image = [&](const std::string& look) { return "editor_scene/button_" + icon + "_" + look + "_editor.png"; };
+    PCButton* button = PCButton::create(image("up"), image("hover"), image("down"), image("disable"));
+    button->setName("editor_" + icon);
+    button->tooltipText = std::move(tooltip);
+    button->tooltipOffset = TOOLTIP_OFFSET;
+    addChild(button);
+    return button;
+}
+
+PCButton* WindowFrame::addEdgeButton(const std::string& icon) {
+    const std::string stem = "editor_scene/button_" + icon;
+    PCButton* button = PCButton::create(stem + "_up.png", stem + "_up.png", stem + "_down.png");
+    button->setName("editor_" + icon);
+    button->setAnchor({1, 0.5f});
+    addChild(button);
+    return button;
+}
+
+void WindowFrame::setEditing(bool editing, bool wide) {
+    for (Widget* button : {undoButton, redoButton})
+        button->setVisible(editing && !isBanned(MODULE_UNDO));
+    for (Widget* button : {copyButton, pasteButton, clearButton})
+        button->setVisible(editing && !isBanned(MODULE_CLIPBOARD));
+    list->addLineButton().setVisible(editing && !isBanned(MODULE_ADD_LINE));
+    expandButton->setVisible(editing && !wide);
+    collapseButton->setVisible(editing && wide);
+    if (isBanned(MODULE_TAGS))
+        tags->setVisible(false);
+}
+
+void WindowFrame::layOut(Size size) {
+    background_->setContentSize(size);
+
+    const float bottom = layOutToolbar(size.width) ? TOOLBAR_HEIGHT : LINE_CONTAINER_MARGIN;
+    list->setPosition({LINE_CONTAINER_MARGIN, bottom});
+    list->resize({size.width - 2 * LINE_CONTAINER_MARGIN, size.height - TITLEBAR_HEIGHT - bottom});
+    hintText_->setContentSize({size.width - 2 * HINT_SIDE_MARGIN, 0});
+    hintText_->setPosition({size.width / 2, bottom + HINT_BOTTOM_MARGIN});
+
+    const Size close = closeButton->contentSize();
+    closeButton->setPosition(size.at({1, 1}) - close.center());
+    tags->setPosition({size.width - close.width, size.height});
+    tags->fit(size.width - close.width);
+    for (Widget* button : {expandButton, collapseButton})
+        button->setPosition(size.at({1, 0.5f}));
+}
+
+bool WindowFrame::layOutToolbar(float width) {
+    std::vector<Widget*> buttons{undoButton, redoButton, copyButton, pasteButton, clearButton};
+    std::erase_if(buttons, [](const Widget* button) { return !button->isVisible(); });
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setPosition({(float(i) + 0.5f) * width / float(buttons.size()), TOOLBAR_HEIGHT / 2});
+    toolbarBackground_->setContentSize({width, TOOLBAR_HEIGHT});
+    toolbarBackground_->setVisible(!buttons.empty());
+    return !buttons.empty();
+}
+
+void WindowFrame::setWide(bool wide) {
+    expandButton->setVisible(!wide);
+    collapseButton->setVisible(wide);
+}
+
+void WindowFrame::updateHint(bool mayReturn) {
+    hintText_->setVisible(list->lineCount() <= MOST_LINES_WITH_HINT && (mayReturn || hintText_->isVisible()));
+}
+
+} // namespace vq

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/widget/Widget.h"
+
+namespace engine {
+class Text;
+}
+
+namespace vq {
+
+class LineList;
+class PCButton;
+class TagBar;
+
+/// All that the program window shows, and its layout: the title bar with the tags, the line list, the level's hint and
+/// the toolbar. It hides what the map bans. The window gives the controls their meaning.
+class WindowFrame : public engine::Node {
+public:
+    static constexpr float TOOLBAR_HEIGHT = 70;
+    static constexpr float TITLEBAR_HEIGHT = 54;
+    static constexpr float LINE_CONTAINER_MARGIN = 10;
+
+    bool init();
+
+    /// Shows or hides the controls that change the program or the width. `layOut` must follow.
+    void setEditing(bool editing, bool wide);
+    void layOut(engine::Size size);
+    /// Offers to narrow the window, or to widen it.
+    void setWide(bool wide);
+    /// The hint gives way to a longer program, and returns only when `mayReturn`.
+    void updateHint(bool mayReturn);
+
+    LineList* list = nullptr;
+    TagBar* tags = nullptr;
+    engine::Widget* undoButton = nullptr;
+    engine::Widget* redoButton = nullptr;
+    engine::Widget* copyButton = nullptr;
+    engine::Widget* pasteButton = nullptr;
+    engine::Widget* clearButton = nullptr;
+    engine::Widget* closeButton = nullptr;
+    engine::Widget* expandButton = nullptr;
+    engine::Widget* collapseButton = nullptr;
+
+private:
+    void addBackground();
+    void addHint();
+    PCButton* addIconButton(const std::string& icon, std::string tooltip = {});
+    PCButton* addEdgeButton(const std::string& icon);
+    /// False when no button is on show.
+    bool layOutToolbar(float width);
+
+    engine::Node* background_ = nullptr;
+    engine::Node* toolbarBackground_ = nullptr;
+    engine::Text* hintText_ = nullptr;
+};
+
+} // namespace vq
