@@ -15,8 +15,8 @@ bool hasVisibleWaypoint() {
 }
 
 bool isTaken(CommandId command, const ProgramLine& line) {
-    return std::ranges::any_of(line.commands,
-                               [&](const ProgramChip& chip) { return chip.info.is(command) && isOncePerLine(chip.info); });
+    return std::ranges::any_of(
+        line.commands, [&](const ProgramChip& chip) { return chip.info.is(command) && isOncePerLine(chip.info); });
 }
 
 } // namespace

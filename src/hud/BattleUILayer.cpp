@@ -1,12 +1,13 @@
 #include "hud/BattleUILayer.h"
 
 #include "editor/window/AIWindow.h"
+#include "engine/scene/FrameDriver.h"
 #include "ui/dialogs/BlurLayer.h"
 
 namespace vq {
 
 bool BattleUILayer::init() {
-    AIWindow* editor = AIWindow::create();
+    AIWindow* editor = AIWindow::create({engine::visibleSize().width / 2, engine::visibleSize().height});
     editor->setVisible(false);
     addChild(editor);
     return true;

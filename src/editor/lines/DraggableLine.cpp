@@ -170,7 +170,8 @@ void DraggableLine::showBackground(bool shown) {
     background_->setVisible(shown);
     if (shown) {
         const float room = AIWindow::_instance->lineList().contentSize().width - homePosition().x;
-        background_->setContentSize({std::max(room - BACKGROUND_POSITION.x, HANDLE_WIDTH), background_->contentSize().height});
+        background_->setContentSize(
+            {std::max(room - BACKGROUND_POSITION.x, HANDLE_WIDTH), background_->contentSize().height});
     }
 }
 

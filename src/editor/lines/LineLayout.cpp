@@ -29,7 +29,8 @@ float LineLayout::Section::chipX(int slot) const {
 }
 
 int LineLayout::Section::slotAt(float x) const {
-    return x < chipsLeft ? 0 : std::min(static_cast<int>((x - chipsLeft) / DraggableButton::BUTTON_WIDTH), chipCount - 1);
+    return x < chipsLeft ? 0
+                         : std::min(static_cast<int>((x - chipsLeft) / DraggableButton::BUTTON_WIDTH), chipCount - 1);
 }
 
 LineLayout LineLayout::of(const LineParts& parts, int conditionCount, int commandCount) {

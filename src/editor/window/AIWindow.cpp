@@ -167,7 +167,8 @@ void AIWindow::hideAllTags() {
 void AIWindow::highlightAddCommanButton() {
     removeTutorialArrow();
     if (const DraggableLine* line = lineList().lineAt(0)) {
-        tutorialArrow_ = createGuideArrow(toLocal(line->toWorld(line->getCommandButtonPosition())) + ARROW_OFFSET, Pointing::UP);
+        tutorialArrow_ =
+            createGuideArrow(toLocal(line->toWorld(line->getCommandButtonPosition())) + ARROW_OFFSET, Pointing::UP);
         addChild(tutorialArrow_, ARROW_Z);
     }
 }

@@ -6,7 +6,8 @@
 namespace vq {
 
 /// The scrolling area that holds the program's lines, one to a row, and the add-line button in the row below them.
-/// A slot is a row's number from 0. The changes of the list leave it numbered, soundly nested and on its way into place.
+/// A slot is a row's number from 0. The changes of the list leave it numbered, soundly nested and on its way into
+/// place.
 class LineList : public engine::ScrollView {
 public:
     /// One step of indent, in points.

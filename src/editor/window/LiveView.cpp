@@ -55,7 +55,8 @@ void LiveView::markSuperseded() {
 void LiveView::showMarks() {
     for (DraggableLine* line : list_.lines()) {
         line->forEachChip([](DraggableButton& chip) { chip.updateDebugUI(); });
-        line->setHighlight(std::ranges::count(line->commandButtons(), RESULT_PASSED, &DraggableButton::debugResult) > 0);
+        line->setHighlight(std::ranges::count(line->commandButtons(), RESULT_PASSED, &DraggableButton::debugResult) >
+                           0);
     }
 }
 

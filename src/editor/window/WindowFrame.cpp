@@ -76,7 +76,9 @@ void WindowFrame::addHint() {
 }
 
 PCButton* WindowFrame::addIconButton(const std::string& icon, std::string tooltip) {
-    const auto image = [&](const std::string& look) { return "editor_scene/button_" + icon + "_" + look + "_editor.png"; };
+    const auto image = [&](const std::string& look) {
+        return "editor_scene/button_" + icon + "_" + look + "_editor.png";
+    };
     PCButton* button = PCButton::create(image("up"), image("hover"), image("down"), image("disable"));
     button->setName("editor_" + icon);
     button->tooltipText = std::move(tooltip);
