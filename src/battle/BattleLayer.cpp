@@ -12,6 +12,7 @@
 #include "battle/objects/Waypoint.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
+#include "core/Host.h"
 #include "effects/BattleBackground.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/FrameDriver.h"
@@ -91,6 +92,7 @@ void BattleLayer::buildBattle() {
     view::battleBuilt();
     if (data.userControlMap)
         addChild(PCController::create(), CONTROLLER_Z);
+    Host::get().addGestures(*this);
 
     frameDriver().setFixedStep(true);
     scheduleUpdate();

@@ -4,7 +4,7 @@
 #include "core/scene/TransScene.h"
 #include "editor/window/AIWindow.h"
 #include "hud/BattleUILayer.h"
-#include "hud/MissionBriefLayer.h"
+#include "hud/brief/MissionBriefLayer.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
 namespace vq::view {

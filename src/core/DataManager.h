@@ -138,6 +138,7 @@ public:
     [[nodiscard]] bool isHelpItemRead(int index) const;
     /// Whether the topic is read and its task done.
     [[nodiscard]] bool isHelpItemDone(int index) const;
+    [[nodiscard]] bool hasTaskToDo(const HelpTerm& topic) const;
     /// The first task of the loaded topics that is still to do.
     [[nodiscard]] TutorialTask getUndoneTaskId() const;
     /// The loaded topics that are unread (in either mode) or have a task to do.
@@ -171,7 +172,6 @@ private:
     void loadHelpProgress();
 
     [[nodiscard]] std::string robotFolder(std::string_view levelKey, const RobotIdentity& robot) const;
-    [[nodiscard]] bool hasTaskToDo(const HelpTerm& topic) const;
     [[nodiscard]] int offeredHelpCount() const;
 
     std::vector<int> availableRobots_{5, 6, 7, 8, 9, 10, 3, 4};

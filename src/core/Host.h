@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class Node;
+}
+
 namespace vq {
 
 /// The base addresses of the game's web pages and its level server, without a trailing slash.
@@ -31,6 +35,8 @@ public:
     /// Opens a page in the player's browser; the outcome is not reported.
     virtual void openUrl(std::string_view url) = 0;
     virtual void showApplicationSettings() = 0;
+    /// Lets a host without a touch screen add its own gestures to a new battle.
+    virtual void addGestures(engine::Node& /*battle*/) {}
     /// Shows the store's floating button, on a host that has one.
     virtual void showHuaweiFloatWindow() {}
 };

@@ -2,6 +2,7 @@
 
 #include "engine/io/Desktop.h"
 #include "engine/io/Files.h"
+#include "host/DesktopGestures.h"
 
 #include <utility>
 
@@ -26,6 +27,10 @@ void DesktopHost::openUrl(std::string_view url) {
 
 void DesktopHost::showApplicationSettings() {
     openUrl(desktop::fileUrl(files::writablePath()));
+}
+
+void DesktopHost::addGestures(Node& battle) {
+    battle.addChild(DesktopGestures::create());
 }
 
 } // namespace vq

@@ -17,6 +17,7 @@ public:
     void openUrl(std::string_view url) override;
     /// The desktop keeps no settings page for a program, so this opens the save folder.
     void showApplicationSettings() override;
+    void addGestures(engine::Node& battle) override;
 
 private:
     WebAddresses addresses_;

@@ -104,6 +104,12 @@ void BattleCamera::moveCamera(Vec2 tile, float scale, float seconds) {
         act::eased(act::together({act::moveTo(seconds, target), act::scaleTo(seconds, scale)}), ease::sineOut));
 }
 
+void BattleCamera::keepScriptedView() {
+    container_.stopAllActions();
+    panOffset = container_.position();
+    setViewScale(container_.scaleX());
+}
+
 void BattleCamera::setIsDebugMode(bool on) {
     splitView_ = on;
     setViewScale(viewScale_);

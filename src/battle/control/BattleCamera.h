@@ -32,6 +32,8 @@ public:
     void setDefaultCamera();
     /// Glides until `tile` is in the middle of the screen; a negative `scale` shows the whole map instead.
     void moveCamera(engine::Vec2 tile, float scale, float seconds);
+    /// Hands the view back to the player as the scripted moves have left it.
+    void keepScriptedView();
 
     /// The split view: the map keeps to the right half of the screen, beside the editor.
     void setIsDebugMode(bool on);

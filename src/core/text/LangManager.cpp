@@ -90,4 +90,12 @@ void LangManager::loadAlsDialogue() {
             alsDialogues_[line["id"].asInt()] = {line["emoji"].asInt(), line["text"].asString()};
 }
 
+std::string levelTextFont(FontType type) {
+    return DataManager::getInstance()->playerLevelMode ? "fonts/syht.ttf" : fontOf(type);
+}
+
+std::string letteredImage(std::string_view stem) {
+    return std::string(stem) + (LangManager::getInstance()->lang() == LANG_CH ? "_ch.png" : "_en.png");
+}
+
 } // namespace vq

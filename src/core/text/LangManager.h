@@ -72,4 +72,10 @@ inline std::string fontOf(FontType type = FONT_TEXT) {
     return LangManager::getInstance()->getFontName(type);
 }
 
+/// The font for a level's own texts. Those of a player level may be in any language.
+std::string levelTextFont(FontType type = FONT_TEXT);
+
+/// A picture with lettering: `stem` + "_ch.png" in Simplified Chinese, and `stem` + "_en.png" otherwise.
+std::string letteredImage(std::string_view stem);
+
 } // namespace vq

@@ -65,8 +65,7 @@ void WindowFrame::addHint() {
     const DataManager& data = *DataManager::getInstance();
     const LangManager& language = *LangManager::getInstance();
     // A player's level may be written in Chinese whatever the game's language.
-    hintText_ = Text::create(language.getLevelInfoName(data.currentLevelKey, "hint"),
-                             data.playerLevelMode ? "fonts/syht.ttf" : fontOf(),
+    hintText_ = Text::create(language.getLevelInfoName(data.currentLevelKey, "hint"), levelTextFont(),
                              HINT_FONT_SIZE + float(language.getFontSizeOffset()));
     hintText_->setName("hint");
     hintText_->setAlignment(TextAlign::CENTER);

@@ -167,8 +167,12 @@ void ALSSprite::moveTo(Vec2 home) {
     setState(ALS_GATHER);
 }
 
-void ALSSprite::say(std::string_view text) {
+void ALSSprite::playVoice() {
     playSound(VOICES[sharedRandom().between(0, static_cast<int>(VOICES.size()) - 1)]);
+}
+
+void ALSSprite::say(std::string_view text) {
+    playVoice();
     if (!dialog_) {
         dialog_ = ALSDialog::create();
         addChild(dialog_);

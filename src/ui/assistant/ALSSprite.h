@@ -46,6 +46,8 @@ public:
     /// Shows the bubble on the right of the figure, or on the left when the screen has no room there.
     void say(std::string_view text);
     void hideDialog();
+    /// One of the chirps that go with a line, at random.
+    static void playVoice();
 
     /// Row by row from the top.
     [[nodiscard]] std::span<ALSCell* const> cells() const { return cells_; }

@@ -1,0 +1,58 @@
+#include "hud/controls/HelpButton.h"
+
+#include "effects/GuideArrow.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float ARROW_GAP = 10;
+
+constexpr int RING_COUNT = 3;
+constexpr float RING_STAGGER = 0.2f;
+constexpr float RING_SCALE = 2;
+constexpr float RING_SECONDS = 0.5f;
+constexpr float RING_REST = 1;
+
+constexpr float THROB_SCALE = 1.1f;
+constexpr float THROB_SECONDS = 0.2f;
+
+} // namespace
+
+bool HelpButton::init(std::function<void()> handler) {
+    return HudButton::init("tips", std::move(handler), Family::BATTLE);
+}
+
+void HelpButton::highlight(bool withArrow) {
+    removeHighlight();
+    if (withArrow) {
+        arrow_ = createGuideArrow({boundingBox().minX() - ARROW_GAP, position().y}, Pointing::RIGHT);
+        parent()->addChild(arrow_, z() + 1);
+    }
+    for (int ring = 0; ring < RING_COUNT; ++ring)
+        addRing(RING_STAGGER * ring);
+    runAction(act::forever(act::sequence({act::scaleTo(THROB_SECONDS, THROB_SCALE), act::scaleTo(THROB_SECONDS, 1)})));
+}
+
+void HelpButton::addRing(float delay) {
+    Sprite* ring = Sprite::create(frameImage(Family::BATTLE));
+    ring->setPosition(contentSize().center());
+    addChild(ring, -1);
+
+    Action* spread = act::together({act::scaleTo(RING_SECONDS, RING_SCALE), act::fadeOut(RING_SECONDS)});
+    Action* reset = act::together({act::scaleTo(0, 1), act::fadeIn(0)});
+    Action* cycle = act::sequence({act::eased(spread, ease::sineIn), reset, act::delay(RING_REST)});
+    ring->runAction(act::sequence({act::delay(delay), act::forever(cycle)}));
+}
+
+void HelpButton::removeHighlight() {
+    parent()->removeChild(std::exchange(arrow_, nullptr));
+    stopAllActions();
+    setScale(1);
+    removeAllChildren();
+}
+
+} // namespace vq

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/buttons/PCButton.h"
+
+namespace vq {
+
+/// The HUD writes only numbers, so it has one font for every language.
+inline constexpr std::string_view HUD_FONT = "fonts/xolonium.ttf";
+
+/// A round button of the battle screen. It takes its pictures, and its name ("button_play"), from its `icon`.
+class HudButton : public PCButton {
+public:
+    /// The set of pictures.
+    enum class Family { BATTLE, RESULT };
+
+    static HudButton* create(std::string_view icon, std::function<void()> handler, Family family = Family::BATTLE) {
+        return engine::make<HudButton>(icon, std::move(handler), family);
+    }
+    bool init(std::string_view icon, std::function<void()> handler, Family family);
+
+protected:
+    /// The picture of the button's rim alone.
+    static std::string frameImage(Family family);
+};
+
+} // namespace vq

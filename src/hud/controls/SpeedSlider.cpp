@@ -1,0 +1,73 @@
+#include "hud/controls/SpeedSlider.h"
+
+#include "core/DataManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/widget/Text.h"
+#include "hud/controls/HudButton.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr int NORMAL_PERCENT = 50;
+constexpr float SLOWEST = 0.1f;
+constexpr float FASTEST = 3;
+
+constexpr float LABEL_FONT_SIZE = 24;
+constexpr Color3 LABEL_COLOR{25, 67, 125};
+
+} // namespace
+
+float speedAtPercent(int percent) {
+    if (percent < NORMAL_PERCENT)
+        return std::max(SLOWEST, static_cast<float>(percent) / NORMAL_PERCENT);
+    return 1 + (FASTEST - 1) * static_cast<float>(percent - NORMAL_PERCENT) / NORMAL_PERCENT;
+}
+
+std::string speedText(float speed) {
+    return fmt::format("{:.3}x", fmt::format("{:g}", speed));
+}
+
+bool SpeedSlider::init() {
+    setName("slider_speed");
+    loadBarTexture(DataManager::getInstance()->narrowScreen ? "battle_scene/slider_speed_bg_battle_pad.png"
+                                                            : "battle_scene/slider_speed_bg_battle.png");
+    loadBallTextures("battle_scene/slider_speed_button_up_battle.png",
+                     "battle_scene/slider_speed_button_down_battle.png",
+                     "battle_scene/slider_speed_button_disable_battle.png");
+    setPercent(NORMAL_PERCENT);
+    setEnabled(false);
+    onEvent([this](SliderEvent event) {
+        if (event == SliderEvent::CHANGED)
+            applySpeed();
+        else if (event == SliderEvent::BALL_PRESSED)
+            playSound(SOUND_BUTTON_1);
+    });
+
+    speedLabel_ = Text::create("1.0x", HUD_FONT, LABEL_FONT_SIZE);
+    speedLabel_->setName("text_speed");
+    speedLabel_->setTextColor(LABEL_COLOR);
+    speedLabel_->setVisible(false);
+    ball()->addChild(speedLabel_);
+    return true;
+}
+
+void SpeedSlider::unlock() {
+    setEnabled(true);
+    speedLabel_->setVisible(true);
+}
+
+void SpeedSlider::applySpeed() {
+    const float speed = speedAtPercent(percent());
+    frameDriver().setTimeGear(speed);
+    if (const std::string text = speedText(speed); text != speedLabel_->text()) {
+        speedLabel_->setText(text);
+        playSound(SOUND_UI_MESSAGE_4);
+    }
+}
+
+} // namespace vq

@@ -1,0 +1,173 @@
+#include "hud/dialogs/DialogComplete.h"
+
+#include "battle/BattleLayer.h"
+#include "core/DataManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/text/TimeText.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/FrameDriver.h"
+#include "hud/BattleExits.h"
+#include "hud/controls/HudButton.h"
+#include "ui/Layouts.h"
+#include "ui/dialogs/BlurLayer.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float PANEL_SECONDS = 0.1f;
+constexpr float CONTENT_SECONDS = 0.2f;
+
+constexpr Vec2 BUTTON_OFFSET{50, 50};
+constexpr float BUTTON_START_SCALE = 0.1f;
+
+constexpr int LOSS_FONT_SIZE = 22;
+constexpr float LOSS_TEXT_WIDTH = 230;
+constexpr float CHINESE_REMARK_WIDTH = 250;
+constexpr float REMARK_DELAY = 3;
+constexpr float CROSS_FADE_SECONDS = 0.5f;
+
+int currentLevelNumber() {
+    const LevelDataConfig* level = DataManager::getInstance()->currentLevel();
+    return level ? level->number : 0;
+}
+
+bool isCampaign() {
+    return !DataManager::getInstance()->playerLevelMode;
+}
+
+void fadeIn(Node& node) {
+    node.setOpacity(0);
+    node.runAction(act::fadeIn(CONTENT_SECONDS));
+}
+
+/// `row` is "line" or "time", as in the names of its two texts.
+void fillRow(Node* panel, std::string_view row, TextId label, std::string_view value, bool isRecord) {
+    setCaption(requireNode<Text>(panel, fmt::format("label_{}", row)), textOf(label));
+    Text* text = requireNode<Text>(panel, fmt::format("text_{}", row));
+    text->setText(value);
+    text->setTextColor(isRecord ? colors::YELLOW : colors::WHITE);
+}
+
+Text* addLossText(Node& holder, std::string_view name, TextId id, float width) {
+    Text* text = Text::create(textOf(id), fontOf(), LOSS_FONT_SIZE + LangManager::getInstance()->getFontSizeOffset());
+    text->setName(name);
+    text->setContentSize({width, 0});
+    text->setAlignment(TextAlign::CENTER);
+    holder.addChild(text);
+    return text;
+}
+
+void replaceByRemark(Text& reason) {
+    const float width = LangManager::getInstance()->isChinese() ? CHINESE_REMARK_WIDTH : LOSS_TEXT_WIDTH;
+    Text* remark = addLossText(*reason.parent(), "text_remark", TextId::FAIL_GOOD_PROGRAM_NEVER_FAIL, width);
+    remark->setOpacity(0);
+    remark->runAction(act::sequence({act::delay(REMARK_DELAY), act::fadeIn(CROSS_FADE_SECONDS)}));
+    reason.runAction(act::sequence({act::delay(REMARK_DELAY), act::fadeOut(CROSS_FADE_SECONDS)}));
+}
+
+/// `facing` is -1 for a mirrored button.
+void popUp(Node& button, float facing) {
+    button.setScaleXY(facing * BUTTON_START_SCALE, BUTTON_START_SCALE);
+    button.runAction(act::scaleTo(CONTENT_SECONDS, facing, 1));
+}
+
+} // namespace
+
+bool DialogComplete::init(bool won, bool newLineRecord, bool newTimeRecord) {
+    won_ = won;
+    blur_ = BlurLayer::create();
+    addChild(blur_);
+
+    Panel* root = loadLocalizedLayout("battle_scene/SceneComplete.csb");
+    addChild(root);
+    container_ = requireNode(root, "panel_container");
+    container_->setPosition(visibleSize().center());
+    requireNode(container_, won ? "panel_failed" : "panel_complete")->setVisible(false);
+
+    won ? showWin(newLineRecord, newTimeRecord) : showLoss();
+    addButtons();
+    scheduleUpdate();
+    return true;
+}
+
+void DialogComplete::update(float /*dt*/) {
+    blur_->refresh(*BattleLayer::_instance);
+}
+
+Node* DialogComplete::openPanel(std::string_view outcome) {
+    Node* panel = requireNode(container_, fmt::format("panel_{}", outcome));
+    panel->setScale(0);
+    panel->runAction(act::scaleTo(PANEL_SECONDS, 1));
+
+    requireNode(panel, fmt::format("node_{}_label", outcome))
+        ->addChild(Sprite::create(letteredImage(fmt::format("battle_scene/battle_{}_panel_label", outcome))));
+
+    Node* decorator = requireNode(panel, fmt::format("sprite_{}_decorator", outcome));
+    decorator->setOpacity(0);
+    decorator->runAction(act::sequence({act::delay(PANEL_SECONDS), act::fadeIn(PANEL_SECONDS)}));
+
+    Node* separator = requireNode(panel, fmt::format("sprite_{}_separator", outcome));
+    separator->setScaleX(0);
+    separator->runAction(act::sequence({act::delay(PANEL_SECONDS), act::scaleTo(PANEL_SECONDS, 1)}));
+    return panel;
+}
+
+void DialogComplete::showWin(bool newLineRecord, bool newTimeRecord) {
+    playSound(SOUND_MISSION_COMPLETE_2);
+    const BattleLayer& battle = *BattleLayer::_instance;
+    Node* panel = openPanel("complete");
+    fillRow(panel, "line", TextId::CHALLENGE_LINES_SHORT, std::to_string(battle.lineSum), newLineRecord);
+    fillRow(panel, "time", TextId::CHALLENGE_TIME_SHORT, recordTimeText(battle.matchMilliseconds()), newTimeRecord);
+    fadeIn(*requireNode(panel, "panel_lines"));
+    fadeIn(*requireNode(panel, "panel_time"));
+}
+
+void DialogComplete::showLoss() {
+    playSound(SOUND_MISSION_FAILED_1);
+    Node* info = requireNode(openPanel("failed"), "node_failed_info");
+    const LoseReason loseReason = BattleLayer::_instance->loseReason;
+    if (loseReason == LoseReason::NONE)
+        return;
+
+    Text* reason = addLossText(*info, "text_reason", static_cast<TextId>(loseReason), LOSS_TEXT_WIDTH);
+    fadeIn(*reason);
+    if (isCampaign() && currentLevelNumber() <= DataManager::getInstance()->levelsReached)
+        replaceByRemark(*reason);
+}
+
+void DialogComplete::addButtons() {
+    const auto addButton = [this](std::string_view icon, std::function<void()> handler, float side) -> Node& {
+        HudButton* button = HudButton::create(icon, std::move(handler), HudButton::Family::RESULT);
+        button->setPosition({container_->contentSize().width / 2 + side * BUTTON_OFFSET.x, BUTTON_OFFSET.y});
+        container_->addChild(button);
+        return *button;
+    };
+    popUp(addButton(
+              "exit", [this] { onButtonExitClick(); }, 1),
+          -1);
+    popUp(addButton(
+              "replay", [this] { onButtonReplayClick(); }, -1),
+          1);
+    // There is nowhere to share a result, so this one stays hidden.
+    addButton("share", {}, 0).setVisible(false);
+}
+
+void DialogComplete::onButtonReplayClick() {
+    unscheduleUpdate();
+    leaveBattleFor(SCENE_BATTLE);
+}
+
+void DialogComplete::onButtonExitClick() {
+    unscheduleUpdate();
+    if (won_ && isCampaign() && currentLevelNumber() == DataManager::totalLevels)
+        leaveBattleFor(SCENE_ENDING_MOVIE);
+    else
+        leaveBattle();
+}
+
+} // namespace vq

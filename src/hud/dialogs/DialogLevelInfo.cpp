@@ -1,0 +1,68 @@
+#include "hud/dialogs/DialogLevelInfo.h"
+
+#include "core/DataManager.h"
+#include "hud/BattleUILayer.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float HINT_MARGINS = 100;
+constexpr float HINT_ROW_HEIGHT = 120;
+
+std::string levelInfo(std::string_view key) {
+    return LangManager::getInstance()->getLevelInfoName(DataManager::getInstance()->currentLevelKey, key);
+}
+
+std::string levelTitle() {
+    DataManager& data = *DataManager::getInstance();
+    if (data.playerLevelMode)
+        return levelInfo("name");
+    const LevelDataConfig* level = data.currentLevel();
+    return fmt::format("{} - {}", level ? level->number : 0, levelInfo("name"));
+}
+
+} // namespace
+
+bool DialogLevelInfo::init() {
+    BattleUILayer::_instance->showBlurLayer();
+    loadFrame("battle_scene/SceneLevelInfo.csb");
+    for (const char* name : {"Panel_Background", "button_close"})
+        widget(name)->onClick([this] { onButtonCloseClick(); });
+
+    setText("label_task", textOf(TextId::TASK) + ":");
+    setText("label_hint", textOf(TextId::LEVEL_HINT) + ":");
+    setLevelText("text_title", levelTitle());
+    setLevelText("text_task", levelInfo("task"));
+    Text* hint = setLevelText("text_hint", levelInfo("hint"));
+    hint->setContentSize({mainPanel()->contentSize().width - HINT_MARGINS, 0});
+    if (hint->text().empty())
+        removeHintRow();
+
+    addStripe();
+    return true;
+}
+
+Text* DialogLevelInfo::setLevelText(std::string_view name, std::string_view text) const {
+    Text* node = setText(name, text);
+    node->setFont(levelTextFont());
+    return node;
+}
+
+void DialogLevelInfo::removeHintRow() {
+    for (const char* name : {"label_hint", "text_hint"})
+        widget(name)->setVisible(false);
+    resizePanel(mainPanel()->contentSize() - Size{0, HINT_ROW_HEIGHT});
+    for (const char* name : {"label_task", "text_task"})
+        widget(name)->setPositionY(widget(name)->position().y - HINT_ROW_HEIGHT);
+}
+
+void DialogLevelInfo::onButtonCloseClick() {
+    close();
+    BattleUILayer::_instance->hideBlurLayer();
+}
+
+} // namespace vq

@@ -1,0 +1,224 @@
+#include "hud/help/DialogHelp.h"
+
+#include "core/DataManager.h"
+#include "core/sound/SoundManager.h"
+#include "editor/window/AIWindow.h"
+#include "engine/base/Random.h"
+#include "engine/render/NineSliceSprite.h"
+#include "engine/text/Label.h"
+#include "engine/widget/ListView.h"
+#include "hud/BattleUILayer.h"
+#include "hud/help/HelpPage.h"
+#include "ui/assistant/ALSSprite.h"
+
+#include <limits>
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+/// What the panel gains on a screen that is not narrow, and how far its parts move to the right.
+constexpr float EXTRA_WIDTH = 40;
+constexpr float CLOSE_SHIFT = 35;
+constexpr float LIST_SHIFT = 10;
+constexpr float PAGE_SHIFT = 25;
+
+constexpr float TITLE_MARGINS = 85;
+constexpr float CHINESE_TITLE_MARGINS = 100;
+constexpr Color3 CYAN{0, 255, 255};
+constexpr float MARK_X = -30;
+constexpr Rect FRAME_INSETS{10, 10, 10, 10};
+
+/// The assistant's lines for a topic that brings none.
+constexpr int FIRST_HELP_LINE = 2000;
+constexpr int LAST_HELP_LINE = 2009;
+
+DataManager& data() {
+    return *DataManager::getInstance();
+}
+
+void moveRight(Node& node, float points) {
+    node.setPositionX(node.position().x + points);
+}
+
+void addMark(Button& item, const HelpTerm& topic) {
+    Sprite* mark = Sprite::create(letteredImage(topic.task_id > TASK_NONE ? "common/task_label" : "common/note_label"));
+    mark->setAnchor({0, 0.5f});
+    mark->setPosition({MARK_X, item.contentSize().height / 2});
+    item.addChild(mark, 0, DialogHelp::TAG_MARK);
+}
+
+void addFrame(Button& item) {
+    NineSliceSprite* frame = NineSliceSprite::create("common/item_hover_common.png");
+    frame->setCapInsets(FRAME_INSETS);
+    frame->setAnchor({});
+    frame->setContentSize(item.contentSize());
+    item.addChild(frame, -1, DialogHelp::TAG_FRAME);
+}
+
+void pointAtNextStep() {
+    if (data().playerLevelMode)
+        return;
+    if (!data().doneTasks.contains(TASK_SELECT_ROBOT))
+        BattleUILayer::_instance->highlightRobot();
+    else if (!data().doneTasks.contains(TASK_ADD_COMMAND) && AIWindow::_instance->isVisible())
+        AIWindow::_instance->highlightAddCommanButton();
+}
+
+} // namespace
+
+bool DialogHelp::init() {
+    normalSpeed_.emplace();
+    loadFrame("scenes/SceneHelp.csb");
+    for (const char* name : {"Panel_Background", "Button_Close"})
+        widget(name)->onClick([this] { onButtonCloseClick(); });
+    setUpPageButtons();
+
+    listView_ = widget<ListView>("ListView_Terms");
+    contentView_ = widget<ScrollView>("ScrollView_Content");
+    showScrollBar(listView_);
+    showScrollBar(contentView_);
+    addAssistant();
+    if (!data().narrowScreen)
+        widen();
+    addStripe();
+
+    BattleUILayer::_instance->showBlurLayer();
+    return true;
+}
+
+/// The list does their job, so both stay hidden.
+void DialogHelp::setUpPageButtons() {
+    bindButton("button_next", textOf(TextId::NEXT), {})->setVisible(false);
+    bindButton("button_prev", textOf(TextId::PREV), {})->setVisible(false);
+}
+
+void DialogHelp::addAssistant() {
+    Node* holder = widget("panel_als");
+    const float middle = holder->contentSize().height / 2;
+    assistant_ = ALSSprite::create({middle, middle}, ALS_FADE_OUT);
+    assistant_->talkDuration = std::numeric_limits<float>::max();
+    assistant_->showBackground = false;
+    holder->addChild(assistant_);
+}
+
+void DialogHelp::widen() {
+    resizePanel(mainPanel()->contentSize() + Size{EXTRA_WIDTH, 0});
+    centerPanel();
+    moveRight(*widget("Button_Close"), CLOSE_SHIFT);
+    moveRight(*listView_, LIST_SHIFT);
+    moveRight(*contentView_, PAGE_SHIFT);
+}
+
+void DialogHelp::onEnter() {
+    fillList();
+    openFirstTopic();
+    listView_->jumpToItem(currentIndex_);
+    Dialog::onEnter();
+}
+
+void DialogHelp::fillList() {
+    Button* model = requireNode<Button>(listView_, "item");
+    setCaption(model, "", FONT_LIST);
+    listView_->setItemModel(model);
+    listView_->removeAllChildren();
+
+    const std::vector<HelpTerm>& topics = data().helpTerms;
+    for (int index = 0; index < std::ssize(topics); ++index) {
+        setUpItem(*listView_->pushDefaultItem(), index);
+        if (data().hasTaskToDo(topics[index]))
+            break;
+    }
+}
+
+void DialogHelp::setUpItem(Button& item, int index) {
+    const HelpTerm& topic = data().helpTerms[index];
+    item.setTitleText(topic.title);
+    if (topic.type == 1)
+        item.setTitleColor(colors::YELLOW);
+    else if (topic.type == 2)
+        item.setTitleColor(CYAN);
+    const float margins = LangManager::getInstance()->isChinese() ? CHINESE_TITLE_MARGINS : TITLE_MARGINS;
+    item.titleLabel()->setTextArea({item.contentSize().width - margins, 0});
+    item.titleLabel()->setAlignment(TextAlign::LEFT);
+
+    item.onClick([this, index] {
+        playSound(SOUND_UI_MESSAGE_4);
+        setIndex(index);
+    });
+    if (!data().isHelpItemDone(index))
+        addMark(item, topic);
+}
+
+void DialogHelp::openFirstTopic() {
+    const int last = listView_->itemCount() - 1;
+    if (last < 0)
+        return;
+    // The list ends at a task that is still to do, so only its last topic can hold one.
+    if (const HelpTerm& topic = data().helpTerms[last]; data().hasTaskToDo(topic)) {
+        data().helpTaskShown = topic.task_id;
+        setIndex(last);
+    } else {
+        setIndex(std::clamp(data().helpIndex, 0, last));
+    }
+}
+
+void DialogHelp::setIndex(int index) {
+    if (index == currentIndex_ || !listView_->item(index))
+        return;
+    currentIndex_ = index;
+    data().setHelpIndex(index);
+    data().setHelpItemRead(index);
+    markItemOnShow();
+
+    const HelpTerm& topic = data().helpTerms[index];
+    present(topic);
+    showHelpPage(*contentView_, topic);
+}
+
+void DialogHelp::markItemOnShow() {
+    for (Button* item : listView_->items())
+        item->removeChildByTag(TAG_FRAME);
+    Button& item = *listView_->item(currentIndex_);
+    if (data().isHelpItemDone(currentIndex_))
+        item.removeChildByTag(TAG_MARK);
+    addFrame(item);
+}
+
+void DialogHelp::present(const HelpTerm& topic) {
+    if (topic.emoji > 0) {
+        assistant_->pendingFaceId = topic.emoji;
+        assistant_->setState(ALS_SHOW_FACE);
+        assistant_->say(topic.say);
+    } else {
+        assistant_->pendingDialogueId = sharedRandom().between(FIRST_HELP_LINE, LAST_HELP_LINE);
+        assistant_->setState(ALS_TALK);
+    }
+}
+
+void DialogHelp::onButtonCloseClick() {
+    close([this] {
+        refreshHelpHighlight();
+        pointAtNextStep();
+        normalSpeed_.reset();
+    });
+    BattleUILayer::_instance->hideBlurLayer();
+}
+
+void DialogHelp::refreshHelpHighlight() const {
+    bool anyUnread = false;
+    bool anyUnreadTask = false;
+    for (int index = 0; index < listView_->itemCount(); ++index) {
+        if (!data().isHelpItemRead(index)) {
+            anyUnread = true;
+            anyUnreadTask |= data().helpTerms[index].task_id > TASK_NONE;
+        }
+    }
+    if (anyUnread)
+        BattleUILayer::_instance->highlightHelp(!anyUnreadTask);
+    else
+        BattleUILayer::_instance->removeHelpHighlight();
+}
+
+} // namespace vq
