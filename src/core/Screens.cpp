@@ -5,6 +5,7 @@
 #include "frontend/credits/CreditsScene.h"
 #include "frontend/intro/IntroScene.h"
 #include "frontend/main/MainScene.h"
+#include "frontend/map/LevelButton.h"
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/OpeningMovieScene.h"
 #include "frontend/options/OptionsScene.h"
@@ -18,9 +19,12 @@ namespace vq {
 void registerWidgetClasses() {
     engine::registerWidgetClass<PCButton>("PCButton");
     engine::registerWidgetClass<ButtonDataPiece>("ButtonDataPiece");
+    engine::registerWidgetClass<LevelButton>("LevelButton");
 }
 
 engine::Scene* createFirstScreen() {
+    MainScene::init_layout = START_LAYOUT;
+    MainScene::current_layout = NO_LAYOUT;
     return IntroScene::createScene();
 }
 

@@ -23,7 +23,8 @@ constexpr int MOST_SKIPPED_PICTURES = 2;
 
 } // namespace
 
-MainLoop::MainLoop(Application& application, Window& window) : window_(window), events_(window) {
+MainLoop::MainLoop(Application& application, Window& window, PlayTimer playTimer)
+    : window_(window), events_(window), playTimer_(std::move(playTimer)) {
     events_.onClose = [] { frameDriver().quit(); };
     events_.onMinimise = [&application](bool minimised) {
         minimised ? application.enterBackground() : application.enterForeground();
@@ -39,11 +40,14 @@ void MainLoop::run() {
     for (events_.poll(); !driver.isQuitRequested(); events_.poll()) {
         if (!driver.isAnimating()) {
             EventPump::wait(BACKGROUND_NAP);
+            lastFrame = Clock::now();
             continue;
         }
         const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(driver.frameInterval()));
         const Clock::time_point now = Clock::now();
-        driver.advance(Seconds(now - std::exchange(lastFrame, now)).count());
+        const double elapsed = Seconds(now - std::exchange(lastFrame, now)).count();
+        playTimer_.advance(elapsed);
+        driver.advance(elapsed);
 
         // Time lost beyond what skipping can win back is given up rather than rushed through.
         due = std::max(due, now - interval * MOST_SKIPPED_PICTURES) + interval;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/EventPump.h"
+#include "host/PlayTimer.h"
 
 namespace engine {
 class Application;
@@ -12,7 +13,7 @@ namespace vq {
 /// clock and not by the monitor.
 class MainLoop {
 public:
-    MainLoop(engine::Application& application, engine::Window& window);
+    MainLoop(engine::Application& application, engine::Window& window, PlayTimer playTimer);
 
     void run();
 
@@ -21,6 +22,7 @@ private:
 
     engine::Window& window_;
     engine::EventPump events_;
+    PlayTimer playTimer_;
 };
 
 } // namespace vq

@@ -67,7 +67,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     addAddress("--level-server", options.addresses.levelServerUrl, "Where player levels come from");
     addAddress("--privacy-page", options.addresses.privacyPageUrl, "Where the privacy policy and the terms are");
     addAddress("--support-page", options.addresses.supportPageUrl, "Where the solutions page is");
-    app.add_option("--play-minutes", options.playMinutes, "End the game after this much play")
+    app.add_option("--play-minutes", options.playMinutes, "Return to the title after this much play")
         ->type_name("N")
         ->check(CLI::Range(1, LONGEST_PLAY_MINUTES).description(""));
 

@@ -45,7 +45,9 @@ int play(const Options& options) {
 
     frameDriver().setFrameSize(window->pixelSize());
     application.launch();
-    MainLoop(application, *window).run();
+    if (const std::optional<Image> icon = Image::load("icon.png"))
+        window->setIcon(*icon);
+    MainLoop(application, *window, PlayTimer(options.playMinutes)).run();
     frameDriver().shutDown();
     return EXIT_SUCCESS;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/dialogs/Dialog.h"
+
+namespace vq {
+
+/// One text, with a picture above it or without, that crawls to its end by itself when it is too long for the panel.
+/// It sends `EVENT_HIDE_BLUR_LAYER` when it closes.
+class DialogDiary : public Dialog {
+public:
+    /// A picture that is not named, or cannot be read, is left out.
+    static DialogDiary* create(std::string_view message, std::string_view picturePath = {}) {
+        return engine::make<DialogDiary>(message, picturePath);
+    }
+    bool init(std::string_view message, std::string_view picturePath);
+
+    engine::Text* titleText = nullptr;
+
+private:
+    void fillPage(std::string_view message, std::string_view picturePath);
+    void dismiss();
+};
+
+} // namespace vq

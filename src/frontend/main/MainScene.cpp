@@ -1,0 +1,262 @@
+#include "frontend/main/MainScene.h"
+
+#include "core/Host.h"
+#include "core/sound/SoundManager.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Json.h"
+#include "engine/scene/FrameDriver.h"
+#include "frontend/map/LevelMap.h"
+#include "frontend/start/StartLevel.h"
+#include "frontend/title/TitleLayout.h"
+#include "ui/assistant/ALSSprite.h"
+#include "ui/dialogs/BlurEvent.h"
+#include "ui/dialogs/BlurLayer.h"
+#include "ui/dialogs/DialogMessageBox.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float SHOW_SECONDS = 1;
+constexpr float HIDE_SECONDS = 0.2f;
+
+constexpr int TITLE_FACE = 107;
+constexpr float TITLE_CELL_WIDTH = 14;
+constexpr float TITLE_CELL_FLOAT = 1;
+constexpr float FLIGHT_SPEED = 3000;
+
+constexpr float LONGEST_TAP = 5;
+constexpr float SHORTEST_SWIPE = 60;
+/// How many times further down than sideways a swipe must go.
+constexpr float SWIPE_STEEPNESS = 10;
+
+std::vector<int> loadAlsDialogue(int levelsReached) {
+    const Json config = Json::load("ui/als_config.json");
+    std::vector<int> ids;
+    for (const float id : numberList(config["level_" + std::to_string(levelsReached)].asString()))
+        ids.push_back(saturateToInt(id));
+    return ids;
+}
+
+void dressForTitle(ALSSprite& assistant) {
+    assistant.setCellWidth(TITLE_CELL_WIDTH);
+    assistant.setFloatOffsetWidth(TITLE_CELL_FLOAT);
+    assistant.setMinOpacity(0);
+    assistant.pendingFaceId = TITLE_FACE;
+}
+
+} // namespace
+
+bool MainScene::init() {
+    seedPlainRandomFromClock();
+    DataManager::getInstance()->playerLevelMode = false;
+
+    addBackground();
+    initStartLayout();
+    initLevelLayout();
+    initAssistant();
+    switchLayout(init_layout, false);
+    scheduleUpdate();
+
+    listenToInput();
+    startLevelListener_ = EVENT_START_LEVEL.listen([this] { onStartLevel(); });
+    hideBlurListener_ = EVENT_HIDE_BLUR_LAYER.listen([this] { removeChildByTag(TAG_BLUR_LAYER); });
+
+    if (!hasConsent())
+        askForConsent();
+    Host::get().showHuaweiFloatWindow();
+    return true;
+}
+
+void MainScene::initStartLayout() {
+    TitleLayout::Handlers handlers;
+    handlers.exit = [this] {
+        playSound(SOUND_BUTTON_1);
+        quitGame();
+    };
+    handlers.options = [this] {
+        playSound(SOUND_BUTTON_1);
+        leaveFor(SCENE_OPTIONS);
+    };
+    handlers.playerLevels = [this] { onButtonPlayerLevelClick(); };
+    handlers.maker = [this] { makerIconTapped_ = true; };
+    handlers.solutions = [this] {
+        addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_SLTS), Z_MESSAGE);
+    };
+    startLayout_ = TitleLayout::create(handlers);
+    addChild(startLayout_);
+}
+
+void MainScene::initLevelLayout() {
+    levelLayout_ = LevelMap::create({.back = [this] { onButtonBackClick(); },
+                                     .level = [this](LevelButton& button) { onButtonLevelClick(button); },
+                                     .piece = [this](const ButtonDataPiece& piece) { onButtonDataClick(piece); }});
+    addChild(levelLayout_);
+}
+
+void MainScene::initAssistant() {
+    alsDialogueIds_ = loadAlsDialogue(DataManager::getInstance()->levelsReached);
+    if (init_layout != START_LAYOUT) {
+        assistant_ = addAssistant(startLayout_->mapHome(), ALS_LIGHT_UP);
+        return;
+    }
+    assistant_ = addAssistant(startLayout_->titleHome(), ALS_FADE_OUT);
+    dressForTitle(*assistant_);
+    assistant_->setState(ALS_SHOW_FACE);
+}
+
+void MainScene::listenToInput() {
+    listeners().touch.began = [this](const Touch&) { return !levelLayout_->takeFastScroll(); };
+    listeners().touch.ended = [this](const Touch& touch) { onTouchEnded(touch); };
+    listeners().keys.released = [this](Key key) {
+        if (key == Key::BACK)
+            onBackKey();
+    };
+}
+
+void MainScene::update(float /*dt*/) {
+    levelLayout_->refresh();
+}
+
+void MainScene::onEnterTransitionFinished() {
+    DataManager* data = DataManager::getInstance();
+    if (!data->isGameBeaten() || data->challengeMode)
+        return;
+    data->setChallengeMode(true);
+    addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_CHALLENGE_MODE_ON), Z_MESSAGE);
+}
+
+void MainScene::switchLayout(MainSceneLayout layout, bool animated) {
+    if (layout == layout_)
+        return;
+    current_layout = layout_ = layout;
+
+    // What is left of the last switch would otherwise hide the layout that this one shows.
+    startLayout_->stopAllActions();
+    levelLayout_->stopAllActions();
+    for (Node* child : startLayout_->children())
+        child->stopAllActions();
+    levelLayout_->takeFastScroll();
+
+    if (layout == START_LAYOUT) {
+        showStartLayout(animated);
+        hideLevelLayout(animated);
+        sendAssistantToTitle();
+    } else if (layout == LEVEL_LAYOUT) {
+        hideStartLayout(animated);
+        showLevelLayout(animated);
+        sendAssistantToMap(animated);
+    }
+}
+
+void MainScene::showStartLayout(bool animated) {
+    startLayout_->setVisible(true);
+    for (Node* child : startLayout_->children()) {
+        child->setOpacity(animated ? 0 : 255);
+        if (animated)
+            child->runAction(act::fadeIn(SHOW_SECONDS));
+    }
+}
+
+void MainScene::hideStartLayout(bool animated) {
+    if (!animated) {
+        startLayout_->setVisible(false);
+        return;
+    }
+    startLayout_->runAction(act::sequence({act::delay(HIDE_SECONDS), act::hide()}));
+    for (Node* child : startLayout_->children())
+        child->runAction(act::fadeOut(HIDE_SECONDS));
+}
+
+void MainScene::showLevelLayout(bool animated) {
+    switching_ = animated;
+    levelLayout_->setVisible(true);
+    levelLayout_->setPositionY(animated ? -visibleSize().height : 0);
+    if (animated)
+        levelLayout_->runAction(act::sequence(
+            {act::eased(act::moveTo(SHOW_SECONDS, {}), ease::backOut), act::call([this] { switching_ = false; })}));
+}
+
+void MainScene::hideLevelLayout(bool animated) {
+    switching_ = animated;
+    if (animated)
+        levelLayout_->runAction(act::sequence({act::moveTo(HIDE_SECONDS, {0, -visibleSize().height}), act::hide()}));
+    else
+        levelLayout_->setVisible(false);
+}
+
+void MainScene::sendAssistantToTitle() {
+    assistant_->moveTo(startLayout_->titleHome());
+    dressForTitle(*assistant_);
+    assistant_->queuedState = ALS_SHOW_FACE;
+}
+
+void MainScene::sendAssistantToMap(bool animated) {
+    assistant_->moveTo(startLayout_->mapHome());
+    if (animated)
+        assistant_->setSpeed(FLIGHT_SPEED);
+    assistant_->resetCellWidth();
+    assistant_->resetFloatOffsetWidth();
+    assistant_->resetMinOpacity();
+    chooseAssistantLine();
+    assistant_->queuedState = ALS_TALK;
+}
+
+void MainScene::chooseAssistantLine() {
+    // With no line chosen the assistant makes small talk.
+    const int count = static_cast<int>(alsDialogueIds_.size());
+    assistant_->pendingDialogueId = count > 0 ? alsDialogueIds_[sharedRandom().between(0, count - 1)] : 0;
+}
+
+void MainScene::onTouchEnded(const Touch& touch) {
+    const Vec2 travel = touch.position - touch.start;
+    if (entering_) {
+        enterBattle();
+    } else if (layout_ == START_LAYOUT) {
+        onButtonStartClick();
+    } else if (-travel.y > std::max(SHORTEST_SWIPE, std::abs(travel.x) * SWIPE_STEEPNESS)) {
+        onButtonBackClick();
+    } else if (travel.length() <= LONGEST_TAP) {
+        assistant_->moveTo(toLocal(touch.position));
+        chooseAssistantLine();
+    }
+}
+
+void MainScene::onBackKey() {
+    // The map must stay under a dialog that can still start one of its levels.
+    if (childByTag(TAG_BLUR_LAYER))
+        return;
+    playSound(SOUND_BUTTON_1);
+    if (layout_ == LEVEL_LAYOUT)
+        onButtonBackClick();
+    else if (!std::exchange(makerIconTapped_, false))
+        quitGame();
+}
+
+void MainScene::onButtonStartClick() {
+    playSound(SOUND_BUTTON_1);
+    if (hasConsent())
+        switchLayout(LEVEL_LAYOUT, true);
+    else
+        askForConsent();
+}
+
+void MainScene::onButtonPlayerLevelClick() {
+    playSound(SOUND_BUTTON_1);
+    if (hasConsent())
+        leaveFor(SCENE_PLAYER_LEVELS);
+    else
+        askForConsent();
+}
+
+void MainScene::onButtonBackClick() {
+    if (entering_)
+        return;
+    playSound(SOUND_BUTTON_3);
+    switchLayout(START_LAYOUT, true);
+}
+
+} // namespace vq

@@ -1,0 +1,206 @@
+#include "frontend/map/LevelMap.h"
+
+#include "core/DataManager.h"
+#include "core/text/LangManager.h"
+#include "engine/base/Random.h"
+#include "engine/base/Report.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/FrameDriver.h"
+#include "frontend/map/LevelButton.h"
+#include "frontend/menu/EdgeFade.h"
+#include "frontend/menu/MenuScreen.h"
+#include "ui/buttons/ButtonDataPiece.h"
+#include "ui/buttons/PCButton.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float BUTTON_GAP = 30;
+constexpr float MIN_ZIG_ZAG = 30;
+constexpr float MAX_ZIG_ZAG = 75;
+constexpr int MIN_PIECE_DISTANCE = 240;
+constexpr int MAX_PIECE_DISTANCE = 300;
+constexpr int MAX_PIECE_TILT = 45;
+constexpr float ARROW_MARGIN = 50;
+constexpr std::uint8_t ARROW_OPACITY = 128;
+constexpr float LINE_WIDTH = 2;
+constexpr float LINE_ALPHA = 0.3f;
+constexpr int Z_BACK_BUTTON = 1;
+constexpr int Z_FRONT = 200;
+constexpr const char* PIECE_FOLDER = "ui/data_piece/";
+
+PieceAnchor anchorOf(const ButtonDataPiece& piece) {
+    const float turn = -toRadians(piece.rotation());
+    return {piece.id, piece.aboveLevel, piece.opacity(), piece.position() + piece.jointLeft.rotated(turn),
+            piece.position() + piece.jointRight.rotated(turn)};
+}
+
+} // namespace
+
+bool LevelMap::init(Handlers handlers) {
+    handlers_ = std::move(handlers);
+    addChild(createBackButton(handlers_.back), Z_BACK_BUTTON);
+    addScrollView();
+    addLevels();
+    addArrows();
+    scrollToCurrentLevel();
+    lineNode_ = DrawNode::create(LINE_WIDTH);
+    scrollView_->addChild(lineNode_);
+    addPieces();
+    return true;
+}
+
+void LevelMap::addScrollView() {
+    scrollView_ = ScrollView::create();
+    scrollView_->setDirection(ScrollDirection::HORIZONTAL);
+    scrollView_->setContentSize(visibleSize() - Size{2 * sideInset(), 0});
+    scrollView_->setPositionX(sideInset());
+    scrollView_->setClipping(false);
+    scrollView_->setScrollBarEnabled(false);
+    scrollView_->setSwallowsTouches(false);
+    scrollView_->onEvent([this](ScrollEvent event) { fastScroll_ |= flipSound_.follow(*scrollView_, event); });
+    addChild(scrollView_);
+}
+
+void LevelMap::addLevels() {
+    const int levelsReached = DataManager::getInstance()->levelsReached;
+    const Size view = scrollView_->contentSize();
+    float x = view.width / 2;
+    float widths = 0;
+    for (int index = 0; index < DataManager::totalLevels; ++index) {
+        const std::string key = campaignLevelKey(index + 1);
+        const bool isBig = files::isFile(getPath(PATH_CAMPAIGN_LEVELS) + key + "/biglevel.flg");
+        LevelButton* button = LevelButton::create(key, index == 0 || index <= levelsReached, isBig);
+        button->setName(key);
+        button->onClick([this, button] { handlers_.level(*button); });
+
+        if (index > 0) {
+            const float previousWidth = levelButtons_.back()->contentSize().width;
+            x += (previousWidth + button->contentSize().width) / 2 + BUTTON_GAP;
+            widths += previousWidth + BUTTON_GAP;
+        }
+        button->isAbove = index % 2 == 0;
+        const float offCenter = sharedRandom().between(MIN_ZIG_ZAG, MAX_ZIG_ZAG);
+        button->homePosition = {x, view.height / 2 + (button->isAbove ? offCenter : -offCenter)};
+        button->setPosition(button->homePosition);
+        button->initJoints();
+        button->startMove();
+        scrollView_->addChild(button);
+        levelButtons_.push_back(button);
+    }
+    scrollView_->setInnerSize(view + Size{widths, 0});
+}
+
+void LevelMap::addArrows() {
+    const auto addArrow = [this](std::string_view name, float x, bool pointsLeft) {
+        Sprite* arrow = Sprite::create("ui/page_flip_button_up.png");
+        arrow->setName(name);
+        arrow->setFlippedX(pointsLeft);
+        arrow->setPosition({x, scrollView_->contentSize().height / 2});
+        arrow->setOpacity(ARROW_OPACITY);
+        addChild(arrow);
+        return arrow;
+    };
+    const float margin = sideInset() + ARROW_MARGIN;
+    rightArrow_ = addArrow("arrow_right", visibleSize().width - margin, false);
+    leftArrow_ = addArrow("arrow_left", margin, true);
+}
+
+void LevelMap::scrollToCurrentLevel() {
+    const DataManager* data = DataManager::getInstance();
+    const int wanted =
+        data->challengeMode ? std::min(data->levelsReached, std::max(data->previousLevel, 1) - 1) : data->levelsReached;
+    // The last level is shown beside the one before it.
+    const LevelButton* button = levelButtons_[std::clamp(wanted, 0, DataManager::totalLevels - 2)];
+    const float viewWidth = scrollView_->contentSize().width;
+    const float range = scrollView_->innerSize().width - viewWidth;
+    scrollView_->jumpToPercent(100 * (button->homePosition.x - viewWidth / 2) / range);
+}
+
+void LevelMap::addPieces() {
+    const Json file = Json::load(PIECE_FOLDER + ("data_" + LangManager::getInstance()->getLangName()) + ".json");
+    for (const JsonView& entry : file.root().items())
+        addPiece(entry);
+}
+
+void LevelMap::addPiece(const JsonView& entry) {
+    const int number = entry["position"].asInt();
+    if (number < 1 || number > std::ssize(levelButtons_)) {
+        reportProblem(PIECE_FOLDER, "a piece is left out: its \"position\" must be the number of a level");
+        return;
+    }
+    const bool unlocked = number <= DataManager::getInstance()->levelsReached;
+    ButtonDataPiece* piece = ButtonDataPiece::create(number, entry["content"].asString(), unlocked);
+    piece->imagePath = PIECE_FOLDER + entry["image"].asString();
+    piece->setVisible(unlocked);
+    piece->onClick([this, piece] { handlers_.piece(*piece); });
+    scrollView_->addChild(piece);
+    dataPieces_.push_back(piece);
+
+    const LevelButton* level = levelButtons_[number - 1];
+    const auto distance = static_cast<float>(sharedRandom().between(MIN_PIECE_DISTANCE, MAX_PIECE_DISTANCE));
+    piece->aboveLevel = !level->isAbove;
+    piece->homePosition = level->position() + Vec2{0, piece->aboveLevel ? distance : -distance};
+    piece->setPosition(piece->homePosition);
+    piece->initJoints();
+    if (unlocked) {
+        piece->startMove();
+        piece->startRotate();
+        piece->startEmitWave();
+    }
+    piece->setRotation(static_cast<float>(sharedRandom().between(-MAX_PIECE_TILT, MAX_PIECE_TILT)));
+}
+
+void LevelMap::refresh() {
+    const float offset = -scrollView_->innerPosition().x;
+    leftArrow_->setVisible(levelButtons_.front()->homePosition.x < offset);
+    rightArrow_->setVisible(levelButtons_.back()->homePosition.x > offset + scrollView_->contentSize().width);
+
+    for (LevelButton* button : levelButtons_)
+        fadeAtEdges(*button);
+    for (ButtonDataPiece* piece : dataPieces_)
+        fadeAtEdges(*piece);
+    drawLines();
+}
+
+void LevelMap::drawLines() {
+    anchors_.clear();
+    for (const LevelButton* level : levelButtons_)
+        anchors_.push_back(
+            {level->position(), level->scaleX(), level->opacity(), level->leftJoints, level->rightJoints});
+
+    const int levelsReached = DataManager::getInstance()->levelsReached;
+    lines_.clear();
+    addPathLines(lines_, anchors_, levelsReached);
+    for (const ButtonDataPiece* piece : dataPieces_)
+        if (piece->id <= levelsReached)
+            addPieceLines(lines_, anchors_, anchorOf(*piece));
+
+    lineNode_->clear();
+    for (const MapLine& line : lines_)
+        lineNode_->drawLine(line.from, line.to, ColorF::of(colors::WHITE, LINE_ALPHA * line.opacity / 255));
+}
+
+void LevelMap::freeze() {
+    scrollView_->onEvent({});
+    scrollView_->stopScrolling();
+    scrollView_->setTouchEnabled(false);
+    // Or a drag that starts on one of these would still reach the view.
+    for (LevelButton* button : levelButtons_)
+        button->setPropagatesTouches(false);
+    for (ButtonDataPiece* piece : dataPieces_)
+        piece->setPropagatesTouches(false);
+    fastScroll_ = false;
+}
+
+void LevelMap::bringToFront(LevelButton& button) {
+    scrollView_->setZ(Z_FRONT);
+    button.setZ(Z_FRONT);
+}
+
+} // namespace vq

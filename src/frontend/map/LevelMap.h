@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/widget/Panel.h"
+#include "frontend/map/MapLines.h"
+#include "frontend/menu/FlipSound.h"
+
+namespace engine {
+class DrawNode;
+class JsonView;
+} // namespace engine
+
+namespace vq {
+
+class ButtonDataPiece;
+class LevelButton;
+
+/// The campaign's levels along a scrolling zig-zag, with the lore pieces that winning them has uncovered. It shows the
+/// progress as it was when it was built, and leaves what a tap means to its owner.
+class LevelMap : public engine::Panel {
+public:
+    struct Handlers {
+        std::function<void()> back;
+        std::function<void(LevelButton&)> level;
+        std::function<void(const ButtonDataPiece&)> piece;
+    };
+
+    static LevelMap* create(Handlers handlers) { return engine::make<LevelMap>(std::move(handlers)); }
+    bool init(Handlers handlers);
+
+    /// Brings the arrows, the fading at the sides and the lines up to date; for every frame.
+    void refresh();
+
+    /// Whether a fast scroll has begun since the last call. The touch that stops one is not meant as a tap.
+    bool takeFastScroll() { return std::exchange(fastScroll_, false); }
+
+    /// Stops the map where it is, for good.
+    void freeze();
+    /// Draws the button over all the rest of the map.
+    void bringToFront(LevelButton& button);
+
+private:
+    void addScrollView();
+    void addLevels();
+    void addArrows();
+    void scrollToCurrentLevel();
+    void addPieces();
+    void addPiece(const engine::JsonView& entry);
+    void drawLines();
+
+    Handlers handlers_;
+    engine::ScrollView* scrollView_ = nullptr;
+    engine::Node* leftArrow_ = nullptr;
+    engine::Node* rightArrow_ = nullptr;
+    engine::DrawNode* lineNode_ = nullptr;
+    std::vector<LevelButton*> levelButtons_;
+    std::vector<ButtonDataPiece*> dataPieces_;
+    FlipSound flipSound_;
+    bool fastScroll_ = false;
+
+    // Kept between frames only for their storage.
+    std::vector<LevelAnchor> anchors_;
+    std::vector<MapLine> lines_;
+};
+
+} // namespace vq

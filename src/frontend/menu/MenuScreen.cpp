@@ -1,0 +1,96 @@
+#include "frontend/menu/MenuScreen.h"
+
+#include "core/DataManager.h"
+#include "core/sound/SoundManager.h"
+#include "effects/UIBackground.h"
+#include "engine/io/Files.h"
+#include "engine/scene/FrameDriver.h"
+#include "frontend/main/MainScene.h"
+#include "ui/assistant/ALSSprite.h"
+#include "ui/buttons/PCButton.h"
+#include "ui/privacy/DialogPrivacyPolicy.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr int Z_BACKGROUND = -2;
+constexpr int Z_WANDERING_ASSISTANT = -1;
+constexpr int Z_ASSISTANT = 10;
+constexpr float CORNER_MARGIN = 80;
+constexpr float WIDE_SCREEN_MARGIN = 55;
+
+std::string consentFile() {
+    return files::writablePath() + "privacy.flg";
+}
+
+} // namespace
+
+void MenuScreen::addBackground() {
+    UIBackground* background = UIBackground::create();
+    if (const Size size = background->contentSize(); size != Size{})
+        background->setScaleXY(visibleSize().width / size.width, visibleSize().height / size.height);
+    addChild(background, Z_BACKGROUND, TAG_BACKGROUND);
+}
+
+ALSSprite* MenuScreen::addAssistant(Vec2 home, AssistantState state) {
+    ALSSprite* assistant = ALSSprite::create(home, state);
+    assistant->wanderZOrder = Z_WANDERING_ASSISTANT;
+    assistant->normalZOrder = Z_ASSISTANT;
+    addChild(assistant, Z_WANDERING_ASSISTANT);
+    return assistant;
+}
+
+void MenuScreen::standStill() {
+    removeChildByTag(TAG_BACKGROUND);
+    unscheduleUpdate();
+}
+
+void MenuScreen::leaveFor(SceneId scene) {
+    standStill();
+    TransScene::transTo(scene);
+}
+
+void MenuScreen::leaveForTitle() {
+    MainScene::init_layout = START_LAYOUT;
+    leaveFor(SCENE_MAIN);
+}
+
+void MenuScreen::quitGame() {
+    standStill();
+    frameDriver().quit();
+}
+
+void MenuScreen::askForConsent() {
+    DialogPrivacyPolicy* dialog = DialogPrivacyPolicy::create();
+    dialog->callbackOK = [] {
+        playSound(SOUND_BUTTON_1);
+        if (!hasConsent())
+            files::write(consentFile(), "1");
+    };
+    dialog->callbackCancel = [this] {
+        playSound(SOUND_BUTTON_1);
+        quitGame();
+    };
+    addChild(dialog, Z_MESSAGE);
+}
+
+bool hasConsent() {
+    return files::isFile(consentFile());
+}
+
+float buttonColumnX() {
+    return visibleSize().width - CORNER_MARGIN - (DataManager::getInstance()->wideScreen ? WIDE_SCREEN_MARGIN : 0);
+}
+
+PCButton* createBackButton(std::function<void()> onClick) {
+    PCButton* button = PCButton::create("ui/button_back_up.png", "ui/button_back_hover.png", "ui/button_back_down.png",
+                                        {}, "ui/button_back_frame.png");
+    button->setName("button_back");
+    button->setPosition({buttonColumnX(), visibleSize().height - CORNER_MARGIN});
+    button->onClick(std::move(onClick));
+    return button;
+}
+
+} // namespace vq
