@@ -76,7 +76,7 @@ bool TitleLayout::init(const Handlers& handlers) {
     addChild(loadLocalizedLayout("scenes/SceneMain.csb"));
     addArt();
     addRobot("node_hero", "anims/robot_shibing", "stand_1", true);
-    addRobot("node_foe", "anims/robot_baolei", "stand_2", false);
+    addRobot("node_foe", "anims/robot_baolei", "animation_2", false);
     addButtons(handlers);
     setUpFootnotes();
     return true;
