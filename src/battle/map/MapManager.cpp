@@ -163,6 +163,14 @@ Waypoint* MapManager::findWaypoint(int letter) const {
     return found != waypoints.end() ? found->second.get() : nullptr;
 }
 
+std::vector<Waypoint*> MapManager::visibleWaypoints() const {
+    std::vector<Waypoint*> visible;
+    for (const auto& [letter, waypoint] : waypoints)
+        if (waypoint->isVisible())
+            visible.push_back(waypoint);
+    return visible;
+}
+
 bool MapManager::isWaypointsConnectable(int letterA, int letterB) const {
     const Waypoint* a = findWaypoint(letterA);
     const Waypoint* b = findWaypoint(letterB);

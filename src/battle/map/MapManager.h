@@ -55,6 +55,8 @@ public:
     [[nodiscard]] bool isWaypointsConnectable(int letterA, int letterB) const;
     /// Null when the map has none with that upper-case letter.
     [[nodiscard]] Waypoint* findWaypoint(int letter) const;
+    /// Those that the player's programs may name, in the order of their letters.
+    [[nodiscard]] std::vector<Waypoint*> visibleWaypoints() const;
 
     /// Adds a disc in the team's colour to the floor. The caller places it, and removes it from its parent.
     engine::Sprite* addRangeCircle(int team, float radius);

@@ -1,0 +1,217 @@
+#include "editor/palette/ChipList.h"
+
+#include "core/DataManager.h"
+#include "core/sound/SoundManager.h"
+#include "editor/EditorHost.h"
+#include "editor/lines/DraggableButton.h"
+#include "editor/settings/DialogChipSettings.h"
+#include "editor/window/AIWindow.h"
+#include "effects/GuideArrow.h"
+#include "engine/action/Actions.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widget/ListView.h"
+#include "ui/dialogs/ListItems.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+// Across an item, in points.
+constexpr float ICON_X = 12.5f;
+constexpr float TITLE_X = 50;
+constexpr float MIN_TITLE_WIDTH = 160;
+constexpr float END_MARGIN = 20;
+constexpr float BADGE_ROOM = 80;
+
+constexpr float ICON_SCALE = 0.78125f;
+constexpr float ARROW_GAP = 5;
+constexpr int TAG_BADGE = 123;
+constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
+
+/// Whether no level won so far has offered the chip.
+bool isNew(const ChipInfo& entry) {
+    const DataManager& data = *DataManager::getInstance();
+    const auto isUnused = [id = static_cast<std::size_t>(entry.id)](const auto& used) {
+        return id < used.size() && !used[id];
+    };
+    return !data.playerLevelMode && (entry.isCondition() ? isUnused(data.usedConditions) : isUnused(data.usedCommands));
+}
+
+} // namespace
+
+ChipList::ChipList() = default;
+ChipList::~ChipList() = default;
+
+bool ChipList::init(const LineOpEvent& lineOp, DraggableButton* newChip, std::vector<int> chipIds) {
+    lineOp_ = lineOp;
+    newChip_ = newChip;
+    chipIds_ = std::move(chipIds);
+    std::erase_if(chipIds_, [&](int id) { return !DataManager::getInstance()->findChip(lineOp.kind, id); });
+
+    loadFrame("scenes/SceneChipList.csb");
+    widget("Panel_Background")->onClick([this] { onCancelClick(); });
+    listView_ = widget<ListView>("ListView_Chips");
+    listView_->setScrollBarEnabled(false);
+    addItems();
+    addStripe(STRIPE_MARGIN);
+    return true;
+}
+
+Button* ChipList::itemFor(int chipId) const {
+    const auto found = std::ranges::find(chipIds_, chipId);
+    return found == chipIds_.end() ? nullptr : listView_->item(static_cast<int>(found - chipIds_.begin()));
+}
+
+float ChipList::getTargetHeight() const {
+    const Size room = AIWindow::_instance ? AIWindow::_instance->contentSize() : visibleSize();
+    return std::min(listHeight(), room.height - OFFSET_HEIGHT);
+}
+
+void ChipList::removeSelf() {
+    removeFromParent();
+    if (AIWindow::_instance)
+        AIWindow::_instance->finishedAnimation();
+}
+
+void ChipList::removeTutorialArrow() {
+    if (tutorialArrow_)
+        std::exchange(tutorialArrow_, nullptr)->removeFromParent();
+}
+
+void ChipList::onEnter() {
+    normalSpeed_.emplace();
+    if (!chipIds_.empty())
+        open();
+}
+
+void ChipList::onExit() {
+    Dialog::onExit();
+    normalSpeed_.reset();
+}
+
+void ChipList::addItems() {
+    auto* first = requireNode<Button>(listView_, "item");
+    setCaption(first, {}, FONT_LIST);
+    first->setVisible(!chipIds_.empty());
+    listView_->setItemModel(first);
+    itemHeight_ = first->contentSize().height;
+
+    Button* item = nullptr;
+    for (const int id : chipIds_) {
+        item = item ? listView_->pushDefaultItem() : first;
+        fillItem(item, *DataManager::getInstance()->findChip(lineOp_.kind, id));
+    }
+    if (item) {
+        dressAsLastItem(item);
+        fitItems();
+    }
+}
+
+void ChipList::fillItem(Button* item, const ChipInfo& entry) {
+    item->setTitleText(textOf(entry.nameId));
+    item->onClick([this, entry] { onItemClick(entry); });
+
+    if (isNew(entry)) {
+        const bool simplified = LangManager::getInstance()->lang() == LANG_CH;
+        item->addChild(Sprite::create(simplified ? "common/new_label_ch.png" : "common/new_label_en.png"), 0,
+                       TAG_BADGE);
+    }
+    Sprite* icon = Sprite::create(DataManager::getListItemIconPath(entry, true));
+    icon->setAnchor(LEFT_MIDDLE);
+    icon->setPosition({ICON_X, itemHeight_ / 2});
+    icon->setScale(ICON_SCALE);
+    item->addChild(icon);
+}
+
+void ChipList::fitItems() {
+    float titleWidth = MIN_TITLE_WIDTH;
+    float endRoom = END_MARGIN;
+    for (const Button* item : listView_->items()) {
+        titleWidth = std::max(titleWidth, item->titleLabel()->contentSize().width);
+        if (item->childByTag(TAG_BADGE))
+            endRoom = BADGE_ROOM;
+    }
+    const float width = TITLE_X + titleWidth + endRoom;
+    resizePanel({width + 2 * LIST_MARGIN, listHeight()});
+
+    for (Button* item : listView_->items()) {
+        item->setPlacement({});
+        item->setContentSize({width, itemHeight_});
+        item->titleLabel()->setAnchor(LEFT_MIDDLE);
+        item->titleLabel()->setPosition({TITLE_X, itemHeight_ / 2});
+        if (Node* badge = item->childByTag(TAG_BADGE))
+            badge->setPosition({width - BADGE_ROOM / 2, itemHeight_ / 2});
+    }
+}
+
+float ChipList::listHeight() const {
+    return static_cast<float>(chipIds_.size()) * itemHeight_ + 2 * LIST_MARGIN;
+}
+
+void ChipList::open() {
+    const float width = mainPanel()->contentSize().width;
+    const float height = getTargetHeight();
+    if (height < listHeight())
+        showScrollBar(listView_);
+
+    const Vec2 chip = lineOp_.position;
+    const bool fitsOnTheRight = chip.x + OFFSET_WIDTH + width <= visibleSize().width;
+    mainPanel()->setPosition({fitsOnTheRight ? chip.x + OFFSET_WIDTH : chip.x - OFFSET_WIDTH - width,
+                              std::max(chip.y, height) + OFFSET_HEIGHT});
+
+    const auto unfold = [=, this](float progress) {
+        setOpacity(toChannel(255 * progress));
+        resizePanel({width, std::lerp(2 * LIST_MARGIN, height, progress)});
+    };
+    unfold(0);
+    runAction(act::sequence({act::tween(FADE_SECONDS, unfold), act::call([this] { showTutorialArrow(); })}));
+}
+
+void ChipList::showTutorialArrow() {
+    if (!editorHost::isTaskOpen(TASK_ADD_COMMAND))
+        return;
+    const Rect panel = mainPanel()->boundingBox();
+    tutorialArrow_ = createGuideArrow({panel.center().x, panel.minY() - ARROW_GAP}, Pointing::UP);
+    addChild(tutorialArrow_);
+}
+
+void ChipList::onItemClick(const ChipInfo& entry) {
+    if (std::exchange(isClosing_, true))
+        return;
+    playSound(SOUND_BUTTON_1);
+    removeTutorialArrow();
+    newChip_->setChipInfo(entry);
+
+    if (entry.paramType != ChipParamType::PARAM_NONE) {
+        DialogChipSettings::_instance->setTarget(newChip_, true);
+        // First, because the parameter editor opens only from a ready window.
+        removeSelf();
+        EVENT_SHOW_CHIP_SETTINGS_DIALOG.send();
+        return;
+    }
+    editorHost::recordTask(TASK_PLACE_CONDITION);
+    if (entry.is(ConditionId::IS_ALERT))
+        editorHost::recordTask(TASK_IS_ALERT);
+    AIWindow::_instance->addUndoRecord();
+    fadeAway();
+}
+
+void ChipList::onCancelClick() {
+    if (std::exchange(isClosing_, true))
+        return;
+    playSound(SOUND_BUTTON_3);
+    removeTutorialArrow();
+    if (editorHost::isTaskOpen(TASK_ADD_COMMAND))
+        editorHost::updateHelpLabel();
+    EVENT_AIEDITOR_CHIP_MOVED.send(newChip_);
+    fadeAway();
+}
+
+void ChipList::fadeAway() {
+    stopAllActions();
+    runAction(act::sequence({act::fadeOut(FADE_SECONDS), act::call([this] { removeSelf(); })}));
+}
+
+} // namespace vq

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/widget/Panel.h"
+
+#include <unordered_map>
+
+namespace engine {
+class Sprite;
+}
+
+namespace vq {
+
+class BaseObject;
+class BaseRobot;
+
+/// An overview of the battle on show, as it stands when the overview is made: floor, robots with their sight, and
+/// buildings. It needs a battle.
+class Minimap : public engine::Panel {
+public:
+    static constexpr engine::ColorF COLOR_TILE{58 / 256.0f, 108 / 256.0f, 153 / 256.0f, 1};
+    static constexpr engine::ColorF COLOR_TILE_SIDE{71 / 256.0f, 129 / 256.0f, 168 / 256.0f, 1};
+
+    /// As large as fits into `room` with square tiles.
+    static Minimap* create(engine::Size room) { return engine::make<Minimap>(room); }
+    bool init(engine::Size room);
+
+    /// A tile's side on the minimap, in points.
+    [[nodiscard]] float tileSide() const { return tileSide_; }
+    /// The centre of the tile on which a point of the battle map lies.
+    [[nodiscard]] engine::Vec2 placeOf(engine::Vec2 mapPoint) const;
+
+    /// Null for an object that is not shown.
+    [[nodiscard]] engine::Sprite* iconOf(int objectId) const;
+    /// Makes the object's icon, if it has one, blink for ever.
+    void highlightObject(int objectId);
+    /// Circles the point's tile and `tiles` more on each side, in place of the last such circle.
+    void highlightArea(engine::Vec2 mapPoint, int tiles);
+
+private:
+    void drawTiles();
+    void addRobot(const BaseRobot& robot);
+    void addBuilding(const BaseObject& building);
+    void addIcon(const BaseObject& object, std::string_view kind, float widthInTiles);
+    void addSightRing(const BaseRobot& robot);
+
+    float tileSide_ = 0;
+    std::unordered_map<int, engine::Sprite*> icons_;
+    engine::Sprite* area_ = nullptr;
+};
+
+} // namespace vq
