@@ -1,18 +1,12 @@
 #include "editor/Offers.h"
 
 #include "battle/map/MapManager.h"
-#include "battle/objects/Waypoint.h"
 #include "core/DataManager.h"
 
 #include <algorithm>
 
 namespace vq {
 namespace {
-
-bool hasVisibleWaypoint() {
-    const MapManager* map = MapManager::_instance;
-    return map && std::ranges::any_of(map->waypoints, [](const auto& entry) { return entry.second->isVisible(); });
-}
 
 bool isTaken(CommandId command, const ProgramLine& line) {
     return std::ranges::any_of(
@@ -23,6 +17,10 @@ bool isTaken(CommandId command, const ProgramLine& line) {
 
 bool isBanned(EditorModule module) {
     return DataManager::getInstance()->getBannedModules().contains(module);
+}
+
+bool hasVisibleWaypoint() {
+    return MapManager::_instance && !MapManager::_instance->visibleWaypoints().empty();
 }
 
 bool isOncePerLine(const ChipInfo& chip) {

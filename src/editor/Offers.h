@@ -7,6 +7,8 @@
 namespace vq {
 
 [[nodiscard]] bool isBanned(EditorModule module);
+/// Chips and modes that name a waypoint are offered only then.
+[[nodiscard]] bool hasVisibleWaypoint();
 
 /// Whether a line may hold this chip only once: every command but the signal.
 [[nodiscard]] bool isOncePerLine(const ChipInfo& chip);

@@ -1,8 +1,8 @@
 #include "editor/settings/ChipBoxes.h"
 
-#include "battle/map/MapManager.h"
 #include "core/DataManager.h"
 #include "core/text/LangManager.h"
+#include "editor/Offers.h"
 #include "engine/base/Strings.h"
 
 using namespace engine;
@@ -61,11 +61,10 @@ FlatButtonBox* createOperators(const ChipInfo& chip, int columns, Size itemSize)
 
 FlatButtonBox* createMoveModeBox(const ChipInfo& chip) {
     const DataManager& data = *DataManager::getInstance();
-    const bool hasWaypoints = MapManager::_instance && !MapManager::_instance->visibleWaypoints().empty();
     Items items;
     for (const MoveMode mode : data.offeredMoveModes()) {
         const bool needsWaypoint = mode == MoveMode::WAYPOINT || mode == MoveMode::PATHFINDING;
-        if (needsWaypoint && !hasWaypoints)
+        if (needsWaypoint && !hasVisibleWaypoint())
             continue;
         FlatButtonData& item =
             items.emplace_back(modeItem(chip, numberOf(mode), textOf(data.moveModeTextIds.at(mode))));
@@ -109,8 +108,9 @@ FlatButtonBox* createSingleNumberBox(const ChipInfo& chip) {
 
 FlatButtonBox* createSwitchBox(const ChipInfo& chip) {
     const FlatButtonStyle style = styleOf(chip);
-    Items items{{.id = 1, .colourStyle = style, .text = textOf(TextId::ON), .iconImage = "common/icon_switch_on.png"},
-                {.id = 0, .colourStyle = style, .text = textOf(TextId::OFF), .iconImage = "common/icon_switch_off.png"}};
+    Items items{
+        {.id = 1, .colourStyle = style, .text = textOf(TextId::ON), .iconImage = "common/icon_switch_on.png"},
+        {.id = 0, .colourStyle = style, .text = textOf(TextId::OFF), .iconImage = "common/icon_switch_off.png"}};
     return createBox(std::move(items), chip.data.empty() ? 1 : leadingInt(chip.data), BOX_DATA, 1, ITEM_SIZE);
 }
 

@@ -5,6 +5,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
+#include "editor/Offers.h"
 #include "editor/waypoints/Minimap.h"
 #include "ui/buttons/FlatButtonBox.h"
 
@@ -48,7 +49,7 @@ bool DialogWaypoint::init(std::string_view path) {
 }
 
 void DialogWaypoint::addEndChoice() {
-    DataManager& data = *DataManager::getInstance();
+    const DataManager& data = *DataManager::getInstance();
     const auto item = [&](PathEnd end, TextId text, const char* icon) {
         return FlatButtonData{.id = end,
                               .colourStyle = FLAT_GREEN,
@@ -62,7 +63,7 @@ void DialogWaypoint::addEndChoice() {
                                                END_BOX_ID, 1, END_ITEM_SIZE);
     widget("node_type")->addChild(box);
 
-    const bool offered = !data.getBannedModules().contains(MODULE_WAYPOINT_END_OP);
+    const bool offered = !isBanned(MODULE_WAYPOINT_END_OP);
     box->setVisible(offered);
     setText("text_type", textOf(TextId::WHEN_PATH_END))->setVisible(offered);
 
