@@ -26,6 +26,10 @@ if(VQ_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(VQ_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

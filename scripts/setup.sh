@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages: `setup.sh play` for the game, `setup.sh test` for the tests as well.
+# Installs the missing Debian packages: `setup.sh play` for the game, `test` for the tests as well, `fuzz` for everything.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 case "${1:-}" in
     play) mapfile -t wanted <packages-play.txt ;;
     test) mapfile -t wanted < <(cat packages-play.txt packages-test.txt) ;;
-    *) echo "usage: $0 play|test" >&2; exit 2 ;;
+    fuzz) mapfile -t wanted < <(cat packages-*.txt) ;;
+    *) echo "usage: $0 play|test|fuzz" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
