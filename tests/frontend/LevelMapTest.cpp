@@ -1,0 +1,193 @@
+#include "MenuTest.h"
+#include "core/text/LangManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "frontend/diary/DialogDiary.h"
+#include "frontend/map/LevelButton.h"
+#include "frontend/start/DialogChallengeMode.h"
+#include "ui/buttons/ButtonDataPiece.h"
+#include "ui/dialogs/BlurLayer.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace vq::test {
+namespace {
+
+class LevelMapTest : public MenuTest {
+protected:
+    [[nodiscard]] LevelButton& level(int number) const { return game.find<LevelButton>(campaignLevelKey(number)); }
+    [[nodiscard]] bool isBlurred() const { return game.shown<MainScene>()->childByTag(TAG_BLUR_LAYER) != nullptr; }
+
+    void openInChallengeMode(int levelsWon, int previousLevel) {
+        winLevels(levelsWon);
+        data().setChallengeMode(true);
+        data().setPreviousLevelId(previousLevel);
+        goTo(game, LEVEL_LAYOUT);
+    }
+};
+
+TEST_F(LevelMapTest, OpensOnTheLevelToPlayNext) {
+    const struct {
+        int won;
+        bool challenge;
+        int previous;
+        int centred;
+    } cases[] = {{0, false, 0, 1},   {7, false, 3, 8}, {7, true, 12, 8},   {20, true, 12, 12},
+                 {20, true, 0, 1},   {29, false, 0, 29}, {30, true, 30, 29}};
+    for (const auto& [won, challenge, previous, centred] : cases) {
+        winLevels(won);
+        data().setChallengeMode(challenge);
+        data().setPreviousLevelId(previous);
+        goTo(game, LEVEL_LAYOUT);
+        EXPECT_NEAR(Driver::centerOf(level(centred)).x, visibleSize().width / 2, 12) << won << " won, " << previous;
+        EXPECT_EQ(game.tryFind("arrow_left") != nullptr, centred > 1);
+        EXPECT_EQ(game.tryFind("arrow_right") != nullptr, centred < 29);
+    }
+}
+
+TEST_F(LevelMapTest, OnlyTheLevelsReachedHaveANumberAndRespond) {
+    winLevels(6);
+    goTo(game, LEVEL_LAYOUT);
+    EXPECT_EQ(level(7).titleText(), "07");
+    EXPECT_EQ(level(8).titleText(), "");
+    EXPECT_GT(level(7).position().y, level(8).position().y);
+
+    game.tap(level(8));
+    game.wait(4);
+    EXPECT_TRUE(showsMap());
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+}
+
+TEST_F(LevelMapTest, APressedLevelClicksAndSwellsOnceHoweverTheFingerWanders) {
+    goTo(game, LEVEL_LAYOUT);
+    const Vec2 center = Driver::centerOf(level(1));
+    game.takeSounds();
+    game.press(center);
+    game.wait(0.15);
+    EXPECT_FLOAT_EQ(level(1).scaleX(), 1.1f);
+    EXPECT_EQ(level(1).titleColor(), LevelButton::PRESSED_INK);
+    EXPECT_THAT(game.takeSounds(), testing::Contains("sounds/button_1.mp3"));
+
+    game.slideTo(center + Vec2{0, 200});
+    game.slideTo(center);
+    game.wait(0.15);
+    EXPECT_FLOAT_EQ(level(1).scaleX(), 1);
+    EXPECT_THAT(game.takeSounds(), testing::Not(testing::Contains("sounds/button_1.mp3")));
+}
+
+TEST_F(LevelMapTest, AFastDragFlipsOnceAndTheTapThatStopsItIsNotATap) {
+    goTo(game, LEVEL_LAYOUT);
+    game.wait(3);
+    game.takeSounds();
+    game.drag({900, 100}, {800, 100}, 20);
+    EXPECT_THAT(game.takeSounds(), ElementsAre());
+    game.drag({900, 100}, {500, 100});
+    EXPECT_EQ(game.takeSounds().size(), 1u);
+
+    game.drag({300, 200}, {300, 100});
+    EXPECT_EQ(MainScene::current_layout, LEVEL_LAYOUT);
+    game.drag({300, 200}, {300, 100});
+    EXPECT_EQ(MainScene::current_layout, START_LAYOUT);
+}
+
+TEST_F(LevelMapTest, ATappedLevelIsZoomedIntoNamedAndStarted) {
+    winLevels(1);
+    data().editorWasOpen = data().replayRequested = true;
+    goTo(game, LEVEL_LAYOUT);
+    game.tap(level(2));
+    game.tapKey(Key::BACK);
+    game.wait(1);
+    EXPECT_LT(Driver::centerOf(level(2)).distance(visibleSize().center()), 1);
+    EXPECT_EQ(game.find<Label>("level_title").text(), LangManager::getInstance()->getLevelInfoName("level_2", "name"));
+    EXPECT_TRUE(data().showMissionBrief && !data().editorWasOpen && !data().replayRequested);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+
+    game.wait(1.9);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE);
+    EXPECT_EQ(data().currentLevelKey, "level_2");
+}
+
+TEST_F(LevelMapTest, ATapStartsNothingWhileTheMapSlidesInAndCutsTheZoomShort) {
+    goTo(game, START_LAYOUT);
+    game.tap(game.scene());
+    game.wait(0.7);
+    game.tap(level(1));
+    game.wait(4);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+
+    game.tap(level(1));
+    game.tap(Vec2{20, 20});
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_OPENING_MOVIE);
+}
+
+TEST_F(LevelMapTest, ChallengeModeShowsTheRecordsAndWaitsForFight) {
+    openInChallengeMode(6, 6);
+    game.tap(level(7));
+    EXPECT_EQ(textIn("text_line_usage") + textIn("text_speed"), "----");
+    game.tapKey(Key::BACK);
+    game.tap(Vec2{20, 20});
+    EXPECT_TRUE(isBlurred());
+    game.tap("button_close");
+    EXPECT_FALSE(isBlurred());
+    EXPECT_EQ(data().previousLevel, 6);
+
+    game.tap(level(5));
+    game.wait(4);
+    EXPECT_EQ(textIn("text_title"), "5. " + LangManager::getInstance()->getLevelInfoName("level_5", "name"));
+    EXPECT_EQ(textIn("text_line_usage"), "12");
+    EXPECT_EQ(textIn("text_speed"), "1:23:456");
+    game.tap("button_start");
+    EXPECT_FALSE(isBlurred());
+    EXPECT_EQ(data().previousLevel, 5);
+    game.wait(2.9);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE);
+}
+
+TEST_F(LevelMapTest, ALevelWithoutARecordOpensNoStartDialog) {
+    openInChallengeMode(6, 6);
+    data().levelConfigs.erase("level_6");
+    game.tap(level(6));
+    EXPECT_FALSE(game.shown<DialogChallengeMode>());
+    EXPECT_FALSE(isBlurred());
+}
+
+TEST_F(LevelMapTest, LoreOfWonLevelsOpensAndLoreOfNoLevelIsLeftOut) {
+    replaceResource("ui/data_piece/data_en.json", R"([{"position": 0}, {"position": 31}, {"position": "x"},
+        {"position": 1, "content": "Won", "image": "none.png"}, {"position": 2, "content": "Not yet"}])");
+    winLevels(1);
+    goTo(game, LEVEL_LAYOUT);
+    EXPECT_EQ(game.takeProblems().size(), 3u);
+    const auto pieces = game.all<ButtonDataPiece>();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_NEAR(level(1).homePosition.y - pieces[0]->homePosition.y, 270, 30.01);
+
+    for (const std::string way : {"button_ok", ""}) {
+        game.tap(*pieces[0]);
+        EXPECT_EQ(textIn("text_message"), "Won");
+        EXPECT_TRUE(isBlurred());
+        game.tap(way.empty() ? Vec2{20, 20} : Driver::centerOf(game.find(way)));
+        EXPECT_FALSE(game.shown<DialogDiary>());
+        EXPECT_FALSE(isBlurred());
+    }
+}
+
+TEST_F(LevelMapTest, ALongDiaryPageStartsAtItsTopAndCrawlsToItsEnd) {
+    std::string lines = "Line";
+    for (int i = 0; i < 16; ++i)
+        lines += "\nLine";
+    for (const std::string picture : {"", "levels/icon.png"}) {
+        game.show(Scene::holding(DialogDiary::create(lines, picture)));
+        const auto& view = game.find<ScrollView>("scrollview_info");
+        const Node& topmost = *view.children().back();
+        EXPECT_FLOAT_EQ(topmost.boundingBox().maxY(), view.innerSize().height);
+
+        const float overflow = view.innerSize().height - view.contentSize().height;
+        ASSERT_GT(overflow, 20);
+        game.wait(4);
+        EXPECT_NEAR(view.innerPosition().y, 20 - overflow, 0.5);
+    }
+}
+
+} // namespace
+} // namespace vq::test
