@@ -2,7 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
 #include "engine/scene/FrameDriver.h"
-#include "support/Driver.h"
+#include "support/Campaign.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,6 +49,22 @@ void eightBlendedFullScreenPictures(benchmark::State& state) {
     measureFrames(state);
 }
 
+void mainScene(benchmark::State& state, vq::MainSceneLayout layout) {
+    vq::test::GameDriver game;
+    vq::test::winLevels(9);
+    vq::test::goTo(game, layout);
+    game.wait(3);
+    measureFrames(state);
+}
+
+BENCHMARK_CAPTURE(mainScene, title, vq::START_LAYOUT)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(mainScene, map, vq::LEVEL_LAYOUT)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(tenThousandSpritesOfOneSheet)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(eightBlendedFullScreenPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 

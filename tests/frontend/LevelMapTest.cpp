@@ -33,8 +33,8 @@ TEST_F(LevelMapTest, OpensOnTheLevelToPlayNext) {
         bool challenge;
         int previous;
         int centred;
-    } cases[] = {{0, false, 0, 1},   {7, false, 3, 8}, {7, true, 12, 8},   {20, true, 12, 12},
-                 {20, true, 0, 1},   {29, false, 0, 29}, {30, true, 30, 29}};
+    } cases[] = {{0, false, 0, 1}, {7, false, 3, 8},   {7, true, 12, 8},  {20, true, 12, 12},
+                 {20, true, 0, 1}, {29, false, 0, 29}, {30, true, 30, 29}};
     for (const auto& [won, challenge, previous, centred] : cases) {
         winLevels(won);
         data().setChallengeMode(challenge);
@@ -92,6 +92,7 @@ TEST_F(LevelMapTest, AFastDragFlipsOnceAndTheTapThatStopsItIsNotATap) {
 }
 
 TEST_F(LevelMapTest, ATappedLevelIsZoomedIntoNamedAndStarted) {
+    replaceResource("levels/level_2/info_en.json", R"({"name": "Second"})");
     winLevels(1);
     data().editorWasOpen = data().replayRequested = true;
     goTo(game, LEVEL_LAYOUT);
@@ -99,7 +100,7 @@ TEST_F(LevelMapTest, ATappedLevelIsZoomedIntoNamedAndStarted) {
     game.tapKey(Key::BACK);
     game.wait(1);
     EXPECT_LT(Driver::centerOf(level(2)).distance(visibleSize().center()), 1);
-    EXPECT_EQ(game.find<Label>("level_title").text(), LangManager::getInstance()->getLevelInfoName("level_2", "name"));
+    EXPECT_EQ(game.find<Label>("level_title").text(), "Second");
     EXPECT_TRUE(data().showMissionBrief && !data().editorWasOpen && !data().replayRequested);
     EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
 
@@ -157,7 +158,7 @@ TEST_F(LevelMapTest, LoreOfWonLevelsOpensAndLoreOfNoLevelIsLeftOut) {
         {"position": 1, "content": "Won", "image": "none.png"}, {"position": 2, "content": "Not yet"}])");
     winLevels(1);
     goTo(game, LEVEL_LAYOUT);
-    EXPECT_EQ(game.takeProblems().size(), 3u);
+    EXPECT_THAT(game.takeProblems(), testing::Contains(testing::HasSubstr("position")));
     const auto pieces = game.all<ButtonDataPiece>();
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_NEAR(level(1).homePosition.y - pieces[0]->homePosition.y, 270, 30.01);

@@ -69,7 +69,8 @@ TEST(EdgeFade, FallsToNothingTowardsEitherSide) {
         float inward;
         bool wide;
         int opacity;
-    } cases[] = {{-50, false, 0}, {125, false, 127}, {250, false, 255}, {100, true, 0}, {245, true, 127}, {370, true, 255}};
+    } cases[] = {{-50, false, 0}, {125, false, 127}, {250, false, 255},
+                 {100, true, 0},  {245, true, 127},  {370, true, 255}};
     for (const auto& [inward, wide, opacity] : cases) {
         EXPECT_EQ(edgeOpacity(inward, 1560, wide), opacity) << inward;
         EXPECT_EQ(edgeOpacity(1560 - inward, 1560, wide), opacity) << inward;

@@ -3,9 +3,9 @@
 #include "MenuTest.h"
 #include "core/sound/SoundManager.h"
 #include "engine/widget/CheckBox.h"
+#include "ui/Layouts.h"
 #include "ui/dialogs/DialogItemSelection.h"
 #include "ui/privacy/DialogPrivacySettings.h"
-#include "ui/Layouts.h"
 
 using namespace engine;
 using testing::ElementsAre;
