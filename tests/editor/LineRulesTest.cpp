@@ -1,0 +1,95 @@
+#include "editor/lines/ChipFace.h"
+#include "editor/lines/LineLayout.h"
+#include "editor/window/Indents.h"
+#include "editor/window/UndoStack.h"
+#include "core/text/LangManager.h"
+#include "engine/io/Files.h"
+#include "support/GameDriver.h"
+#include "support/TestProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace vq::test {
+namespace {
+
+using Ints = std::vector<int>;
+
+TEST(Indents, RepairPullsBackOnlyWhatIsTooDeep) {
+    EXPECT_EQ(repairedIndents({0, 3, 1}), (Ints{0, 1, 1}));
+    EXPECT_EQ(repairedIndents({1, 1}), (Ints{0, 1}));
+    EXPECT_EQ(repairedIndents({2, 3, 4, 0, 1}), (Ints{0, 1, 2, 0, 1}));
+}
+
+TEST(Indents, ChildrenAreTheDirectOnes) {
+    const Ints indents{0, 1, 2, 1, 0, 1};
+    EXPECT_EQ(getLineChildren(indents, 0), (Ints{1, 3}));
+    for (const int slot : {-1, 2, 5, 6})
+        EXPECT_EQ(getLineChildren(indents, slot), Ints{});
+}
+
+TEST(Indents, DraggingTooFarRightUnnests) {
+    const Ints indents{0, 1, 0};
+    EXPECT_EQ(draggedIndent(indents, 2, 2), 2);
+    EXPECT_EQ(draggedIndent(indents, 2, 3), 0);
+    EXPECT_EQ(draggedIndent(indents, 2, -1), 0);
+    EXPECT_EQ(draggedIndent(indents, 0, 1), 0);
+}
+
+TEST(LineLayout, SectionsFollowOneAnother) {
+    const LineLayout editing = LineLayout::of({75, 40, 50, 40, 50}, 2, 1);
+    EXPECT_EQ(editing.conditions.chipX(1), 75 + 40 - 10 + 89 + 44.5f);
+    EXPECT_EQ(editing.conditions.addX, 105 + 178 + 2 + 25);
+    EXPECT_EQ(editing.commands.labelX, 335 + 20 + 20);
+    EXPECT_EQ(editing.width, 385 + 89 + 2 + 50);
+    EXPECT_EQ(editing.conditions.slotAt(0), 0);
+    EXPECT_EQ(editing.conditions.slotAt(195), 1);
+    EXPECT_EQ(editing.conditions.slotAt(900), 1);
+
+    EXPECT_EQ(LineLayout::of({75, 0, 0, 40, 50}, 0, 0).commands.labelX, 75 + 20);
+    EXPECT_EQ(LineLayout::of({37.5f, 40, 0, 40, 0}, 0, 0).width, 37.5f + 40 + 10 + 40);
+}
+
+TEST(ChipFace, SumsTheParametersUp) {
+    using enum ConditionId;
+    using enum ComparisonOp;
+    const GameDriver game;
+    const std::pair<ChipInfo, ChipFace> cases[] = {
+        {when(CHECK_HP, OP_LESS_THAN, 30), {FACE_ICON_TEXT, "chip_check_hp", "< 30%"}},
+        {when(CHECK_TARGET_INDEX, ComparisonOp{9}, 2), {FACE_ICON_TEXT, "chip_target_index", "= 2"}},
+        {when(CHECK_WAYPOINT_DISTANCE, OP_GREATER_THAN, 3, "B"), {FACE_ICON_TEXT, "chip_wp_distance", "B > 3"}},
+        {when(CHECK_SIGNAL, {}, 4), {FACE_ICON_TEXT, "chip_check_signal", "4 " + textOf(TextId::ON)}},
+        {command(CommandId::SET_SIGNAL, 4), {FACE_ICON_TEXT, "chip_send_signal", "4 " + textOf(TextId::OFF)}},
+        {walk(MoveMode::WAYPOINT, "AB&"), {FACE_ICON_TEXT, "chip_waypoint", "AB&"}},
+        {walk(MoveMode::WAYPOINT, "ABCD"), {FACE_ICON_TEXT, "chip_waypoint", "ABC..."}},
+        {fire(AttackMode::SKILL_ATTACK), {FACE_ICON, "chip_fire", ""}},
+        {fire(AttackMode::CEASE_FIRE), {FACE_ICON, "chip_cease_fire", ""}},
+        {walk(MoveMode{4}), {FACE_TEXT, "", ""}},
+        {ChipInfo{}, {FACE_TEXT, "", textOf(TextId::N_A)}},
+    };
+    for (const auto& [chip, face] : cases)
+        EXPECT_EQ(ChipFace::of(chip), face) << face.icon << " shows " << ChipFace::of(chip).text;
+}
+
+TEST(UndoStack, KeepsNumberedRecordsAndCutsOffWhatWasUndone) {
+    const Driver driver;
+    const std::string folder = driver.dataFolder() + "undo_stack/";
+    UndoStack stack(folder);
+    stack.reset("a");
+    for (const char* text : {"b", "c", "c", "d"})
+        stack.record(text);
+    EXPECT_EQ(engine::files::read(folder + "record_3"), "d");
+    EXPECT_EQ(stack.redo(), std::nullopt);
+    EXPECT_EQ(stack.undo(), "c");
+    EXPECT_EQ(stack.undo(), "b");
+
+    stack.record("b");
+    EXPECT_TRUE(stack.canRedo());
+    stack.record("e");
+    EXPECT_EQ(engine::files::list(folder), (std::vector<std::string>{"record_0", "record_1", "record_2"}));
+
+    engine::files::remove(folder + "record_1");
+    EXPECT_EQ(stack.undo(), std::nullopt) << "a lost record must not read as an empty program";
+}
+
+} // namespace
+} // namespace vq::test

@@ -1,0 +1,201 @@
+#include "WindowTest.h"
+#include "battle/control/BattleCamera.h"
+#include "editor/Offers.h"
+#include "engine/io/Files.h"
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+using ProgramWindow = WindowTest;
+
+TEST_F(ProgramWindow, TouchesAloneBuildANestedProgramWithEveryKindOfParameter) {
+    using enum ConditionId;
+    using enum ComparisonOp;
+    const std::string wanted = program({
+        {walk(MoveMode::WAYPOINT, "AB&"), command(CommandId::SET_AIMING_OFFSET, -12)},
+        {sees, when(CHECK_HP, OP_GREATER_OR_EQ, 30), fire(), aimAt(TargetType::FARTHEST), chase},
+        nested({when(VISIBLE_ENEMY_COUNT, OP_GREATER_THAN, 2), flee}),
+        nested({when(CHECK_WAYPOINT_DISTANCE, OP_LESS_THAN, 3, "C"), signal}, 2),
+        nested({when(CHECK_SIGNAL, {}, 2, "0"), walk(MoveMode::PATHFINDING, "B")}),
+        {},
+        {alert},
+        nested({command(CommandId::SET_ALERT_TIME, 5)}),
+    });
+    game.load(field(""));
+    editor.open(game.robot(TEAM_PLAYER));
+    editor.enterProgram(wanted);
+    editor.close();
+    EXPECT_EQ(stored(), wanted);
+    EXPECT_EQ(game.robot(TEAM_PLAYER).lineCount, 7);
+    EXPECT_FALSE(editor.window().isVisible());
+}
+
+TEST_F(ProgramWindow, TagsKeepTheirOwnPrograms) {
+    open(program({{fire()}}));
+    editor.addLine();
+    editor.tap("tag_2");
+    EXPECT_EQ(stored(1, 1), program({{fire()}, {}}));
+    EXPECT_EQ(editor.text(), blank);
+    EXPECT_EQ(game.find("tag_highlight").parent()->name(), "tag_2");
+    EXPECT_EQ(game.robot(TEAM_PLAYER).chipCount, 0) << "the robot must not go on with the program of tag 1";
+    EXPECT_FALSE(isEnabled("editor_undo"));
+
+    editor.tap("tag_1");
+    EXPECT_EQ(editor.text(), program({{fire()}, {}}));
+    EXPECT_EQ(game.robot(TEAM_PLAYER).chipCount, 1);
+}
+
+TEST_F(ProgramWindow, PastesTheCopiedProgramAsItIsStoredByThen) {
+    open(program({{sees, fire()}}));
+    editor.tap("editor_paste");
+    editor.tap("editor_copy");
+    editor.tap("editor_paste");
+    EXPECT_FALSE(game.shown<DialogMessageBox>());
+
+    editor.addLine();
+    show(2);
+    editor.tap("editor_paste");
+    editor.tap("button_cancel");
+    EXPECT_EQ(editor.text(), blank);
+    editor.tap("editor_paste");
+    answer(TextId::MESSAGE_PASTE_WARNING);
+    EXPECT_EQ(stored(2), program({{sees, fire()}, {}}));
+    EXPECT_EQ(editor.text(), stored(2));
+    EXPECT_EQ(game.robot(TEAM_PLAYER, 2).chipCount, 2);
+
+    editor.tap("editor_clear");
+    answer(TextId::MESSAGE_CLEAR_WARNING);
+    EXPECT_EQ(editor.text(), blank);
+    EXPECT_FALSE(isEnabled("editor_undo"));
+    EXPECT_NE(stored(2), blank);
+}
+
+TEST_F(ProgramWindow, EachBannedModuleIsGoneAndNoOther) {
+    const std::pair<EditorModule, const char*> controls[] = {
+        {MODULE_TAGS, "tag_1"},          {MODULE_CLIPBOARD, "editor_copy"},
+        {MODULE_CLIPBOARD, "editor_paste"}, {MODULE_CLIPBOARD, "editor_clear"},
+        {MODULE_UNDO, "editor_undo"},    {MODULE_UNDO, "editor_redo"},
+        {MODULE_ADD_LINE, "button_addline"}, {MODULE_CONDITIONS, "button_addcondition"},
+        {MODULE_LINE_OPS, "line_op_button_delete"},
+    };
+    for (int banned = MODULE_TAGS; banned <= MODULE_LINE_OPS; ++banned) {
+        SCOPED_TRACE(banned);
+        open(program({{stand}, {fire()}}), {{"ban_module", std::to_string(banned)}});
+        editor.indentLine(2, 1);
+        EXPECT_EQ(editor.line(2).indent(), banned == MODULE_INDENT ? 0 : 1);
+        editor.tap(editor.line(1));
+        for (const auto& [module, name] : controls)
+            EXPECT_EQ(game.tryFind(name) == nullptr, module == banned) << name;
+    }
+}
+
+TEST_F(ProgramWindow, TheToolbarIsSharedOutOrGivesItsRoomToTheLines) {
+    open(blank, {{"ban_module", "3"}});
+    EXPECT_FLOAT_EQ(game.find("editor_copy").position().x, 640.0f / 6);
+    EXPECT_EQ(editor.list().position().y, 70);
+    open(blank, {{"ban_module", "2,3"}});
+    EXPECT_FALSE(game.tryFind("toolbar"));
+    EXPECT_EQ(editor.list().position().y, 10);
+}
+
+TEST_F(ProgramWindow, OffersWhatTheMapAndTheLineAllow) {
+    open(program({{stand, fire(), signal}}), {{"ban_command", "3,4"}, {"ban_condition", "1,2,4,6,7,9,10,11,12,13,14,15"}});
+    EXPECT_EQ(getAvailableChips(ChipCategory::CHIP_COMMAND, editor.line(1).content()), (std::vector{5, 6}));
+    editor.tap("button_addcondition");
+    answer(TextId::NO_AVAILABLE_CONDITION);
+
+    game.load(TestLevel({"###", "#1#", "###"}).robot('1'));
+    EXPECT_EQ(getAvailableChips(ChipCategory::CHIP_CONDITION, {}), (std::vector{1, 2, 4, 6, 12, 7, 9, 10, 13, 14, 15}));
+}
+
+TEST_F(ProgramWindow, WidensOverTheMapAndKeepsItsScroll) {
+    open(program(std::vector<TestLine>(12, {stand})));
+    editor.scrollTo(12);
+    const Vec2 lastRow = editor.pointAt(12);
+    editor.tap("editor_expand");
+    EXPECT_EQ(editor.window().contentSize(), (Size{1280, 720}));
+    EXPECT_FALSE(game.battle().camera().isDebugMode());
+    EXPECT_EQ(editor.pointAt(12), lastRow);
+    editor.tap("editor_collapse");
+    EXPECT_EQ(editor.window().editorWidth(), EDITOR_HALF);
+    EXPECT_TRUE(game.battle().camera().isDebugMode());
+}
+
+TEST_F(ProgramWindow, TheHintMakesWayForAFourthLine) {
+    open(program({{}, {}, {}}));
+    EXPECT_TRUE(game.tryFind("hint"));
+    editor.addLine();
+    EXPECT_FALSE(game.tryFind("hint"));
+    show(2);
+    EXPECT_TRUE(game.tryFind("hint"));
+}
+
+TEST_F(ProgramWindow, TeachesTheOrderOfLinesOnlyByAnExceptionBelowItsRule) {
+    open(blank);
+    DataManager& data = *DataManager::getInstance();
+    data.playerLevelMode = false;
+    show(2);
+    editor.window().loadFromData(program({{sees, flee}, {chase}}));
+    editor.window().saveAI();
+    EXPECT_FALSE(data.doneTasks.contains(TASK_ORDER_LINES));
+    editor.moveLine(2, 1, 0);
+    editor.window().saveAI();
+    EXPECT_TRUE(data.doneTasks.contains(TASK_ORDER_LINES));
+    EXPECT_FALSE(game.tryFind("tag_4")) << "the campaign has three tags";
+}
+
+TEST_F(ProgramWindow, QuittingKeepsTheEditsButNotTheChipThatThePaletteWaitsFor) {
+    open(program({{fire()}}));
+    const std::string folder = DataManager::getInstance()->getRobotAIPath({.robotIndex = 1});
+    editor.addLine();
+    game.tap("button_addcommand");
+    ASSERT_FALSE(editor.window().isReady());
+    game.relaunch();
+    EXPECT_EQ(files::read(folder + "/ai_1.json"), program({{fire()}, {}}));
+}
+
+TEST_F(ProgramWindow, LeavesARemovedRobotAloneAndStillSaves) {
+    open(program({{fire()}, {stand}}));
+    const RefPtr<BaseRobot> robot = &game.robot(TEAM_PLAYER);
+    editor.drag(editor.line(1), OUTSIDE);
+    game.battle().stopGame();
+    EXPECT_EQ(editor.window().robot(), nullptr);
+    editor.tap("tag_2");
+    editor.close();
+    EXPECT_EQ(robot->chipCount, 2);
+    EXPECT_EQ(stored(), program({{stand}}));
+}
+
+TEST_F(ProgramWindow, ShowsWhatCanBeReadOfADamagedProgram) {
+    const auto nest = [](int depth) {
+        std::string opening;
+        std::string closing;
+        for (int i = 0; i < depth; ++i) {
+            opening += R"({"children":[)";
+            closing += "]}";
+        }
+        return R"({"ai":[)" + opening + closing + "]}";
+    };
+    const std::pair<std::string, int> lineCounts[] = {
+        {R"({"ai":[{"comds":[{"cid")", 0},
+        {"[1]", 0},
+        {R"({"ai":7})", 0},
+        {R"({"ai":[3,{"conds":"x","comds":[null,{"cid":1,"param":8,"data":"\u4e00\u4e8c\u4e09"}],"children":{}}]})", 2},
+        {nest(100), 100},
+        {nest(100000), 0},
+    };
+    for (const auto& [text, count] : lineCounts) {
+        open(text);
+        game.draw();
+        EXPECT_EQ(editor.list().lineCount(), count) << text.substr(0, 60);
+        game.takeProblems();
+    }
+
+    open(R"({"ai":[{"conds":[{"cid":99,"op":3},{"cid":2,"op":3}]}]})");
+    EXPECT_EQ(editor.text(), R"({"ai":[{"conds":[{"uid":0,"cid":0},{"uid":1,"cid":2}]}]})");
+}
+
+} // namespace
+} // namespace vq::test
