@@ -41,9 +41,7 @@ protected:
     }
 
     void play() {
-        editor.window().saveAI();
-        editor.window().setIsRunning(true);
-        game.start();
+        game.tap("button_play");
         game.wait(BattleDriver::WARM_UP_SECONDS + 0.5);
     }
 

@@ -3,6 +3,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "support/ChipEntry.h"
+#include "support/HudTouches.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +29,7 @@ void require(bool holds, std::string_view what) {
 } // namespace
 
 void EditorDriver::open(const BaseRobot& robot) {
-    game_.tap(robot.toWorld({}));
+    game_.tap(screenPointOf(robot));
     waitForRest();
     require(window().robot() == &robot, "did not open on the tapped robot");
 }

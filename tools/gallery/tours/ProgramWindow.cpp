@@ -3,10 +3,10 @@
 #include "Gallery.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
-#include "core/scene/TransScene.h"
 #include "engine/io/Files.h"
 #include "support/BattleDriver.h"
 #include "support/EditorDriver.h"
+#include "support/HudTouches.h"
 #include "support/TestProgram.h"
 
 using namespace engine;
@@ -35,8 +35,7 @@ GameDriver& openEditor(Gallery& gallery, const std::string& text, const std::str
     files::write(data.levelFolder(data.currentLevelKey) + "info.json",
                  gallery.options().language == "en" ? R"({"hint":"A later line overrules an earlier one."})"
                                                     : R"({"hint":"后面的一行会覆盖前面的一行。"})");
-    TransScene::transTo(SCENE_BATTLE);
-    game.waitForScene();
+    enterBattle(game);
     game.wait(1);
     EditorDriver(game).open(*game.all<BaseRobot>().front());
     return game;
@@ -72,10 +71,7 @@ const Tour PROGRAM_WINDOW("program_window", [](Gallery& gallery) {
     gallery.shot("editor_clear");
     editor.tap("button_cancel");
 
-    editor.window().saveAI();
-    editor.window().setIsRunning(true);
-    editor.window().hideAllTags();
-    BattleLayer::_instance->startGame();
+    game.tap("button_play");
     game.wait(3.6);
     gallery.shot("editor_live");
 });
