@@ -18,9 +18,10 @@ constexpr int LINE_COUNT = 30;
 TestLevel battlefield() {
     std::vector<TestLine> lines;
     for (int i = 0; i < LINE_COUNT; ++i)
-        lines.push_back(nested({when(ConditionId::SEE_ENEMY), when(ConditionId::CHECK_HP, ComparisonOp::OP_GREATER_THAN, i),
-                                walk(MoveMode::SIDESTEP), fire()},
-                               i % 3));
+        lines.push_back(
+            nested({when(ConditionId::SEE_ENEMY), when(ConditionId::CHECK_HP, ComparisonOp::OP_GREATER_THAN, i),
+                    walk(MoveMode::SIDESTEP), fire()},
+                   i % 3));
     TestRobot soldier{.program = program(lines), .hp = 1e7, .sight = 3000};
     std::vector<std::string> rows(7, "#.1......2.#");
     rows.front() = rows.back() = "############";

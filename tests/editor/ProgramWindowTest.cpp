@@ -74,10 +74,14 @@ TEST_F(ProgramWindow, PastesTheCopiedProgramAsItIsStoredByThen) {
 
 TEST_F(ProgramWindow, EachBannedModuleIsGoneAndNoOther) {
     const std::pair<EditorModule, const char*> controls[] = {
-        {MODULE_TAGS, "tag_1"},          {MODULE_CLIPBOARD, "editor_copy"},
-        {MODULE_CLIPBOARD, "editor_paste"}, {MODULE_CLIPBOARD, "editor_clear"},
-        {MODULE_UNDO, "editor_undo"},    {MODULE_UNDO, "editor_redo"},
-        {MODULE_ADD_LINE, "button_addline"}, {MODULE_CONDITIONS, "button_addcondition"},
+        {MODULE_TAGS, "tag_1"},
+        {MODULE_CLIPBOARD, "editor_copy"},
+        {MODULE_CLIPBOARD, "editor_paste"},
+        {MODULE_CLIPBOARD, "editor_clear"},
+        {MODULE_UNDO, "editor_undo"},
+        {MODULE_UNDO, "editor_redo"},
+        {MODULE_ADD_LINE, "button_addline"},
+        {MODULE_CONDITIONS, "button_addcondition"},
         {MODULE_LINE_OPS, "line_op_button_delete"},
     };
     for (int banned = MODULE_TAGS; banned <= MODULE_LINE_OPS; ++banned) {
@@ -101,7 +105,8 @@ TEST_F(ProgramWindow, TheToolbarIsSharedOutOrGivesItsRoomToTheLines) {
 }
 
 TEST_F(ProgramWindow, OffersWhatTheMapAndTheLineAllow) {
-    open(program({{stand, fire(), signal}}), {{"ban_command", "3,4"}, {"ban_condition", "1,2,4,6,7,9,10,11,12,13,14,15"}});
+    open(program({{stand, fire(), signal}}),
+         {{"ban_command", "3,4"}, {"ban_condition", "1,2,4,6,7,9,10,11,12,13,14,15"}});
     EXPECT_EQ(getAvailableChips(ChipCategory::CHIP_COMMAND, editor.line(1).content()), (std::vector{5, 6}));
     editor.tap("button_addcondition");
     answer(TextId::NO_AVAILABLE_CONDITION);

@@ -97,7 +97,9 @@ TEST_P(RandomGestures, LeaveASoundProgramAndAWindowThatResponds) {
     open(text);
     for (const int robot : {1, 2})
         for (int tag = 1; tag <= AI_TAG_COUNT; ++tag)
-            files::write(DataManager::getInstance()->getRobotAIPath({.robotIndex = robot}) + "/ai_" + std::to_string(tag) + ".json", text);
+            files::write(DataManager::getInstance()->getRobotAIPath({.robotIndex = robot}) + "/ai_" +
+                             std::to_string(tag) + ".json",
+                         text);
 
     for (int round = 0; round < 30 && !HasFailure(); ++round) {
         SCOPED_TRACE(round);

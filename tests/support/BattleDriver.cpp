@@ -59,6 +59,8 @@ BattleDriver::BattleDriver(const TestLevel& level, const DriverOptions& options)
 }
 
 BattleLayer& BattleDriver::load(const TestLevel& level) {
+    // An open editor stores its program on leaving, and must not do so over the new level's.
+    show(Scene::create());
     installLevel(level);
     return open();
 }

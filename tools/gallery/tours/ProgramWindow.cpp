@@ -42,9 +42,10 @@ GameDriver& openEditor(Gallery& gallery, const std::string& text, const std::str
 }
 
 const Tour PROGRAM_WINDOW("program_window", [](Gallery& gallery) {
-    GameDriver& game = openEditor(gallery, program({{walk(MoveMode::WAYPOINT, "AB&")},
-                                                    {when(SEE_ENEMY), fire(), walk(MoveMode::SIDESTEP)},
-                                                    nested({when(CHECK_HP, OP_LESS_THAN, 30), walk(MoveMode::RETREAT)})}));
+    GameDriver& game =
+        openEditor(gallery, program({{walk(MoveMode::WAYPOINT, "AB&")},
+                                     {when(SEE_ENEMY), fire(), walk(MoveMode::SIDESTEP)},
+                                     nested({when(CHECK_HP, OP_LESS_THAN, 30), walk(MoveMode::RETREAT)})}));
     EditorDriver editor(game);
     gallery.shot("editor");
 
@@ -78,15 +79,19 @@ const Tour PROGRAM_WINDOW("program_window", [](Gallery& gallery) {
 
 const Tour CHIP_FACES("chip_faces", [](Gallery& gallery) {
     const ChipCatalogue data;
-    std::vector<TestLine> lines(5, {});
+    std::vector<TestLine> lines{{}, {}, {}, {}, {}};
     for (const auto& [id, chip] : data.conditionChips)
         lines[id / 10].chips.push_back(when(ConditionId{id}, OP_GREATER_OR_EQ, id < 10 ? 100 : 9, id == 11 ? "B" : ""));
     for (const MoveMode mode : data.getAvailableMoveModes())
         lines[2].chips.push_back(walk(mode, mode == MoveMode::WAYPOINT ? "ABAB" : "B"));
     for (const TargetType type : data.getAvailableTargetTypes())
         lines[3].chips.push_back(aimAt(type));
-    lines[4] = {ChipInfo{}, fire(), fire(AttackMode::CEASE_FIRE), command(CommandId::SET_ALERT_TIME, 10),
-                command(CommandId::SET_AIMING_OFFSET, -36), command(CommandId::SET_SIGNAL, 3, "0")};
+    lines[4] = {ChipInfo{},
+                fire(),
+                fire(AttackMode::CEASE_FIRE),
+                command(CommandId::SET_ALERT_TIME, 10),
+                command(CommandId::SET_AIMING_OFFSET, -36),
+                command(CommandId::SET_SIGNAL, 3, "0")};
     EditorDriver(openEditor(gallery, program(lines))).tap("editor_expand");
     gallery.shot("editor_chip_faces");
 });
