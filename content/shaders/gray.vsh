@@ -1,4 +1,4 @@
-// The vertex stage of the darkened picture of a program line. A snapshot is never tinted, so only its opacity passes.
+// The vertex stage of the darkened picture of a program line.
 attribute vec4 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
@@ -9,5 +9,5 @@ varying vec4 v_color;
 void main() {
     gl_Position = u_projection * a_position;
     v_texCoord = a_texCoord;
-    v_color = a_color.aaaa;
+    v_color = a_color;
 }

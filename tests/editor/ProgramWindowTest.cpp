@@ -189,13 +189,12 @@ TEST_F(ProgramWindow, ShowsWhatCanBeReadOfADamagedProgram) {
         {R"({"ai":7})", 0},
         {R"({"ai":[3,{"conds":"x","comds":[null,{"cid":1,"param":8,"data":"\u4e00\u4e8c\u4e09"}],"children":{}}]})", 2},
         {nest(100), 100},
-        {nest(100000), 0},
+        {nest(100000), ProgramDocument::MAX_INDENT + 1},
     };
     for (const auto& [text, count] : lineCounts) {
         open(text);
         game.draw();
         EXPECT_EQ(editor.list().lineCount(), count) << text.substr(0, 60);
-        game.takeProblems();
     }
 
     open(R"({"ai":[{"conds":[{"cid":99,"op":3},{"cid":2,"op":3}]}]})");
