@@ -19,6 +19,9 @@ constexpr float LONG_ROW_CHANGE_TIME = 0.2f;
 constexpr int LARGEST_BINARY = 0xffff;
 constexpr int DIGIT_SCALE = 2;
 constexpr Color4 DIGIT_COLOR{64, 128, 192, 96};
+constexpr std::uint8_t UNLIT_LINE_OPACITY = 28;
+/// The spot in the mask.
+constexpr Size LIGHT_SIZE{144, 144};
 
 /// The paths are written as the line picture draws them, with y downward.
 template <std::size_t N>
@@ -65,20 +68,39 @@ const BinaryBlock BINARYS[] = {
 constexpr std::array<std::string_view, 5> OFFSET_UNIFORMS{"u_offset1", "u_offset2", "u_offset3", "u_offset4",
                                                           "u_offset5"};
 
-/// The line picture. Its shader is costly without a graphics card and paints nothing where the picture is empty, so
-/// those parts are left out, which a plain sprite cannot assume.
+/// The line picture. Its shader is costly without a graphics card, so only the stretches near a light go through it.
 class LineSprite : public Sprite {
+public:
+    bool init(std::span<const RunningLight> lights) {
+        lights_ = lights;
+        setOpacity(UNLIT_LINE_OPACITY);
+        return Sprite::init("imgs/background_line.png");
+    }
+
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override {
         if (!texture() || texture()->coveredParts().empty())
             return Sprite::draw(renderer, toWorld);
         const Size size = contentSize();
-        for (const Rect& part : texture()->coveredParts()) {
-            const Rect area{size.at({part.minX(), 1 - part.maxY()}),
-                            {size.width * part.size.width, size.height * part.size.height}};
-            renderer.drawQuad(Quad::of(area, part, vertexColor()), {.texture = texture(), .shader = shader()}, toWorld);
+        for (const bool lit : {false, true}) {
+            for (const Rect& part : texture()->coveredParts()) {
+                const Rect area{size.at({part.minX(), 1 - part.maxY()}),
+                                {size.width * part.size.width, size.height * part.size.height}};
+                if (isLit(area) == lit)
+                    renderer.drawQuad(Quad::of(area, part, vertexColor()),
+                                      {.texture = texture(), .shader = lit ? shader() : nullptr}, toWorld);
+            }
         }
     }
+
+private:
+    [[nodiscard]] bool isLit(const Rect& area) const {
+        return std::ranges::any_of(lights_, [&area](const RunningLight& light) {
+            return area.intersects({light.position - LIGHT_SIZE.center(), LIGHT_SIZE});
+        });
+    }
+
+    std::span<const RunningLight> lights_;
 };
 
 std::string randomBinary(int length) {
@@ -105,7 +127,7 @@ bool UIBackground::init() {
                RunningLight(PATH_5)};
 
     setContentSize(addPicture(Sprite::create("imgs/background_bottom.png"))->contentSize());
-    lineSprite_ = addPicture(make<LineSprite>("imgs/background_line.png"));
+    lineSprite_ = addPicture(make<LineSprite>(lights()));
     if (Shader* shader = Shader::load("data_light", "shaders/hurt.vsh", "shaders/data_light.fsh")) {
         shader->setUniform("u_mask", Texture::load("imgs/background_light.png"));
         lineSprite_->setShader(shader);
