@@ -2,6 +2,8 @@
 #include "battle/control/BattleCamera.h"
 #include "editor/Offers.h"
 #include "engine/io/Files.h"
+#include "frontend/playtime/PlayTimeLimit.h"
+#include "support/HudTouches.h"
 
 using namespace engine;
 
@@ -159,6 +161,31 @@ TEST_F(ProgramWindow, QuittingKeepsTheEditsButNotTheChipThatThePaletteWaitsFor) 
     ASSERT_FALSE(editor.window().isReady());
     game.relaunch();
     EXPECT_EQ(files::read(folder + "/ai_1.json"), program({{fire()}, {}}));
+}
+
+TEST_F(ProgramWindow, TheEndOfThePlayTimeKeepsTheEdits) {
+    enterCampaignLevel(game, 1);
+    const std::string folder = DataManager::getInstance()->getRobotAIPath({.robotIndex = 1});
+    editor.open(game.robot(TEAM_PLAYER));
+    editor.addChip(1, walk(MoveMode::WAYPOINT, "A"));
+    antiAddictionTimeLimit(0);
+    game.waitForScene();
+    EXPECT_EQ(files::read(folder + "/ai_1.json"), program({{walk(MoveMode::WAYPOINT, "A")}}));
+}
+
+TEST_F(ProgramWindow, PointsAtTheAddButtonOnceItsHelpIsReadAndUntilItIsPressed) {
+    enterCampaignLevel(game, 1);
+    editor.open(game.robot(TEAM_PLAYER));
+    EXPECT_FALSE(editor.window().find("guide_arrow"));
+    editor.close();
+
+    DataManager& data = *DataManager::getInstance();
+    for (int topic = 0; topic < std::ssize(data.helpTerms); ++topic)
+        data.setHelpItemRead(topic);
+    editor.open(game.robot(TEAM_PLAYER));
+    EXPECT_TRUE(editor.window().find("guide_arrow"));
+    game.tap("button_addcommand");
+    EXPECT_FALSE(editor.window().find("guide_arrow"));
 }
 
 TEST_F(ProgramWindow, LeavesARemovedRobotAloneAndStillSaves) {
