@@ -1,5 +1,5 @@
-// The blur behind dialogs. Each sample lies between four texels and so averages them, which lets a few samples cover
-// the whole radius.
+// The blur behind dialogs. The samples lie close enough for linear filtering to fill the gaps between them; any wider
+// apart and fine detail shows double.
 uniform sampler2D u_texture;
 uniform vec2 resolution;
 uniform float blurRadius;
@@ -17,7 +17,7 @@ void main() {
             vec2 place = (vec2(float(i), float(j)) * 2.0 + 1.0) / sampleNum - 1.0;
             vec2 falloff = max(1.0 - abs(place), 0.0);
             float weight = falloff.x * falloff.y;
-            sum += texture2D(u_texture, v_texCoord + place * (blurRadius * 0.85) / resolution) * weight;
+            sum += texture2D(u_texture, v_texCoord + place * (blurRadius * 0.65) / resolution) * weight;
             total += weight;
         }
     }

@@ -1,0 +1,145 @@
+#include "HudFixture.h"
+#include "battle/robots/BaseRobot.h"
+#include "core/scene/TransScene.h"
+#include "editor/window/AIWindow.h"
+#include "engine/base/Random.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/widget/Slider.h"
+#include "frontend/main/MainScene.h"
+#include "hud/controls/SpeedSlider.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace vq::test {
+namespace {
+
+using Controls = HudFixture;
+
+TEST(Speed, followsTheSlider) {
+    const std::tuple<int, float, std::string_view> CASES[] = {
+        {0, 0.1f, "0.1x"}, {5, 0.1f, "0.1x"},   {6, 0.12f, "0.1x"}, {25, 0.5f, "0.5x"},  {49, 0.98f, "0.9x"},
+        {50, 1, "1x"},     {51, 1.04f, "1.0x"}, {75, 2, "2x"},      {99, 2.96f, "2.9x"}, {100, 3, "3x"}};
+    for (const auto& [percent, speed, text] : CASES) {
+        EXPECT_FLOAT_EQ(speedAtPercent(percent), speed) << percent;
+        EXPECT_EQ(speedText(speedAtPercent(percent)), text) << percent;
+    }
+}
+
+TEST_F(Controls, playStartsAndPauseHoldsTheBattleAndItsCountdown) {
+    enter(field().robot('1', {.program = program({{fire()}, {fire()}})}).goal(GoalType::HOLD_FOR_TIME, 125));
+    EXPECT_EQ(textIn("text_countdown"), "02:05");
+    dragSpeedTo(game, 100);
+    EXPECT_EQ(frameDriver().timeGear(), 1) << "the slider is locked until the start";
+
+    game.tap("button_play");
+    game.wait(2.5);
+    EXPECT_EQ(battle().lineSum, 2);
+    EXPECT_EQ(textIn("text_countdown"), "02:02");
+
+    game.tap("button_pause");
+    EXPECT_TRUE(isShown("paused_sign"));
+    game.wait(0.75);
+    EXPECT_FALSE(isShown("paused_sign")) << "it blinks";
+    game.wait(5);
+    EXPECT_EQ(textIn("text_countdown"), "02:02");
+
+    game.tap("button_play");
+    EXPECT_EQ(battle().state, BATTLE_RUNNING);
+    EXPECT_FALSE(game.waitUntil([&] { return isShown("paused_sign"); }, 2));
+}
+
+TEST_F(Controls, theSliderTicksOnlyWhenItsLabelChanges) {
+    enter(field().robot('1'));
+    game.tap("button_play");
+    dragSpeedTo(game, 55);
+    EXPECT_EQ(textIn("text_speed"), "1.2x");
+    game.takeSounds();
+    dragSpeedTo(game, 56);
+    EXPECT_FLOAT_EQ(frameDriver().timeGear(), 1.24f);
+    EXPECT_THAT(game.takeSounds(), ElementsAre("sounds/button_1.mp3"));
+}
+
+TEST_F(Controls, oneSeedEndsAtOneTimeWhateverTheSpeed) {
+    const std::string fight = program({{walk(MoveMode::WANDER), fire()}});
+    std::set<int> times;
+    for (const auto& [percent, speed] : {std::pair{0, 0.1f}, {50, 1.0f}, {100, 3.0f}}) {
+        enter(TestLevel({"#######", "#1....#", "#.....#", "#....2#", "#######"})
+                  .robot('1', {.program = fight, .hp = 50})
+                  .robot('2', {.team = 2, .program = fight, .hp = 8})
+                  .goal(GoalType::DEFEAT_ALL));
+        fixRandomSeed(7);
+        game.tap("button_play");
+        dragSpeedTo(game, percent);
+        ASSERT_EQ(frameDriver().timeGear(), speed);
+        waitForResult(game, 600);
+        EXPECT_EQ(battle().state, BATTLE_WON);
+        EXPECT_EQ(frameDriver().timeGear(), 1);
+        times.insert(battle().matchMilliseconds());
+    }
+    EXPECT_THAT(times, testing::SizeIs(1));
+}
+
+TEST_F(Controls, replayReopensTheEditorOnlyIfItWasOpen) {
+    enter(field().robot('1').robot('3'));
+    game.tap(screenPointOf(game.robot(1, 2)));
+    game.wait(0.3);
+    game.tap("button_play");
+    game.tap("button_replay");
+    game.waitForScene();
+    game.wait(0.3);
+    EXPECT_EQ(battle().state, BATTLE_EDITING);
+    EXPECT_EQ(AIWindow::_instance->robot(), &game.robot(1, 2));
+
+    game.tap("editor_close");
+    game.wait(0.3);
+    game.tap("button_replay");
+    game.waitForScene();
+    EXPECT_FALSE(AIWindow::_instance->isVisible());
+}
+
+TEST_F(Controls, buttonsWaitForTheEditorsSlide) {
+    enter(field().robot('1'));
+    game.tap(screenPointOf(game.robot(1)));
+    game.tap("button_play");
+    game.tapKey(Key::BACK);
+    EXPECT_EQ(battle().state, BATTLE_EDITING);
+}
+
+TEST_F(Controls, backLeadsToWhereTheLevelWasChosen) {
+    enter(field().robot('1'));
+    game.setKey(Key::BACK, true);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE);
+    game.setKey(Key::BACK, false);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_PLAYER_LEVELS);
+
+    MainScene::init_layout = START_LAYOUT;
+    enterCampaignLevel(game, 1);
+    game.tap("button_back");
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+    EXPECT_EQ(MainScene::init_layout, LEVEL_LAYOUT);
+}
+
+TEST_F(Controls, onlyTheVeryFirstPlayWithholdsThePlayBar) {
+    enterCampaignLevel(game, 1);
+    EXPECT_FALSE(isShown("button_play") || isShown("slider_speed") || isShown("button_replay"));
+
+    data().levelsReached = 1;
+    enterCampaignLevel(game, 1);
+    EXPECT_TRUE(isShown("button_play"));
+
+    data().levelsReached = 0;
+    storeProgram(1, program({{fire()}}));
+    enterCampaignLevel(game, 1);
+    EXPECT_TRUE(isShown("button_play"));
+}
+
+TEST_F(Controls, directControlKeepsTheSpeedLocked) {
+    enter(field().robot('1', {.keys = {{"user_control", "1"}}}));
+    game.tap("button_play");
+    EXPECT_FALSE(game.find<Slider>("slider_speed").isEnabled());
+    EXPECT_FALSE(isShown("text_speed"));
+}
+
+} // namespace
+} // namespace vq::test

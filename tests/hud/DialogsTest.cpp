@@ -1,0 +1,161 @@
+#include "HudFixture.h"
+#include "core/scene/TransScene.h"
+#include "core/text/LangManager.h"
+#include "core/text/TimeText.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/text/Label.h"
+#include "hud/dialogs/DialogComplete.h"
+#include "hud/dialogs/DialogLevelInfo.h"
+#include "ui/dialogs/BlurLayer.h"
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+using Blur = HudFixture;
+using LevelInfo = HudFixture;
+
+class Result : public HudFixture {
+protected:
+    void playOut() {
+        game.tap("button_play");
+        waitForResult(game);
+    }
+
+    [[nodiscard]] bool isYellow(std::string_view name) const {
+        return game.find<Text>(name).label()->style().color.rgb() == colors::YELLOW;
+    }
+};
+
+TEST_F(Blur, softensAStillPictureAndKeepsItsPlace) {
+    game.show(Scene::create());
+    game.scene().addChild(ColorLayer::create({0, 0, 0, 255}));
+    Node* patch = ColorLayer::create({255, 255, 255, 255});
+    patch->setContentSize({400, 200});
+    game.scene().addChild(patch);
+    BlurLayer::showOn(game.scene());
+    patch->removeFromParent();
+    BlurLayer::showOn(game.scene());
+
+    EXPECT_EQ(game.pixelAt({200, 100}).r, 255);
+    EXPECT_EQ(game.pixelAt({200, 600}).r, 0);
+    EXPECT_THAT(game.pixelAt({406, 100}).r, testing::AllOf(testing::Gt(15), testing::Lt(128)));
+}
+
+TEST_F(Blur, aShowDuringTheFadeOutKeepsTheLayer) {
+    enter(field().robot('1'));
+    hud().hideBlurLayer();
+    hud().showBlurLayer();
+    const RefPtr<Node> layer = hud().childByTag(TAG_BLUR_LAYER);
+    hud().hideBlurLayer();
+    game.step(3);
+    hud().showBlurLayer();
+    game.wait(0.3);
+    EXPECT_EQ(hud().childByTag(TAG_BLUR_LAYER), layer.get());
+    EXPECT_EQ(layer->opacity(), 255);
+
+    hud().hideBlurLayer();
+    game.wait(0.2);
+    EXPECT_EQ(hud().childByTag(TAG_BLUR_LAYER), nullptr);
+}
+
+TEST_F(LevelInfo, pausesTheBattleAndLeavesItPaused) {
+    storeProgram(1, program({{fire()}}));
+    enterCampaignLevel(game, 1);
+    game.tap("button_play");
+    game.tap("button_info");
+    EXPECT_EQ(textIn("text_title"), "1 - " + LangManager::getInstance()->getLevelInfoName("level_1", "name"));
+    EXPECT_NE(textIn("text_hint"), "");
+    game.tap("text_task");
+    EXPECT_TRUE(game.shown<DialogLevelInfo>());
+
+    game.tap(Vec2{20, 20});
+    game.wait(0.2);
+    EXPECT_FALSE(game.shown<DialogLevelInfo>() || game.shown<BlurLayer>());
+    EXPECT_EQ(battle().state, BATTLE_PAUSED);
+    EXPECT_TRUE(isShown("button_play"));
+}
+
+TEST_F(LevelInfo, closesUpWithoutAHint) {
+    enter(field().robot('1'));
+    const auto open = [&](std::string_view info) {
+        writeLevelFile("info.json", info);
+        game.tap("button_info");
+        const Node& panel = game.find("Panel_Main");
+        return std::pair(panel.contentSize().height, panel.contentSize().height - game.find("text_task").position().y);
+    };
+    const auto [fullHeight, taskDrop] = open(R"({"name": "Mine", "task": "Win", "hint": "Try"})");
+    EXPECT_EQ(textIn("text_title"), "Mine");
+    game.tap("button_close");
+    EXPECT_EQ(open("damaged"), std::pair(fullHeight - 120, taskDrop));
+    EXPECT_FALSE(isShown("label_hint"));
+}
+
+TEST_F(Result, marksOnlyNewRecords) {
+    const std::string route = program({{walk(MoveMode::WAYPOINT, "A")}});
+    enter(field().robot('3', {.program = route}).waypoint('A', {{"is_target", "1"}}).goal(GoalType::REACH_LOCATION));
+    playOut();
+    EXPECT_EQ(textIn("text_line"), "1");
+    EXPECT_EQ(textIn("text_time"), recordTimeText(data().currentLevel()->min_time));
+    EXPECT_TRUE(isYellow("text_line") && isYellow("text_time"));
+    EXPECT_FALSE(isShown("panel_failed") || isShown("button_share"));
+    game.tapKey(Key::BACK);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE);
+
+    data().currentLevel()->min_time += 5000;
+    game.tap("button_replay");
+    game.waitForScene();
+    playOut();
+    EXPECT_FALSE(isYellow("text_line"));
+    EXPECT_TRUE(isYellow("text_time"));
+    game.tap("button_exit");
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_PLAYER_LEVELS);
+}
+
+TEST_F(Result, aLossGivesItsReason) {
+    const TestRobot gunner{.team = 2, .program = program({{fire()}}), .sight = 500};
+    const std::pair<TestLevel, TextId> CASES[] = {
+        {field().robot('1').robot('2', {.team = 2}).goal(GoalType::DEFEAT_ALL).goal(GoalType::RESTRICT_TIME, 1),
+         TextId::FAIL_TIME_UP},
+        {field().robot('1', {.hp = 1}).robot('3', gunner).goal(GoalType::DEFEAT_ALL), TextId::FAIL_DESTROYED}};
+    for (const auto& [level, reason] : CASES) {
+        enter(level);
+        playOut();
+        game.wait(4);
+        EXPECT_EQ(textIn("text_reason"), textOf(reason));
+        EXPECT_EQ(game.find("text_reason").opacity(), 255);
+        EXPECT_FALSE(isShown("panel_complete"));
+        EXPECT_EQ(game.all<DialogComplete>().size(), 1u);
+    }
+}
+
+TEST_F(Result, losingALevelOnceWonEarnsARemark) {
+    for (const int levelsReached : {0, 1}) {
+        data().levelsReached = levelsReached;
+        enterCampaignLevel(game, 1);
+        battle().loseReason = LoseReason::FAIL_TIME_UP;
+        battle().state = BATTLE_LOST;
+        waitForResult(game);
+        EXPECT_EQ(game.find("text_reason").opacity(), 255);
+        game.wait(3.5);
+        EXPECT_EQ(game.find("text_reason").opacity(), levelsReached ? 0 : 255);
+        EXPECT_EQ(isShown("text_remark") && game.find("text_remark").opacity() == 255, levelsReached == 1);
+    }
+}
+
+TEST_F(Result, onlyAWinOfTheLastLevelLeadsToTheEnding) {
+    const std::tuple<int, bool, SceneId> CASES[] = {
+        {30, true, SCENE_ENDING_MOVIE}, {30, false, SCENE_MAIN}, {29, true, SCENE_MAIN}};
+    for (const auto& [number, won, scene] : CASES) {
+        enterCampaignLevel(game, 1);
+        data().currentLevelKey = campaignLevelKey(number);
+        hud().showComplete(won, false, false);
+        waitForResult(game);
+        game.tap("button_exit");
+        EXPECT_EQ(TransScene::getCurrentSceneId(), scene) << number;
+    }
+}
+
+} // namespace
+} // namespace vq::test
