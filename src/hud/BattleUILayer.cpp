@@ -224,7 +224,7 @@ void BattleUILayer::onMapTap(Vec2 point) {
 }
 
 void BattleUILayer::onRobotClick(BaseRobot* robot) {
-    if (!editor_->isReady() || robot->fixedAI || robot == editor_->robot())
+    if (!editor_->isReady() || robot->identity().isLevelOwned() || robot == editor_->robot())
         return;
     editor_->setRobot(robot);
     if (!editor_->isVisible()) {

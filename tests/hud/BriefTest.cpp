@@ -89,9 +89,10 @@ TEST_F(MissionBrief, aDoubleTapTellsHowToSkipAndALongHoldDoes) {
 }
 
 TEST_F(MissionBrief, aBadScriptStillLeadsToAPlayableMap) {
-    for (const char* script : {"", "[{", R"({"type": "text"})", "[null, []]",
-                               R"([{"type": "camera", "x": 3e38, "y": -3e38, "scale": 3e38, "duration": -5}])",
-                               R"([{"type": "camera", "scale": 0}, {"type": "text", "text": "<font size='", "emoji": 999}])"}) {
+    for (const char* script :
+         {"", "[{", R"({"type": "text"})", "[null, []]",
+          R"([{"type": "camera", "x": 3e38, "y": -3e38, "scale": 3e38, "duration": -5}])",
+          R"([{"type": "camera", "scale": 0}, {"type": "text", "text": "<font size='", "emoji": 999}])"}) {
         SCOPED_TRACE(script);
         play(script);
         game.setDrawing(true);

@@ -1,5 +1,4 @@
 #include "HudFixture.h"
-#include "battle/robots/BaseRobot.h"
 #include "core/scene/TransScene.h"
 #include "editor/window/AIWindow.h"
 #include "engine/base/Random.h"
@@ -14,7 +13,11 @@ using testing::ElementsAre;
 namespace vq::test {
 namespace {
 
-using Controls = HudFixture;
+class Controls : public HudFixture {
+protected:
+    [[nodiscard]] Slider& slider() const { return game.find<Slider>("slider_speed"); }
+    [[nodiscard]] Text& speedLabel() const { return dynamic_cast<Text&>(*slider().ball()->find("text_speed")); }
+};
 
 TEST(Speed, followsTheSlider) {
     const std::tuple<int, float, std::string_view> CASES[] = {
@@ -53,7 +56,8 @@ TEST_F(Controls, theSliderTicksOnlyWhenItsLabelChanges) {
     enter(field().robot('1'));
     game.tap("button_play");
     dragSpeedTo(game, 55);
-    EXPECT_EQ(textIn("text_speed"), "1.2x");
+    EXPECT_EQ(speedLabel().text(), "1.2x");
+    EXPECT_TRUE(speedLabel().isVisible());
     game.takeSounds();
     dragSpeedTo(game, 56);
     EXPECT_FLOAT_EQ(frameDriver().timeGear(), 1.24f);
@@ -137,8 +141,8 @@ TEST_F(Controls, onlyTheVeryFirstPlayWithholdsThePlayBar) {
 TEST_F(Controls, directControlKeepsTheSpeedLocked) {
     enter(field().robot('1', {.keys = {{"user_control", "1"}}}));
     game.tap("button_play");
-    EXPECT_FALSE(game.find<Slider>("slider_speed").isEnabled());
-    EXPECT_FALSE(isShown("text_speed"));
+    EXPECT_FALSE(slider().isEnabled());
+    EXPECT_FALSE(speedLabel().isVisible());
 }
 
 } // namespace

@@ -122,7 +122,6 @@ TEST_F(Result, aLossGivesItsReason) {
     for (const auto& [level, reason] : CASES) {
         enter(level);
         playOut();
-        game.wait(4);
         EXPECT_EQ(textIn("text_reason"), textOf(reason));
         EXPECT_EQ(game.find("text_reason").opacity(), 255);
         EXPECT_FALSE(isShown("panel_complete"));

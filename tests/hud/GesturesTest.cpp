@@ -1,5 +1,4 @@
 #include "HudFixture.h"
-#include "battle/robots/BaseRobot.h"
 #include "editor/window/AIWindow.h"
 #include "engine/input/InputDispatcher.h"
 
@@ -45,10 +44,11 @@ TEST_F(Gestures, aPinchZoomsWithinTheLimits) {
 }
 
 TEST_F(Gestures, aTapOpensTheEditorOnThePlayersOwnRobotsAndTheGroundClosesIt) {
-    enter(field().robot('1').robot('2', {.team = 2}));
+    enter(field().robot('1').robot('2', {.team = 2}).robot('3', {.keys = {{"npc", "1"}}}));
     const AIWindow& editor = *AIWindow::_instance;
     const Vec2 robot = screenPointOf(game.robot(1));
     game.tap(screenPointOf(game.robot(2)));
+    game.tap(screenPointOf(game.robot(1, 2)));
     game.drag(robot, robot + Vec2{0, 6});
     EXPECT_FALSE(editor.isVisible());
     EXPECT_THAT(game.takeSounds(), testing::IsEmpty());

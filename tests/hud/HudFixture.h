@@ -2,6 +2,7 @@
 
 #include "battle/BattleLayer.h"
 #include "battle/control/BattleCamera.h"
+#include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "engine/io/Files.h"
 #include "engine/widget/Text.h"

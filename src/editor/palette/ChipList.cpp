@@ -113,11 +113,8 @@ void ChipList::fillItem(Button* item, const ChipInfo& entry) {
     item->setTitleText(textOf(entry.nameId));
     item->onClick([this, entry] { onItemClick(entry); });
 
-    if (isNew(entry)) {
-        const bool simplified = LangManager::getInstance()->lang() == LANG_CH;
-        item->addChild(Sprite::create(simplified ? "common/new_label_ch.png" : "common/new_label_en.png"), 0,
-                       TAG_BADGE);
-    }
+    if (isNew(entry))
+        item->addChild(Sprite::create(letteredImage("common/new_label")), 0, TAG_BADGE);
     Sprite* icon = Sprite::create(DataManager::getListItemIconPath(entry, true));
     icon->setAnchor(LEFT_MIDDLE);
     icon->setPosition({ICON_X, itemHeight_ / 2});

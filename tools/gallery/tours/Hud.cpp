@@ -58,6 +58,15 @@ void win(Gallery& gallery) {
     game.tap("button_play");
     waitForResult(game);
     gallery.shot("hud_won");
+
+    game.tap("button_replay");
+    game.waitForScene();
+    BattleLayer::_instance->loseReason = LoseReason::FAIL_TARGET_DESTROYED;
+    BattleLayer::_instance->state = BATTLE_LOST;
+    waitForResult(game);
+    gallery.shot("hud_lost_again");
+    game.wait(3.5);
+    gallery.shot("hud_lost_remark");
 }
 
 void lose(Gallery& gallery) {
