@@ -12,6 +12,11 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 ln -sfn ../release/res build/fuzz/res
 
+# Every input is written as a file, and saves are flushed: in memory that is many times faster.
+TMPDIR=$(mktemp -d -p /dev/shm)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
+
 fuzz_one() {
     local work=build/fuzz/runs/$1
     mkdir -p "$work/corpus"

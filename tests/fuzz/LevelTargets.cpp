@@ -1,5 +1,6 @@
 // The files of a level, which anybody may have published.
 
+#include "battle/objects/ObjectManager.h"
 #include "battle/program/ProgramDocument.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
@@ -37,17 +38,20 @@ const std::string& levelFolder() {
     return folder;
 }
 
-/// Builds the level with one file replaced, and plays it for a moment beyond the robots' warm-up.
-void playWith(BattleDriver& game, const std::string& file, std::string_view input, bool brief = false) {
+/// Starts the battle without the robots' warm-up.
+void startAtOnce(BattleDriver& game) {
+    for (BaseRobot* robot : ObjectManager::_instance->robots())
+        robot->spawnDelay = 0;
+    game.start();
+}
+
+/// Builds the level with one file replaced, and plays it for a moment.
+void playWith(BattleDriver& game, const std::string& file, std::string_view input) {
     plant(levelFolder() + file, input);
-    DataManager::getInstance()->showMissionBrief = brief;
-    game.show(Scene::create());
-    BattleLayer& battle = game.open();
-    if (!brief && game.tryRobot(TEAM_PLAYER))
-        game.start();
-    for (int second = 0; second < 3 && &battle == BattleLayer::_instance; ++second) {
-        game.wait(1);
-        game.tap(Vec2{640, 131});
+    game.open();
+    if (ObjectManager::_instance) {
+        startAtOnce(game);
+        game.step(30);
     }
 }
 
@@ -65,8 +69,15 @@ const Target ATTRIBUTES("attributes", campaignFiles("attributes.json"), [](Battl
     playWith(game, "group_2/robot_1/attributes.json", input);
 });
 
-const Target BRIEF("brief", campaignFiles("brief_en.json"),
-                   [](BattleDriver& game, std::string_view input) { playWith(game, "brief.json", input, true); });
+const Target BRIEF("brief", campaignFiles("brief_en.json"), [](BattleDriver& game, std::string_view input) {
+    plant(levelFolder() + "brief.json", input);
+    DataManager::getInstance()->showMissionBrief = true;
+    game.open();
+    for (int caption = 0; caption < 6; ++caption) {
+        game.wait(BriefNode::SETTLE_SECONDS);
+        game.tap(Vec2{640, 131});
+    }
+});
 
 const Target PROGRAM("program", campaignFiles("ai_1.json"), [](BattleDriver& game, std::string_view input) {
     const DataManager& catalogue = *DataManager::getInstance();
@@ -79,8 +90,7 @@ const Target PROGRAM("program", campaignFiles("ai_1.json"), [](BattleDriver& gam
 
     if (!BattleLayer::_instance || game.battle().isOver()) {
         game.load(skirmish());
-        game.start();
-        game.wait(BattleDriver::WARM_UP_SECONDS);
+        startAtOnce(game);
     }
     game.robot(TEAM_PLAYER).loadAI(input);
     game.step(3);

@@ -5,6 +5,7 @@
 #include "fuzz/Target.h"
 
 #include <fmt/core.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -61,8 +62,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     }
     chosen = targets()[name];
 
-    static vq::test::BattleDriver driver;
-    game = &driver;
+    game = new vq::test::BattleDriver;
+    // libFuzzer ends through `exit`, which would take the engine's statics from under the running game.
+    std::atexit([] {
+        __lsan_do_leak_check();
+        std::_Exit(EXIT_SUCCESS);
+    });
     if (const std::string corpus = (*argv)[1]; std::filesystem::is_directory(corpus))
         for (const std::string& seed : chosen->seeds())
             plant(fmt::format("{}/seed-{:x}", corpus, std::hash<std::string>{}(seed)), seed);
