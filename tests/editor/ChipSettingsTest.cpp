@@ -1,0 +1,220 @@
+#include "ChipDialogTest.h"
+#include "battle/map/MapManager.h"
+#include "battle/objects/Waypoint.h"
+#include "editor/waypoints/MinimapDialog.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "ui/controls/FlatSlider.h"
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+using enum ComparisonOp;
+using enum ConditionId;
+using ChipSettings = ChipDialogTest;
+
+TEST_F(ChipSettings, EveryChipAndModeCanBeEnteredByTouch) {
+    std::vector<ChipInfo> chips{alert,
+                                sees,
+                                when(CHECK_HP, OP_LESS_OR_EQ, 35),
+                                when(CHECK_TARGET_HP, OP_GREATER_THAN, 100),
+                                when(CHECK_TARGET_DISTANCE, OP_GREATER_OR_EQ, 7),
+                                when(VISIBLE_ENEMY_COUNT, OP_EQUAL, 10),
+                                when(VISIBLE_FRIEND_COUNT, OP_NOT_EQUAL, 2),
+                                when(CHECK_MATCH_TIME, OP_GREATER_THAN, 120),
+                                when(CHECK_TARGET_DIRECTION, OP_LESS_THAN, 11),
+                                when(CHECK_TARGET_INDEX, OP_EQUAL, 20),
+                                when(CHECK_WAYPOINT_DISTANCE, OP_GREATER_THAN, 4, "C"),
+                                when(CHECK_SIGNAL, {}, 9, "0"),
+                                fire(),
+                                fire(AttackMode::CEASE_FIRE),
+                                command(CommandId::SET_ALERT_TIME, 10),
+                                command(CommandId::SET_AIMING_OFFSET, -36),
+                                command(CommandId::SET_SIGNAL, 5, "0")};
+    for (const MoveMode mode : data().getAvailableMoveModes())
+        chips.push_back(walk(mode, mode == MoveMode::WAYPOINT ? "BAC&" : mode == MoveMode::PATHFINDING ? "B" : ""));
+    for (const TargetType type : data().getAvailableTargetTypes())
+        chips.push_back(aimAt(type));
+
+    open(blank);
+    for (const ChipInfo& chip : chips) {
+        openPalette(chip.category);
+        enterChip(game, chip);
+        EXPECT_EQ(editor.text(), program({{chip}}));
+        editor.tap("editor_undo");
+        ASSERT_EQ(editor.text(), blank) << "A new chip is one undo step";
+    }
+}
+
+TEST_F(ChipSettings, OnlyAConfirmedChangeIsKeptAndRecorded) {
+    const ChipInfo before = when(CHECK_HP, OP_LESS_THAN, 50);
+    ChipInfo& chip = edit(before);
+    tap("Button_Done");
+    EXPECT_FALSE(isEnabled("editor_undo"));
+
+    editOnlyChip();
+    tapChoice(game, BOX_OP, numberOf(OP_EQUAL));
+    const Vec2 ball = Driver::centerOf(*game.shown<FlatSlider>());
+    game.drag(ball, ball + Vec2{600, 0});
+    EXPECT_EQ(chip, when(CHECK_HP, OP_EQUAL, 100));
+    game.tap(CORNER);
+    editor.waitForRest();
+    EXPECT_EQ(chip, before);
+    EXPECT_FALSE(isEnabled("editor_undo"));
+
+    editOnlyChip();
+    enterParameters(game, when(CHECK_HP, OP_EQUAL, 48));
+    editor.tap("editor_undo");
+    EXPECT_EQ(editor.text(), program({{before}}));
+}
+
+TEST_F(ChipSettings, NothingActsWhileTheDialogFadesOut) {
+    const ChipInfo chip = when(CHECK_HP, OP_LESS_THAN, 50);
+    int closings = 0;
+    const Connection counter = EVENT_HIDE_CHIP_SETTINGS_DIALOG.listen([&] { ++closings; });
+
+    for (const std::string first : {"Button_Done", "button_delete", "button_close"}) {
+        for (const std::string second : {"Button_Done", "button_delete", "button_increase", "operator"}) {
+            SCOPED_TRACE(first + ", then " + second);
+            edit(chip);
+            closings = 0;
+            game.tap(first);
+            game.tap(second == "operator" ? *game.shown<FlatButtonBox>()->getButton(3) : game.find(second));
+            editor.waitForRest();
+            EXPECT_EQ(closings, 1);
+            EXPECT_EQ(editor.text(), first == "button_delete" ? blank : program({{chip}}));
+        }
+    }
+}
+
+TEST_F(ChipSettings, ControlsElsewhereDoNotReachTheLastChip) {
+    const ChipInfo& chip = edit(when(CHECK_HP, OP_LESS_THAN, 50));
+    tap("Button_Done");
+    FlatSlider::create(SLIDER_STYLE_DEFAULT)->setValue(7);
+    EXPECT_EQ(chip.param, 50);
+}
+
+TEST_F(ChipSettings, CancellingANewChipRemovesItAndGivesTheSpeedBack) {
+    open(blank);
+    frameDriver().setTimeGear(3);
+    pick(fire());
+    EXPECT_EQ(frameDriver().timeGear(), 1);
+    tap("button_close");
+    EXPECT_EQ(editor.text(), blank);
+    EXPECT_TRUE(editor.window().isReady());
+    EXPECT_EQ(frameDriver().timeGear(), 3);
+}
+
+TEST_F(ChipSettings, OpeningBringsAValueIntoItsRange) {
+    const std::pair<ChipInfo, int> cases[] = {{when(CHECK_TARGET_INDEX, {}, 0), 1},
+                                              {when(CHECK_HP, {}, 900), 100},
+                                              {when(CHECK_SIGNAL, {}, 0), 1},
+                                              {command(CommandId::SET_AIMING_OFFSET, -99), -36},
+                                              {command(CommandId::SET_SIGNAL, 0, "1"), 0},
+                                              {fire(AttackMode::SKILL_ATTACK), 2}};
+    for (const auto& [stored, shown] : cases) {
+        const ChipInfo& chip = edit(stored);
+        EXPECT_EQ(chip.param, shown);
+        tap("button_close");
+        EXPECT_EQ(chip, stored);
+    }
+}
+
+TEST_F(ChipSettings, EachOpeningShowsOnlyItsOwnControls) {
+    open(blank);
+    pick(signal);
+    EXPECT_EQ(game.all<FlatButtonBox>().size(), 2u);
+    EXPECT_TRUE(game.tryFind("image_title_green"));
+    tap("button_close");
+
+    pick(alert);
+    editOnlyChip();
+    EXPECT_TRUE(game.all<FlatButtonBox>().empty());
+    EXPECT_FALSE(game.tryFind("image_title_green"));
+    EXPECT_EQ(DialogChipSettings::_instance->mainPanel()->contentSize().height, 380);
+}
+
+TEST_F(ChipSettings, AChangeOfModeDropsThePathAndExplainsTheNewMode) {
+    const ChipInfo& chip = edit(walk(MoveMode::WAYPOINT, "AB"));
+    tapChoice(game, BOX_PARAM, numberOf(MoveMode::PATROL));
+    EXPECT_EQ(shownText("text_description"), textOf(TextId::DESC_PATROL));
+    EXPECT_EQ(game.shown<SkeletonNode>()->animation(), "xunluo");
+
+    tapChoice(game, BOX_PARAM, numberOf(MoveMode::WAYPOINT));
+    EXPECT_EQ(chip.data, "");
+    EXPECT_FALSE(game.shown<MinimapDialog>());
+    tapChoice(game, BOX_PARAM, numberOf(MoveMode::WAYPOINT));
+    EXPECT_EQ(shownText("text_waypoints"), "");
+}
+
+TEST_F(ChipSettings, AChipWithoutItsWaypointIsRefused) {
+    const std::pair<ChipInfo, TextId> cases[] = {{walk(MoveMode::WAYPOINT), TextId::MESSAGE_SET_WAYPOINTS},
+                                                 {walk(MoveMode::PATHFINDING), TextId::MESSAGE_SELECT_WAYPOINT},
+                                                 {when(CHECK_WAYPOINT_DISTANCE), TextId::MESSAGE_SELECT_WAYPOINT}};
+    for (const auto& [chip, message] : cases) {
+        edit(chip);
+        tap("Button_Done");
+        answerNotice(message);
+
+        if (chip.isCommand())
+            tapChoice(game, BOX_PARAM, chip.param);
+        else
+            tap("button_waypoint_distance");
+        tap("button_done");
+        answerNotice(message);
+        tapWaypoints(game, "B");
+        tap("button_done");
+        EXPECT_FALSE(isEditorOpen());
+        EXPECT_EQ(game.shown<DraggableButton>()->chipInfo.data, "B");
+    }
+}
+
+TEST_F(ChipSettings, OffersNoModeThatIsBannedOrLacksWaypoints) {
+    open(program({{walk(MoveMode::WAYPOINT)}}), {{"ban_movemode", "6"}});
+    for (Waypoint* waypoint : MapManager::_instance->visibleWaypoints())
+        waypoint->setVisible(false);
+    editOnlyChip();
+
+    const FlatButtonBox& modes = *game.shown<FlatButtonBox>();
+    for (const MoveMode mode : {MoveMode::PATROL, MoveMode::WAYPOINT, MoveMode::PATHFINDING})
+        EXPECT_FALSE(modes.getButton(numberOf(mode)));
+    EXPECT_EQ(modes.selectedButton->id, numberOf(MoveMode::STAND));
+    tap("Button_Done");
+    answerNotice(TextId::MESSAGE_SET_WAYPOINTS);
+}
+
+TEST_F(ChipSettings, ConfirmedChipsFulfilTheirTutorialTasks) {
+    const std::pair<ChipInfo, std::set<TutorialTask>> steps[] = {
+        {when(CHECK_HP), {TASK_CHECK_HP}},
+        {fire(AttackMode::CEASE_FIRE), {TASK_ADD_COMMAND}},
+        {fire(), {TASK_ATTACK_MODE}},
+        {walk(MoveMode::WAYPOINT, "AB"), {TASK_WAYPOINT_MODE}},
+        {walk(MoveMode::PATHFINDING, "A"), {TASK_PATHFINDING}},
+        {signal, {TASK_SET_SIGNAL}},
+        {command(CommandId::SET_ALERT_TIME, 1), {TASK_ALERT_TIME}},
+        {when(CHECK_WAYPOINT_DISTANCE, {}, 1, "A"), {TASK_WAYPOINT_DISTANCE}}};
+    beginCampaign();
+    std::set<TutorialTask> expected = data().doneTasks;
+    for (const auto& [chip, tasks] : steps) {
+        openPalette(chip.category);
+        enterChip(game, chip);
+        expected.insert(tasks.begin(), tasks.end());
+        EXPECT_EQ(data().doneTasks, expected);
+        editor.window().undo();
+    }
+    EXPECT_TRUE(game.tryFind("button_play"));
+}
+
+TEST_F(ChipSettings, EveryChipAndModeHasItsDiagram) {
+    open(blank);
+    const SkeletonNode* diagrams = SkeletonNode::create("ui/diagram_anims");
+    for (const auto* catalogue : {&data().conditionChips, &data().commandChips})
+        for (auto [id, chip] : *catalogue)
+            for (chip.param = 0; chip.param <= numberOf(MoveMode::PATHFINDING); ++chip.param)
+                EXPECT_GT(diagrams->duration(DataManager::getDiagramAnimName(chip)), 0) << id << " " << chip.param;
+}
+
+} // namespace
+} // namespace vq::test

@@ -1,0 +1,200 @@
+#include "ChipDialogTest.h"
+#include "editor/waypoints/DialogAnimGuide.h"
+#include "editor/waypoints/DialogSingleWaypoint.h"
+#include "editor/waypoints/DialogWaypoint.h"
+#include "editor/waypoints/DialogWaypointDistance.h"
+#include "editor/waypoints/Minimap.h"
+#include "engine/render/Sprite.h"
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+class WaypointDialogs : public ChipDialogTest {
+protected:
+    /// 20 by 10 tiles, so 30 points a tile on the minimap. A wall stands between B and C.
+    static TestLevel yard(const ChipInfo& chip) {
+        TestLevel level({"####################", //
+                         "#..................#", //
+                         "#.A......B...#...C.#", //
+                         "#............#.....#", //
+                         "#..................#", //
+                         "#..1...............#", //
+                         "#..................#", //
+                         "#........D.....e.x.#", //
+                         "#..................#", //
+                         "####################"});
+        level.robot('1', {.program = program({{chip}}), .sight = 160});
+        return level.robot('e', {.team = 2, .type = RED_CORE}).robot('x', {.team = 4});
+    }
+
+    ChipInfo& openDialog(const ChipInfo& stored, const char* bannedModules = "") {
+        game.load(yard(stored).property("ban_module", bannedModules));
+        show(1);
+        ChipInfo& chip = editOnlyChip();
+        if (chip.isCommand())
+            tapChoice(game, BOX_PARAM, chip.param);
+        else
+            tap("button_waypoint_distance");
+        return chip;
+    }
+
+    MinimapDialog& dialog() { return *game.shown<MinimapDialog>(); }
+    Vec2 placeOf(char letter) { return dialog().waypointButton(letter)->position(); }
+
+    std::string marked() {
+        std::string letters;
+        for (const char letter : std::string("ABCD"))
+            if (dialog().waypointButton(letter)->titleColor() == colors::BLACK)
+                letters += letter;
+        return letters;
+    }
+
+    /// The line that starts at the point; null when there is none.
+    const PathLine* lineFrom(Vec2 start) {
+        for (const PathLine* line : game.all<PathLine>())
+            if (line->position().distance(start) < 0.01f)
+                return line;
+        return nullptr;
+    }
+
+    static bool looksLike(const PathLine* line, PathLine::Type type) {
+        return line && line->getTexture() == PathLine::create(0, 1, type)->getTexture();
+    }
+};
+
+TEST(Route, WalksEachLegOnce) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},           {"&", ""},           {"A&", ""}, {"AB&", "AB BA "}, {"ABAB", "AB BA "}, {"AB&CD", "AB BA "},
+        {"ABD", "AB BD "}, {"ABDA&", "AB BD DA "}};
+    for (const auto& [data, expected] : cases) {
+        std::string legs;
+        for (const Route::Leg leg : Route::parse(data).legs())
+            legs += {leg.from, leg.to, ' '};
+        EXPECT_EQ(legs, expected) << data;
+    }
+}
+
+TEST_F(WaypointDialogs, TheMinimapShowsTheBattleTileByTile) {
+    openDialog(walk(MoveMode::PATHFINDING));
+    const Minimap& map = *dialog().minimap();
+    EXPECT_EQ(map.contentSize(), Size(600, 300));
+    EXPECT_EQ(placeOf('A') - map.position(), Vec2(75, 225));
+    EXPECT_EQ(Minimap::create({600, 110})->contentSize(), Size(220, 110));
+
+    EXPECT_EQ(map.iconOf(game.robot(1).objectId)->position(), Vec2(105, 135));
+    const Sprite& core = *map.iconOf(game.robot(2).objectId);
+    EXPECT_EQ(core.color(), colors::RED);
+    EXPECT_FLOAT_EQ(core.boundingBox().size.width, 60);
+    EXPECT_FALSE(map.iconOf(game.robot(4).objectId));
+    ASSERT_EQ(map.childCount(), 4u) << "The floor, two icons and one ring";
+    EXPECT_FLOAT_EQ(map.children()[2]->contentSize().width * map.children()[2]->scaleX(), 150);
+
+    const Color4 floor = game.pixelAt(map.toWorld({375, 195}));
+    const Color4 wall = game.pixelAt(map.toWorld({405, 195}));
+    EXPECT_NEAR(floor.b, 153, 2);
+    EXPECT_LT(wall.b, 90);
+}
+
+TEST_F(WaypointDialogs, ThePickerMarksOneWaypointAndCancelKeepsTheOld) {
+    const ChipInfo& chip = openDialog(walk(MoveMode::PATHFINDING, "BC"));
+    EXPECT_EQ(marked(), "B");
+    tapWaypoints(game, "ADD");
+    EXPECT_EQ(marked(), "D");
+
+    tap("button_close");
+    EXPECT_EQ(chip.data, "BC");
+    EXPECT_EQ(DialogChipSettings::_instance->mainPanel()->opacity(), 255);
+    tap("Button_Done");
+    EXPECT_FALSE(isEditorOpen());
+}
+
+TEST_F(WaypointDialogs, AStoredPathLosesUnknownLettersAndKeepsItsLoop) {
+    for (const char* bannedModules : {"", "8"}) {
+        const ChipInfo& chip = openDialog(walk(MoveMode::WAYPOINT, "AXB&C"), bannedModules);
+        EXPECT_EQ(shownText("text_waypoints"), "AB");
+        EXPECT_EQ(game.tryFind("text_type") == nullptr, *bannedModules != 0);
+        tap("button_done");
+        EXPECT_EQ(chip, walk(MoveMode::WAYPOINT, "AB&"));
+    }
+}
+
+TEST_F(WaypointDialogs, LinesFollowTheTaps) {
+    constexpr Vec2 UP{0, 10};
+    openDialog(walk(MoveMode::WAYPOINT));
+    tapWaypoints(game, "ABA");
+    EXPECT_EQ(marked(), "AB");
+    EXPECT_TRUE(lineFrom(placeOf('A') + UP) && lineFrom(placeOf('B') - UP));
+    tapWaypoints(game, "A");
+    EXPECT_EQ(shownText("text_waypoints"), "AB");
+    EXPECT_TRUE(looksLike(lineFrom(placeOf('A')), PathLine::NORMAL));
+
+    tapChoice(game, BOX_OP, 1);
+    EXPECT_TRUE(lineFrom(placeOf('A') + UP) && lineFrom(placeOf('B') - UP));
+    tapChoice(game, BOX_OP, 0);
+    tapWaypoints(game, "C");
+    EXPECT_TRUE(looksLike(lineFrom(placeOf('B')), PathLine::BLOCKED));
+    EXPECT_TRUE(looksLike(lineFrom(dialog().minimap()->position() + Vec2{105, 135}), PathLine::START));
+    EXPECT_EQ(game.all<PathLine>().size(), 3u);
+    EXPECT_FALSE(game.tryFind("text_guide"));
+
+    tap("button_reset");
+    EXPECT_TRUE(game.all<PathLine>().empty());
+    EXPECT_EQ(marked(), "");
+    EXPECT_TRUE(game.tryFind("text_guide"));
+}
+
+TEST_F(WaypointDialogs, EarlyLevelsWarnOfABlockedWayToTheFirstWaypoint) {
+    beginCampaign();
+    pick(stand);
+    for (int press = 0; press < 2; ++press)
+        tapChoice(game, BOX_PARAM, numberOf(MoveMode::WAYPOINT));
+    dismissGuide(game);
+    tapWaypoints(game, "A");
+    EXPECT_TRUE(looksLike(game.shown<PathLine>(), PathLine::NORMAL));
+    tapWaypoints(game, "AB");
+    EXPECT_TRUE(looksLike(game.shown<PathLine>(), PathLine::BLOCKED));
+}
+
+TEST_F(WaypointDialogs, TheDistanceDialogEditsInPlaceAndCancelRestores) {
+    const ChipInfo stored = when(ConditionId::CHECK_WAYPOINT_DISTANCE, ComparisonOp::OP_LESS_THAN, 50, "A");
+    const ChipInfo& chip = openDialog(stored);
+    EXPECT_EQ(shownText("text_waypoints"), "A < 8");
+
+    tapWaypoints(game, "D");
+    tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_EQUAL));
+    stepSliderTo(game, 3);
+    EXPECT_EQ(shownText("text_waypoints"), "D = 3");
+    EXPECT_TRUE(dialog().waypointButton('A')->isVisible());
+    EXPECT_FALSE(dialog().waypointButton('D')->isVisible());
+    const Node& area = game.find("area");
+    EXPECT_EQ(area.position() + dialog().minimap()->position(), placeOf('D'));
+    EXPECT_FLOAT_EQ(area.boundingBox().size.width, 7 * 30);
+
+    game.tap(CORNER);
+    EXPECT_EQ(chip, stored);
+    EXPECT_TRUE(isEditorOpen());
+
+    EXPECT_EQ(DialogWaypointDistance::maxDistance(30, 20), 13);
+    EXPECT_EQ(DialogWaypointDistance::maxDistance(3, 7), 2);
+    EXPECT_EQ(DialogWaypointDistance::maxDistance(3, 3), 1);
+}
+
+TEST_F(WaypointDialogs, AGuideClosesOnlyAfterItsFirstRun) {
+    game.show(Scene::create());
+    for (const TutorialTask task : {TASK_WAYPOINT_MODE, TASK_WAYPOINT_DISTANCE, TASK_ATTACK_MODE}) {
+        game.scene().addChild(DialogAnimGuide::create(task));
+        if (task != TASK_ATTACK_MODE) {
+            game.wait(1);
+            game.tap(CORNER);
+            EXPECT_TRUE(game.shown<DialogAnimGuide>());
+            game.wait(5);
+        }
+        game.tap(CORNER);
+        EXPECT_FALSE(game.shown<DialogAnimGuide>());
+    }
+}
+
+} // namespace
+} // namespace vq::test
