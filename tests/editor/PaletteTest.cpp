@@ -14,9 +14,8 @@ TEST_F(Palette, HangsBesideItsChipAndStaysOnTheScreen) {
     open(blank);
     const std::vector<int> ids{1, 2, 3};
     constexpr float HEIGHT = 3 * 52 + 10;
-    const std::pair<Vec2, Vec2> cases[] = {{{300, 600}, {360, 642.5f}},
-                                           {{1000, 600}, {700, 642.5f}},
-                                           {{300, 20}, {360, HEIGHT + 42.5f}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{300, 600}, {360, 642.5f}}, {{1000, 600}, {700, 642.5f}}, {{300, 20}, {360, HEIGHT + 42.5f}}};
     for (const auto& [chip, topLeft] : cases) {
         ChipList* palette = ChipList::create({1, CHIP_COMMAND, chip}, DraggableButton::create(CHIP_COMMAND), ids);
         game.scene().addChild(palette);

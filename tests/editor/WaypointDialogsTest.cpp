@@ -66,8 +66,8 @@ protected:
 
 TEST(Route, WalksEachLegOnce) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""},           {"&", ""},           {"A&", ""}, {"AB&", "AB BA "}, {"ABAB", "AB BA "}, {"AB&CD", "AB BA "},
-        {"ABD", "AB BD "}, {"ABDA&", "AB BD DA "}};
+        {"", ""},           {"&", ""},           {"A&", ""},        {"AB&", "AB BA "},
+        {"ABAB", "AB BA "}, {"AB&CD", "AB BA "}, {"ABD", "AB BD "}, {"ABDA&", "AB BD DA "}};
     for (const auto& [data, expected] : cases) {
         std::string legs;
         for (const Route::Leg leg : Route::parse(data).legs())
