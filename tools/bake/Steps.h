@@ -13,6 +13,7 @@ void planCopies(Plan& plan);
 void planFonts(Plan& plan);
 void planParticles(Plan& plan);
 void planLayouts(Plan& plan);
+void planMeshes(Plan& plan);
 void planPictures(Plan& plan);
 void planSkeletons(Plan& plan);
 

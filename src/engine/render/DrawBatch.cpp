@@ -53,6 +53,8 @@ void applyBlend(BlendMode blend) {
     // Added light leaves the alpha alone, so it is still only light when a render texture is drawn in turn.
     if (blend == BlendMode::ADDITIVE)
         glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    else if (blend == BlendMode::CONTRAST)
+        glBlendFuncSeparate(GL_ONE, GL_DST_COLOR, GL_ZERO, GL_ONE);
     else
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }

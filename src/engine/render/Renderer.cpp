@@ -47,7 +47,7 @@ Renderer::Renderer() : batch_(std::make_unique<DrawBatch>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::drawQuads(std::span<const Quad> quads, const Material& material, const Transform& toWorld) {
-    const bool colorDecides = !material.shader && material.blend != BlendMode::REPLACE;
+    const bool colorDecides = !material.shader && ignoresTransparent(material.blend);
     for (Quad quad : quads) {
         if (colorDecides && isBlank(quad))
             continue;

@@ -97,7 +97,7 @@ void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
 
 bool Sprite::canSkipEmptyParts(const Transform& toWorld) const {
     // Turned parts would not meet exactly, and a shader may paint where the picture is empty.
-    return !texture_->coveredParts().empty() && toWorld.xAxis.y == 0 && !shader_ && blend_ != BlendMode::REPLACE &&
+    return !texture_->coveredParts().empty() && toWorld.xAxis.y == 0 && !shader_ && ignoresTransparent(blend_) &&
            rect_ == Rect{{}, texture_->size()};
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/text/LangManager.h"
 #include "engine/action/Actions.h"
-#include "engine/render/Sprite.h"
 #include "engine/widget/RichText.h"
+#include "hud/brief/TapIndicator.h"
 #include "ui/assistant/ALSSprite.h"
 
 using namespace engine;
@@ -21,9 +21,6 @@ constexpr Vec2 CAPTION_CENTER{382, 71};
 constexpr int CAPTION_FONT_SIZE = 24;
 
 constexpr Vec2 INDICATOR_PLACE{331, 7};
-constexpr Color3 INDICATOR_COLOR{240, 240, 240};
-constexpr float BOB_DEPTH = 5;
-constexpr float BOB_SECONDS = 0.3f;
 
 /// A step may be shorter than a fade, so the latest fade must win.
 void fade(Node& node, Action* action) {
@@ -39,24 +36,14 @@ bool CaptionBox::init() {
     setContentSize({DIALOG_WIDTH, DIALOG_HEIGHT});
     setAnchor(ANCHOR_CENTER);
     setOpacity(0);
-    addIndicator();
+    indicator_ = createTapIndicator(INDICATOR_PLACE);
+    addChild(indicator_);
 
     assistant_ = ALSSprite::create(ASSISTANT_HOME, ALS_FADE_OUT);
     assistant_->setScale(ASSISTANT_SCALE);
     assistant_->showBackground = false;
     addChild(assistant_);
     return true;
-}
-
-void CaptionBox::addIndicator() {
-    indicator_ = Sprite::create("imgs/dialogue_indicator.png");
-    indicator_->setPosition(INDICATOR_PLACE);
-    indicator_->setColor(INDICATOR_COLOR);
-    indicator_->setOpacity(0);
-    indicator_->runAction(
-        act::forever(act::sequence({act::eased(act::moveBy(BOB_SECONDS, {0, -BOB_DEPTH}), ease::sineIn),
-                                    act::eased(act::moveBy(BOB_SECONDS, {0, BOB_DEPTH}), ease::sineOut)})));
-    addChild(indicator_);
 }
 
 void CaptionBox::say(std::string_view markup, int faceId) {

@@ -21,7 +21,6 @@ public:
     void hide();
 
 private:
-    void addIndicator();
     void addCaption(std::string_view markup);
     void dropCaption();
 
