@@ -56,7 +56,7 @@ void CreditsScene::addFacets() {
     picture->setFlippedY(true);
 
     RenderTexture* snapshot = RenderTexture::create(visibleSize());
-    snapshot->clear(Color4::of(WHITE));
+    snapshot->clear(Color4::of(colors::WHITE));
     snapshot->capture(*picture);
     addChild(LowPoly::create(snapshot->texture()), Z_FACETS);
 }

@@ -171,7 +171,7 @@ void EndingMovieScene::easeout() {
 }
 
 Node* EndingMovieScene::addCurtain() {
-    Node* curtain = ColorLayer::create(Color4::of(BLACK));
+    Node* curtain = ColorLayer::create(Color4::of(colors::BLACK));
     addChild(curtain);
     return curtain;
 }

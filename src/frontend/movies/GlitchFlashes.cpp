@@ -20,9 +20,13 @@ struct Flash {
 };
 
 constexpr Flash FLASHES[] = {
-    {0.1f, OFF},   {0.2f, RED},   {0.3f, OFF}, {0.4f, GREEN},  {0.5f, OFF},
-    {0.6f, RED},   {0.9f, GREEN}, {1.0f, RED}, {1.3f, GREEN},  {1.4f, RED},
-    {1.5f, GREEN}, {1.6f, OFF},   {1.65f, BLACK}, {BLACKOUT_LIFTS_AT + LIFT_SECONDS, OFF},
+    {0.1f, OFF},    {0.2f, RED},
+    {0.3f, OFF},    {0.4f, GREEN},
+    {0.5f, OFF},    {0.6f, RED},
+    {0.9f, GREEN},  {1.0f, RED},
+    {1.3f, GREEN},  {1.4f, RED},
+    {1.5f, GREEN},  {1.6f, OFF},
+    {1.65f, BLACK}, {BLACKOUT_LIFTS_AT + LIFT_SECONDS, OFF},
 };
 
 } // namespace

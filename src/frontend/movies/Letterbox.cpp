@@ -26,8 +26,8 @@ Node* createBars(Vec2 reach) {
     const Vec2 outside{-BLEED, -BLEED};
     const Vec2 topRight = visibleSize().at({1, 1});
     DrawNode* bars = DrawNode::create();
-    bars->drawSolidRect(outside, reach, ColorF::of(BLACK));
-    bars->drawSolidRect(topRight - outside, topRight - reach, ColorF::of(BLACK));
+    bars->drawSolidRect(outside, reach, ColorF::of(colors::BLACK));
+    bars->drawSolidRect(topRight - outside, topRight - reach, ColorF::of(colors::BLACK));
     return bars;
 }
 

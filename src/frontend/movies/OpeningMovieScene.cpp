@@ -136,7 +136,8 @@ void OpeningMovieScene::changeRobot(MovieRobot& robot) {
 void OpeningMovieScene::releaseRobot(MovieRobot& robot) {
     robot.setAnimation("stand_1", Play::ONCE);
     robot.runAction(act::after(STAND_SECONDS, [this, &robot] {
-        robot.walk("down_1", WAY_OUT, [this] { transScene(); }, Play::ONCE);
+        robot.walk(
+            "down_1", WAY_OUT, [this] { transScene(); }, Play::ONCE);
     }));
 }
 

@@ -58,9 +58,9 @@ void appendVertex(JsonEditor vertices, const Lathe& lathe, int copy, Vec2 share)
     const float cosine = std::cos(longitude);
     const Vec2 point = lathe.outline(share.y);
     const Vec2 tangent = (lathe.outline(share.y + NUDGE) - lathe.outline(share.y - NUDGE)).normalized();
-    for (const float number : {point.x * sine, point.y, point.x * cosine, -tangent.y * sine, tangent.x,
-                               -tangent.y * cosine, std::lerp(lathe.uvFrom.x, lathe.uvTo.x, share.x),
-                               std::lerp(lathe.uvFrom.y, lathe.uvTo.y, share.y)})
+    for (const float number :
+         {point.x * sine, point.y, point.x * cosine, -tangent.y * sine, tangent.x, -tangent.y * cosine,
+          std::lerp(lathe.uvFrom.x, lathe.uvTo.x, share.x), std::lerp(lathe.uvFrom.y, lathe.uvTo.y, share.y)})
         vertices.append().set(std::round(number * PRECISION) / PRECISION);
 }
 
