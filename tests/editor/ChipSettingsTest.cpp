@@ -185,6 +185,14 @@ TEST_F(ChipSettings, OffersNoModeThatIsBannedOrLacksWaypoints) {
     answerNotice(TextId::MESSAGE_SET_WAYPOINTS);
 }
 
+TEST_F(ChipSettings, ANewChipNeverStartsInABannedMode) {
+    open(blank, {{"ban_movemode", "0,8"}});
+    pick(stand);
+    EXPECT_EQ(shownText("text_description"), textOf(TextId::DESC_RETREAT));
+    tap("Button_Done");
+    EXPECT_EQ(editor.text(), program({{flee}}));
+}
+
 TEST_F(ChipSettings, ConfirmedChipsFulfilTheirTutorialTasks) {
     const std::pair<ChipInfo, std::set<TutorialTask>> steps[] = {
         {when(CHECK_HP), {TASK_CHECK_HP}},

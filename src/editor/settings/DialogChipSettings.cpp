@@ -175,11 +175,15 @@ void DialogChipSettings::setupUI() {
     title_->setText(textOf(chip().nameId));
     widget("image_title_blue")->setVisible(chip().isCondition());
     widget("image_title_green")->setVisible(chip().isCommand());
-    explainChip();
 
     resizePanel({mainPanel()->contentSize().width, FRAME_HEIGHT + panels_.show(chip())});
     centerPanel();
     panels_.place();
+
+    // A map may ban the mode that a new chip starts with; the chip then takes the one that is shown as selected.
+    if (isNewChip_ && chip().is(CommandId::SET_MOVE_MODE) && panels_.firstBox()->selectedButton)
+        chip().param = panels_.firstBox()->selectedButton->id;
+    explainChip();
 }
 
 void DialogChipSettings::explainChip() {
