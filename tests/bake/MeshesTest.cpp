@@ -15,8 +15,8 @@ protected:
     Meshes() { kitchen.write("art/skin.svg", R"(<svg width="4" height="4"><rect width="4" height="4"/></svg>)"); }
 
     bake::BakeResult bakeBall(const std::string& part, const std::string& texture = "skin.png") {
-        kitchen.write("meshes/ball.json",
-                      R"({"regions": {"all": [0, 0, 1, 1]}, "texture": ")" + texture + R"(", "parts": [)" + part + "]}");
+        kitchen.write("meshes/ball.json", R"({"regions": {"all": [0, 0, 1, 1]}, "texture": ")" + texture +
+                                              R"(", "parts": [)" + part + "]}");
         return kitchen.bake();
     }
 

@@ -50,10 +50,10 @@ private:
 
 TEST_F(Opening, playsItsSoundsOnCueAndEndsInTheBattle) {
     const std::pair<double, std::string> cues[] = {
-        {1, "born"},        {1, "walk"},         {2.9, "red_light"}, {3.6, "walk"},          {4, "born"},
-        {4, "walk"},        {5.9, "red_light"},  {6.6, "walk"},      {7, "born"},            {7, "walk"},
-        {8.9, "red_light"}, {9.6, "walk"},       {10.86, "accident"}, {13.96, "turn"},       {18.36, "green_light"},
-        {21.36, "walk"}};
+        {1, "born"},         {1, "walk"},     {2.9, "red_light"},     {3.6, "walk"},
+        {4, "born"},         {4, "walk"},     {5.9, "red_light"},     {6.6, "walk"},
+        {7, "born"},         {7, "walk"},     {8.9, "red_light"},     {9.6, "walk"},
+        {10.86, "accident"}, {13.96, "turn"}, {18.36, "green_light"}, {21.36, "walk"}};
     const std::vector<MovieRobot*> robots = game.all<MovieRobot>();
     std::vector<std::pair<double, std::string>> heard;
     double now = 0;

@@ -56,15 +56,15 @@ TEST_F(RendererTest, BlendsByPictureAlphaOpacityTintAndMode) {
         Color4 expected;
     };
     add(ColorLayer::create({0, 0, 200, 255}));
-    for (const Case& test :
-         {Case{{255, 0, 0, 128}, {}, 255, BlendMode::NORMAL, {128, 0, 100}},
-          Case{RED, {}, 128, BlendMode::NORMAL, {128, 0, 100}},
-          Case{WHITE, {255, 128, 0}, 255, BlendMode::NORMAL, {255, 128, 0}},
-          Case{{255, 255, 255, 0}, {}, 255, BlendMode::NORMAL, {0, 0, 200}},
-          Case{RED, {}, 128, BlendMode::CONTRAST, {128, 0, 157}}, Case{{255, 0, 0, 0}, {}, 255, BlendMode::CONTRAST, {0, 0, 157}},
-          Case{RED, {}, 255, BlendMode::ADDITIVE, {255, 0, 200}},
-          Case{{255, 0, 0, 128}, {}, 128, BlendMode::ADDITIVE, {64, 0, 200}},
-          Case{{255, 0, 0, 128}, {}, 255, BlendMode::REPLACE, {128, 0, 0}}}) {
+    for (const Case& test : {Case{{255, 0, 0, 128}, {}, 255, BlendMode::NORMAL, {128, 0, 100}},
+                             Case{RED, {}, 128, BlendMode::NORMAL, {128, 0, 100}},
+                             Case{WHITE, {255, 128, 0}, 255, BlendMode::NORMAL, {255, 128, 0}},
+                             Case{{255, 255, 255, 0}, {}, 255, BlendMode::NORMAL, {0, 0, 200}},
+                             Case{RED, {}, 128, BlendMode::CONTRAST, {128, 0, 157}},
+                             Case{{255, 0, 0, 0}, {}, 255, BlendMode::CONTRAST, {0, 0, 157}},
+                             Case{RED, {}, 255, BlendMode::ADDITIVE, {255, 0, 200}},
+                             Case{{255, 0, 0, 128}, {}, 128, BlendMode::ADDITIVE, {64, 0, 200}},
+                             Case{{255, 0, 0, 128}, {}, 255, BlendMode::REPLACE, {128, 0, 0}}}) {
         Sprite* sprite = add(square(test.picture));
         sprite->setColor(test.tint);
         sprite->setOpacity(test.opacity);
