@@ -29,6 +29,9 @@ public:
     explicit BattleDriver(const DriverOptions& options = {});
     explicit BattleDriver(const TestLevel& level, const DriverOptions& options = {});
 
+    /// For the battles opened from now on.
+    void setSeed(unsigned seed) { seed_ = seed; }
+
     /// Installs the level and opens it.
     BattleLayer& load(const TestLevel& level);
     /// Shows a new battle of the current level. It is being edited, and its objects are live.

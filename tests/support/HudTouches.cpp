@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/scene/TransScene.h"
 #include "engine/widget/Slider.h"
+#include "support/Solution.h"
 
 #include <stdexcept>
 
@@ -19,12 +20,6 @@ constexpr double SETTLE_SECONDS = 0.3;
 constexpr double READING_SECONDS = 0.6;
 constexpr int MAX_CAPTIONS = 50;
 
-void chooseCampaignLevel(int number) {
-    DataManager& data = *DataManager::getInstance();
-    data.playerLevelMode = false;
-    data.currentLevelKey = campaignLevelKey(number);
-}
-
 } // namespace
 
 void enterBattle(Driver& game, Brief brief) {
@@ -36,13 +31,12 @@ void enterBattle(Driver& game, Brief brief) {
 }
 
 void enterCampaignLevel(Driver& game, int number, Brief brief) {
-    chooseCampaignLevel(number);
+    storePrograms(number, {});
     enterBattle(game, brief);
 }
 
 void storeProgram(int levelNumber, std::string_view text) {
-    chooseCampaignLevel(levelNumber);
-    DataManager::getInstance()->saveRobotAIData({TEAM_PLAYER, 1, false}, text);
+    storePrograms(levelNumber, {{1, std::string(text)}});
 }
 
 int readBrief(Driver& game) {
