@@ -29,6 +29,7 @@ void runOutOfTime(GameDriver& game) {
     timer.advance(60);
     waitForScreen(game);
     EXPECT_TRUE(game.shown<TitleLayout>());
+    EXPECT_THAT(noticesIn(game), ElementsAre());
 }
 
 TEST(PlayTimer, GivesEachNoticeOnceAndLeavesTheTitleAlone) {
