@@ -9,8 +9,9 @@
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/OpeningMovieScene.h"
 #include "frontend/options/OptionsScene.h"
-#include "frontend/playerlevels/PlayerLevelScene.h"
-#include "frontend/start/LevelSplashScene.h"
+#include "frontend/players/PlayerLevelButton.h"
+#include "frontend/players/PlayerLevelScene.h"
+#include "frontend/players/LevelSplashScene.h"
 #include "ui/buttons/ButtonDataPiece.h"
 #include "ui/buttons/PCButton.h"
 
@@ -18,6 +19,7 @@ namespace vq {
 
 void registerWidgetClasses() {
     engine::registerWidgetClass<PCButton>("PCButton");
+    engine::registerWidgetClass<PlayerLevelButton>("PlayerLevelButton");
     engine::registerWidgetClass<ButtonDataPiece>("ButtonDataPiece");
     engine::registerWidgetClass<LevelButton>("LevelButton");
 }

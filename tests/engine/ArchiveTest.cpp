@@ -1,5 +1,5 @@
 #include "engine/io/Archive.h"
-#include "support/Zip.h"
+#include "engine/io/ZipWriter.h"
 
 #include <gmock/gmock.h>
 

@@ -15,6 +15,7 @@ void planParticles(Plan& plan);
 void planLayouts(Plan& plan);
 void planMeshes(Plan& plan);
 void planPictures(Plan& plan);
+void planSite(Plan& plan);
 void planSkeletons(Plan& plan);
 
 std::span<const Step> allSteps();

@@ -1,6 +1,7 @@
 #include "engine/io/Desktop.h"
 
 #include "engine/base/Report.h"
+#include "engine/net/Url.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -28,18 +29,12 @@ std::string locale() {
 }
 
 void open(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0)
+    if (SDL_OpenURL(servedFileUrl(url).c_str()) != 0)
         reportProblem(url, fmt::format("cannot be opened ({})", SDL_GetError()));
 }
 
 std::string fileUrl(std::string_view path) {
-    std::string url = "file://";
-    for (const char byte : path) {
-        const bool plain =
-            SDL_isalnum(static_cast<unsigned char>(byte)) || std::string_view("/-._~").find(byte) != path.npos;
-        url += plain ? std::string(1, byte) : fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-    }
-    return url;
+    return "file://" + escapeUrlPath(path);
 }
 
 } // namespace engine::desktop

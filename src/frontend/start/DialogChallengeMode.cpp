@@ -1,6 +1,7 @@
 #include "frontend/start/DialogChallengeMode.h"
 
 #include "core/text/TimeText.h"
+#include "frontend/players/ForeignText.h"
 #include "frontend/start/StartLevel.h"
 #include "ui/dialogs/BlurEvent.h"
 
@@ -32,13 +33,18 @@ bool DialogChallengeMode::init(const LevelDataConfig& level) {
     bindButton("button_close", {}, [this] { onButtonCloseClick(); });
     startButton_ = bindButton("button_start", textOf(TextId::FIGHT), [this] { onButtonStartClick(); });
     addStripe();
+
+    if (!level.isLocal || level.updateAvailable) {
+        startButton_->setVisible(false);
+        download_.start(level.key, [this] { startButton_->setVisible(true); });
+    }
     return true;
 }
 
 void DialogChallengeMode::showTitle(const LevelDataConfig& level) {
     const bool isPlayerLevel = DataManager::getInstance()->playerLevelMode;
     const std::string name =
-        level.isLocal ? LangManager::getInstance()->getLevelInfoName(level.key, "name") : level.name;
+        shownName(level.isLocal ? LangManager::getInstance()->getLevelInfoName(level.key, "name") : level.name);
     Text* title = setText("text_title", isPlayerLevel ? "    " + name : fmt::format("{}. {}", level.number, name));
     if (isPlayerLevel)
         title->setFont("fonts/syht.ttf");
@@ -60,6 +66,8 @@ void DialogChallengeMode::onButtonStartClick() {
 }
 
 void DialogChallengeMode::onButtonCloseClick() {
+    if (download_.isWaiting())
+        return;
     close();
     EVENT_HIDE_BLUR_LAYER.send();
 }

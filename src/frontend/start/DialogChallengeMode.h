@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/players/PackageDownload.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace vq {
@@ -7,7 +8,8 @@ namespace vq {
 struct LevelDataConfig;
 
 /// The card that shows the current level's title and records and offers to start it. It sends `EVENT_START_LEVEL` for
-/// that, and `EVENT_HIDE_BLUR_LAYER` whenever it closes.
+/// that, and `EVENT_HIDE_BLUR_LAYER` whenever it closes. A player level that is missing or outdated is fetched first,
+/// and meanwhile the dialog stays open.
 class DialogChallengeMode : public Dialog {
 public:
     /// The level is read only during the call.
@@ -23,6 +25,7 @@ private:
     void onButtonCloseClick();
 
     engine::Button* startButton_ = nullptr;
+    PackageDownload download_{*this};
 };
 
 } // namespace vq

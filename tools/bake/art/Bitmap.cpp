@@ -29,18 +29,6 @@ Surface surfaceOver(const Bitmap& bitmap) {
                                                        bitmap.height, bitmap.width * BYTES_PER_PIXEL));
 }
 
-std::string encodePng(const Bitmap& bitmap) {
-    std::string png;
-    const auto append = [](void* target, const unsigned char* bytes, unsigned count) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), count);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surfaceOver(bitmap).get(), append, &png);
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(cairo_status_to_string(status));
-    return png;
-}
-
 std::string encodeJpeg(const Bitmap& bitmap) {
     // SDL_image sets its codecs up on first use, without a lock.
     static std::mutex codec;
@@ -76,6 +64,18 @@ Bitmap rasterize(const Picture& picture, int scale) {
     }
     cairo_surface_flush(surface.get());
     return bitmap;
+}
+
+std::string encodePng(const Bitmap& bitmap) {
+    std::string png;
+    const auto append = [](void* target, const unsigned char* bytes, unsigned count) {
+        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), count);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surfaceOver(bitmap).get(), append, &png);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error(cairo_status_to_string(status));
+    return png;
 }
 
 void writeBitmap(Output& output, const Path& name, const Bitmap& bitmap, int scale) {

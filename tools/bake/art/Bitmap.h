@@ -19,6 +19,8 @@ struct Bitmap {
 /// Draws `picture` at `scale` pixels to the point.
 Bitmap rasterize(const Picture& picture, int scale);
 
+std::string encodePng(const Bitmap& bitmap);
+
 /// Writes the picture `name` (a JPEG for ".jpg", else a PNG), as "name@2x" when `scale` is 2.
 void writeBitmap(Output& output, const Path& name, const Bitmap& bitmap, int scale);
 

@@ -1,0 +1,74 @@
+#include "frontend/players/InstalledLevels.h"
+
+#include "core/DataManager.h"
+#include "core/data/PlayerLevelList.h"
+#include "core/text/LangManager.h"
+#include "engine/base/Strings.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "frontend/players/ForeignText.h"
+#include "frontend/players/LevelServer.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+/// Of a level that was fetched by its code and is on no list.
+constexpr int UNLISTED_VERSION = 1;
+
+JsonView findEntry(JsonView list, std::string_view key) {
+    for (const JsonView entry : list.items())
+        if (entry["f"].asString() == key)
+            return entry;
+    return {};
+}
+
+int serverVersion(std::string_view key) {
+    const Json list = Json::load(downloadPath(SERVER_LIST_FILE));
+    const JsonView entry = findEntry(list.root(), key);
+    return entry.exists() ? entry["v"].asInt() : UNLISTED_VERSION;
+}
+
+void describe(JsonEditor entry, const std::string& key, int version) {
+    const auto info = [&](std::string_view field) { return LangManager::getInstance()->getLevelInfoName(key, field); };
+    entry.set("f", key);
+    entry.set("n", shownName(info("name")));
+    entry.set("v", version);
+    entry.set("a", shownName(info("author")));
+    entry.set("r", leadingInt(info("rating"), 1));
+    if (const std::string joystick = info("joystick"); !joystick.empty())
+        entry.set("j", leadingInt(joystick));
+}
+
+void enterInLocalList(const std::string& key, int version) {
+    const std::string path = downloadPath(PLAYER_LEVEL_LIST_FILE);
+    const Json before = Json::load(path);
+    const JsonView known = findEntry(before.root(), key);
+    if (known["v"].exists() && known["v"].asInt() == version)
+        return;
+
+    Json after;
+    JsonEditor list = after.edit().setEmptyArray();
+    for (const JsonView entry : before.root().items()) {
+        JsonEditor copy = list.append();
+        copy.set(entry);
+        if (entry["f"].asString() == key)
+            copy.set("v", version);
+    }
+    if (!known.exists())
+        describe(list.append(), key, version);
+    files::write(path, after.text());
+}
+
+} // namespace
+
+void bookInstalledLevel(const std::string& key) {
+    enterInLocalList(key, serverVersion(key));
+
+    DataManager* data = DataManager::getInstance();
+    data->playerLevelConfigs.try_emplace(key, LevelDataConfig{.key = key}).first->second.clearRecord();
+    data->saveLevelProgressToFile(key);
+}
+
+} // namespace vq

@@ -1,0 +1,94 @@
+#include "frontend/players/LevelPackage.h"
+
+#include "core/data/PlayerLevelList.h"
+#include "engine/io/Archive.h"
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view MAP_FILE = "map.tmx";
+
+/// The rest of `name` after `folder`; empty when the name leads anywhere else.
+std::string_view nameInside(std::string_view folder, std::string_view name) {
+    if (!name.starts_with(folder))
+        return {};
+    name.remove_prefix(folder.size());
+    return files::staysInside(name.substr(0, name.size() - (name.ends_with('/') ? 1 : 0))) ? name : "";
+}
+
+bool writeEntry(const std::string& folder, const ZipEntry& entry) {
+    const std::string path = folder + "/" + entry.name;
+    return entry.name.ends_with('/') ? files::createFolders(path) : files::write(path, entry.bytes);
+}
+
+/// Copies what `from` has and `to` lacks.
+bool fillUp(const fs::path& to, const fs::path& from) {
+    return std::ranges::all_of(files::list(from.string()), [&](const std::string& name) {
+        std::error_code error;
+        if (fs::exists(to / name, error))
+            return !fs::is_directory(to / name, error) || fillUp(to / name, from / name);
+        fs::copy(from / name, to / name, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
+        return !error;
+    });
+}
+
+bool replaceFolder(const std::string& folder, const std::string& replacement) {
+    const std::string retired = folder + ".old.tmp";
+    const bool existed = files::isFolder(folder);
+    if (!files::remove(retired) || (existed && !files::rename(folder, retired)))
+        return false;
+    if (!files::rename(replacement, folder)) {
+        files::rename(retired, folder);
+        return false;
+    }
+    files::remove(retired);
+    return true;
+}
+
+} // namespace
+
+std::optional<LevelPackage> LevelPackage::open(std::string archiveBytes, std::string_view key) {
+    const Archive archive(std::move(archiveBytes));
+    if (!isLevelKey(key) || archive.names().size() > MAX_ENTRIES)
+        return std::nullopt;
+
+    LevelPackage package{std::string(key), {}};
+    std::size_t unpacked = 0;
+    bool hasMap = false;
+    for (const std::string& storedName : archive.names()) {
+        const std::string_view name = nameInside(package.key + "/", storedName);
+        if (name.empty())
+            continue;
+        std::optional<std::string> bytes = archive.read(storedName);
+        if (!bytes)
+            return std::nullopt;
+        unpacked += bytes->size();
+        if (unpacked > MAX_UNPACKED_BYTES || std::ranges::count(name, '/') > std::ptrdiff_t{MAX_DEPTH})
+            return std::nullopt;
+        hasMap |= name == MAP_FILE && !bytes->empty();
+        package.entries.push_back({std::string(name), std::move(*bytes)});
+    }
+    return hasMap ? std::optional(std::move(package)) : std::nullopt;
+}
+
+bool LevelPackage::install(const std::string& parentFolder) const {
+    // The new version is built beside the old one, and takes its place only when it is whole.
+    const std::string folder = parentFolder + key;
+    const std::string staging = folder + ".new.tmp";
+    const bool installed =
+        files::remove(staging) &&
+        std::ranges::all_of(entries, [&](const ZipEntry& entry) { return writeEntry(staging, entry); }) &&
+        fillUp(staging, folder) && replaceFolder(folder, staging);
+    files::remove(staging);
+    return installed;
+}
+
+} // namespace vq

@@ -1,0 +1,53 @@
+#include "frontend/players/LevelServer.h"
+
+#include "core/Host.h"
+#include "core/save/Paths.h"
+#include "core/text/LangManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/net/Url.h"
+#include "frontend/players/ForeignText.h"
+
+#include <fmt/core.h>
+
+#include <ctime>
+
+using namespace engine;
+
+namespace vq {
+
+std::string downloadPath(std::string_view name) {
+    return getPath(PATH_DOWNLOADED_LEVELS).append(name);
+}
+
+void fetchFromServer(Downloader& downloader, std::string_view name, std::string_view storedName,
+                     std::string_view identifier) {
+    const std::string path = downloadPath(storedName);
+    files::remove(path);
+    files::remove(path + Downloader::PARTIAL_SUFFIX);
+    // The time keeps a cache from answering.
+    const std::string& server = Host::get().webAddresses().levelServerUrl;
+    const std::string url = fmt::format("{}/level/{}?a={}", server, escapeUrlPath(name), std::time(nullptr));
+    downloader.start({url, path, std::string(identifier)});
+}
+
+std::string downloadErrorText(const DownloadError& error) {
+    return fmt::format("{}{}, {}\n\n{}", textOf(TextId::MESSAGE_DOWNLOAD_ERROR), error.code, error.internalCode,
+                       error.message);
+}
+
+bool acceptFetchedNotice() {
+    const Json accepted = Json::load(downloadPath(NOTICE_FILE));
+    const Json fetched = Json::load(downloadPath(SERVER_NOTICE_FILE));
+    // A hotel's login page, say, must not wipe the notice out.
+    const bool isNotice = fetched.isValid() && fetched.root().isObject();
+    return isNotice && fetched["v"].asInt() != accepted["v"].asInt() &&
+           files::rename(downloadPath(SERVER_NOTICE_FILE), downloadPath(NOTICE_FILE));
+}
+
+std::string noticeText() {
+    const Json notice = Json::load(downloadPath(NOTICE_FILE));
+    return firstCharacters(notice["i"].asString(), LONGEST_NOTICE);
+}
+
+} // namespace vq

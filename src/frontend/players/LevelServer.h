@@ -1,0 +1,33 @@
+#pragma once
+
+/// The level server's addresses, and the files that stand for them in the download folder.
+
+#include "engine/net/Downloader.h"
+
+#include <string>
+#include <string_view>
+
+namespace vq {
+
+/// The list and the notice as fetched in this visit to the browser, and the notice that was last accepted.
+inline constexpr std::string_view SERVER_LIST_FILE = "list_server.json";
+inline constexpr std::string_view SERVER_NOTICE_FILE = "info_server.json";
+inline constexpr std::string_view NOTICE_FILE = "info.json";
+
+/// The path of `name` in the download folder.
+std::string downloadPath(std::string_view name);
+
+/// Starts to fetch the server's file `name` afresh, as `storedName` in the download folder.
+void fetchFromServer(engine::Downloader& downloader, std::string_view name, std::string_view storedName,
+                     std::string_view identifier = {});
+
+/// What the player is told when a download fails.
+std::string downloadErrorText(const engine::DownloadError& error);
+
+/// Takes the fetched notice in place of the accepted one; false, and no change, unless it is a notice of another
+/// version.
+bool acceptFetchedNotice();
+/// The text of the accepted notice, cut to what a dialog can show; empty when there is none.
+std::string noticeText();
+
+} // namespace vq

@@ -1,0 +1,73 @@
+#include "frontend/players/PackageDownload.h"
+
+#include "core/DataManager.h"
+#include "core/data/PlayerLevelList.h"
+#include "engine/io/Files.h"
+#include "frontend/players/LevelPackage.h"
+#include "frontend/players/LevelServer.h"
+#include "frontend/players/WaitingOverlay.h"
+#include "ui/dialogs/DialogMessageBox.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr int Z_OVERLAY = 100;
+constexpr std::uint8_t DARKNESS = 220;
+
+} // namespace
+
+void PackageDownload::start(const std::string& key, std::function<void()> onInstalled) {
+    if (!isLevelKey(key)) {
+        showNotice(textOf(TextId::MESSAGE_INVALID_FILE));
+        return;
+    }
+    key_ = key;
+    onInstalled_ = std::move(onInstalled);
+    startWaiting();
+
+    downloader_ = std::make_unique<Downloader>(DownloaderSettings{.maxBytes = LevelPackage::MAX_DOWNLOAD_BYTES});
+    downloader_->onSuccess = [this](const DownloadTask& task) { onFileTaskSuccess(task); };
+    downloader_->onError = [this](const DownloadTask&, const DownloadError& error) { onTaskError(error); };
+    const std::string file = key + ".zip";
+    fetchFromServer(*downloader_, file, file);
+}
+
+void PackageDownload::startWaiting() {
+    if (!waitingLayer_) {
+        waitingLayer_ = WaitingOverlay::create(dialog_.mainPanel()->contentSize());
+        dialog_.mainPanel()->addChild(waitingLayer_, Z_OVERLAY);
+    }
+    waitingLayer_->setTouchEnabled(true);
+    waitingLayer_->startWaiting(DARKNESS);
+}
+
+void PackageDownload::stopWaiting() {
+    downloader_.reset();
+    waitingLayer_->setTouchEnabled(false);
+    waitingLayer_->stopWaiting();
+}
+
+void PackageDownload::onFileTaskSuccess(const DownloadTask& task) {
+    stopWaiting();
+    const auto package = LevelPackage::open(files::read(task.storagePath).value_or(""), key_);
+    if (!package || !package->install(getPath(PATH_DOWNLOADED_LEVELS))) {
+        showNotice(textOf(TextId::MESSAGE_INVALID_FILE));
+        return;
+    }
+    DataManager::getInstance()->currentLevelKey = key_;
+    EVENT_DOWNLOAD_COMPLETE.send();
+    onInstalled_();
+}
+
+void PackageDownload::onTaskError(const DownloadError& error) {
+    stopWaiting();
+    showNotice(downloadErrorText(error));
+}
+
+void PackageDownload::showNotice(std::string_view text) {
+    dialog_.addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, text));
+}
+
+} // namespace vq

@@ -1,0 +1,201 @@
+#include "frontend/players/PlayerLevelScene.h"
+
+#include "core/data/PlayerLevelList.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "frontend/diary/DialogDiary.h"
+#include "frontend/players/DialogDownloadLevel.h"
+#include "frontend/players/InstalledLevels.h"
+#include "frontend/players/LevelPages.h"
+#include "frontend/players/LevelServer.h"
+#include "frontend/players/PlayerLevelButton.h"
+#include "frontend/players/WaitingOverlay.h"
+#include "frontend/start/DialogChallengeMode.h"
+#include "frontend/start/StartLevel.h"
+#include "ui/buttons/PCButton.h"
+#include "ui/dialogs/BlurEvent.h"
+#include "ui/dialogs/BlurLayer.h"
+#include "ui/dialogs/DialogMessageBox.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr std::string_view LIST_TASK = "list";
+constexpr std::string_view NOTICE_TASK = "info";
+constexpr std::int64_t MAX_LIST_BYTES = 4 << 20;
+
+/// Above the waiting overlay and the pages.
+constexpr int Z_CONTROLS = 1;
+constexpr Vec2 BUTTON_STEP{0, -90};
+constexpr float TITLE_SIZE = 28;
+constexpr float TITLE_INDENT = 50;
+constexpr std::uint8_t WAITING_DARKNESS = 128;
+
+constexpr float CORNER_SIDE = 64;
+constexpr int CORNER_TAPS = 3;
+constexpr float CORNER_TAP_SECONDS = 2;
+
+} // namespace
+
+bool PlayerLevelScene::init() {
+    startLevelListener_ = EVENT_START_LEVEL.listen([this] { onStartLevel(); });
+    hideBlurListener_ = EVENT_HIDE_BLUR_LAYER.listen([this] { removeChildByTag(TAG_BLUR_LAYER); });
+    downloadCompleteListener_ = EVENT_DOWNLOAD_COMPLETE.listen([this] { onDownloadComplete(); });
+    DataManager::getInstance()->playerLevelMode = true;
+
+    addBackground();
+    addWanderingAssistant();
+    addButtons();
+    addTitleBar();
+    listeners().touches.began = [this](std::span<const Touch> touches) {
+        onTouchBegan(toLocal(touches.front().position));
+    };
+    startFetching();
+    return true;
+}
+
+void PlayerLevelScene::addButtons() {
+    PCButton* back = createBackButton([this] { onButtonBackClick(); });
+    addChild(back, Z_CONTROLS);
+
+    PCButton* notice =
+        PCButton::create("battle_scene/button_info_up_battle.png", "battle_scene/button_info_hover_battle.png",
+                         "battle_scene/button_info_down_battle.png", {}, "battle_scene/button_frame_battle.png");
+    notice->setName("button_info");
+    notice->setPosition(back->position() + BUTTON_STEP);
+    notice->onClick([this] { onButtonInfoClick(); });
+    addChild(notice, Z_CONTROLS);
+
+    // There is no forum to lead to.
+    PCButton* forum = PCButton::create("ui/button_forum_up.png", "ui/button_forum_up.png", "ui/button_forum_down.png",
+                                       {}, "ui/button_back_frame.png");
+    forum->setPosition(notice->position() + BUTTON_STEP);
+    forum->setVisible(false);
+    addChild(forum, Z_CONTROLS);
+}
+
+void PlayerLevelScene::addTitleBar() {
+    Sprite* bar = Sprite::create("ui/player_levels_title_bg.png");
+    bar->setAnchor({0, 1});
+    bar->setPosition({0, contentSize().height});
+    addChild(bar, Z_CONTROLS);
+
+    Label* title = Label::create(textOf(TextId::PLAYER_LEVELS), fontOf(), TITLE_SIZE);
+    title->setAnchor({0, 0.5f});
+    title->setPosition({TITLE_INDENT, bar->contentSize().height / 2});
+    bar->addChild(title);
+}
+
+void PlayerLevelScene::startFetching() {
+    downloader_ = std::make_unique<Downloader>(DownloaderSettings{.maxBytes = MAX_LIST_BYTES});
+    downloader_->onSuccess = [this](const DownloadTask& task) { onFileTaskSuccess(task); };
+    downloader_->onError = [this](const DownloadTask& task, const DownloadError& error) { onTaskError(task, error); };
+    fetchFromServer(*downloader_, "list.json", SERVER_LIST_FILE, LIST_TASK);
+    fetchFromServer(*downloader_, "info.json", SERVER_NOTICE_FILE, NOTICE_TASK);
+
+    waitingLayer_ = WaitingOverlay::create(contentSize());
+    addChild(waitingLayer_);
+    waitingLayer_->startWaiting(WAITING_DARKNESS);
+}
+
+void PlayerLevelScene::onFileTaskSuccess(const DownloadTask& task) {
+    if (task.identifier == LIST_TASK) {
+        initServerList();
+        initLocalList();
+        initLevels();
+    } else if (acceptFetchedNotice()) {
+        onButtonInfoClick();
+    }
+}
+
+void PlayerLevelScene::onTaskError(const DownloadTask& task, const DownloadError& error) {
+    if (task.identifier != LIST_TASK)
+        return;
+    initLocalList();
+    initLevels();
+
+    DialogMessageBox* box = DialogMessageBox::create(MESSAGE_BOX_NOTICE, downloadErrorText(error));
+    if (listing_.isEmpty())
+        box->callbackOK = [this] { leaveForTitle(); };
+    addChild(box, Z_DIALOG);
+}
+
+void PlayerLevelScene::initServerList() {
+    const Json list = Json::load(downloadPath(SERVER_LIST_FILE));
+    listing_.addServerList(list.root());
+}
+
+void PlayerLevelScene::initLocalList() {
+    const Json list = Json::load(downloadPath(PLAYER_LEVEL_LIST_FILE));
+    listing_.addLocalList(list.root(), DataManager::getInstance()->playerLevelConfigs);
+}
+
+void PlayerLevelScene::initLevels() {
+    waitingLayer_->stopWaiting();
+    if (listing_.isEmpty())
+        return;
+    listing_.placeEndLast();
+    pages_ = LevelPages::create(listing_, [this](const std::string& key) { onButtonLevelClick(key); });
+    addChild(pages_);
+    scheduleUpdate();
+}
+
+void PlayerLevelScene::update(float dt) {
+    tapTimer_ = std::max(0.0f, tapTimer_ - dt);
+}
+
+void PlayerLevelScene::onTouchBegan(Vec2 point) {
+    if (point.x < contentSize().width - CORNER_SIDE || point.y > CORNER_SIDE)
+        return;
+    if (tapTimer_ <= 0) {
+        tapTimer_ = CORNER_TAP_SECONDS;
+        tapCount_ = 0;
+    }
+    if (++tapCount_ == CORNER_TAPS) {
+        tapCount_ = 0;
+        playSound(SOUND_BUTTON_3);
+        showDialog(DialogDownloadLevel::create());
+    }
+}
+
+void PlayerLevelScene::onButtonLevelClick(const std::string& key) {
+    DataManager::getInstance()->currentLevelKey = key;
+    showDialog(DialogChallengeMode::create(*listing_.find(key)));
+}
+
+void PlayerLevelScene::onButtonInfoClick() {
+    playSound(SOUND_BUTTON_3);
+    DialogDiary* dialog = DialogDiary::create(noticeText());
+    dialog->titleText->setText(textOf(TextId::PLAYER_LEVELS));
+    showDialog(dialog);
+}
+
+void PlayerLevelScene::onButtonBackClick() {
+    playSound(SOUND_BUTTON_3);
+    // An answer during the fade would open a dialog that nobody can read.
+    downloader_.reset();
+    leaveForTitle();
+}
+
+void PlayerLevelScene::onStartLevel() {
+    downloader_.reset();
+    prepareLevelStart();
+    leaveFor(SCENE_LEVEL_SPLASH);
+}
+
+void PlayerLevelScene::onDownloadComplete() {
+    const std::string key = DataManager::getInstance()->currentLevelKey;
+    bookInstalledLevel(key);
+    listing_.markInstalled(key);
+    if (PlayerLevelButton* button = pages_ ? pages_->button(key) : nullptr)
+        button->updateUIForLevelUpdate();
+}
+
+void PlayerLevelScene::showDialog(Node* dialog) {
+    BlurLayer::showOn(*this);
+    addChild(dialog, Z_DIALOG);
+}
+
+} // namespace vq
