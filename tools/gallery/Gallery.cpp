@@ -7,8 +7,9 @@ namespace vq::gallery {
 Gallery::Gallery(std::string outFolder, test::DriverOptions options)
     : outFolder_(std::move(outFolder)), options_(std::move(options)) {}
 
-test::GameDriver& Gallery::launch(const std::string& dataFolder) {
+test::GameDriver& Gallery::launch(const std::string& dataFolder, const std::string& serverUrl) {
     options_.dataFolder = dataFolder;
+    options_.serverUrl = serverUrl;
     game_.reset();
     game_ = std::make_unique<test::GameDriver>(options_);
     return *game_;

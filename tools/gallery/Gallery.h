@@ -13,8 +13,9 @@ class Gallery {
 public:
     Gallery(std::string outFolder, test::DriverOptions options);
 
-    /// Launches the game afresh, on `dataFolder` or else on an empty save folder.
-    test::GameDriver& launch(const std::string& dataFolder = {});
+    /// Launches the game afresh, on `dataFolder` or else on an empty save folder, and with `serverUrl` or else the
+    /// baked site.
+    test::GameDriver& launch(const std::string& dataFolder = {}, const std::string& serverUrl = {});
 
     /// Saves what is on show as `name`.png.
     void shot(std::string_view name);

@@ -1,0 +1,290 @@
+#include "frontend/players/PlayerLevelScene.h"
+
+#include "battle/BattleLayer.h"
+#include "core/DataManager.h"
+#include "core/text/LangManager.h"
+#include "engine/io/Files.h"
+#include "engine/io/ZipWriter.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widget/TextField.h"
+#include "frontend/diary/DialogDiary.h"
+#include "frontend/players/DialogDownloadLevel.h"
+#include "frontend/players/LevelPages.h"
+#include "frontend/players/LevelServer.h"
+#include "frontend/players/LevelSplashScene.h"
+#include "frontend/players/PlayerLevelButton.h"
+#include "frontend/start/DialogChallengeMode.h"
+#include "frontend/title/TitleLayout.h"
+#include "support/Campaign.h"
+#include "support/HttpServer.h"
+#include "support/HudTouches.h"
+#include "support/PlayerLevelTouches.h"
+#include "support/TestLevel.h"
+#include "ui/dialogs/BlurLayer.h"
+#include "ui/dialogs/DialogMessageBox.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using namespace testing;
+
+namespace vq::test {
+namespace {
+
+constexpr Color3 YELLOW{255, 255, 0};
+
+/// The levels k1, k2 and so on, all of one version.
+std::string listOf(int count, int version = 1) {
+    std::string list = "[";
+    for (int level = 1; level <= count; ++level)
+        list += fmt::format(R"({0}{{"f":"k{1}","n":"Listed {1}","a":"Lister","v":{2},"r":2}})", level > 1 ? "," : "",
+                            level, version);
+    return list + "]";
+}
+
+/// A level that is won by waiting for a second.
+std::string packageOf(const std::string& key, const std::string& info, std::vector<ZipEntry> entries = {}) {
+    const TestLevel level = TestLevel({"#####", "#1..#", "#####"}).robot('1').goal(GoalType::HOLD_FOR_TIME, 1);
+    entries.push_back({key + "/map.tmx", level.tmx()});
+    entries.push_back({key + "/info.json", info});
+    entries.push_back({key + "/group_1/robot_1/attributes.json", R"({"hp":10})"});
+    return zipOf(entries);
+}
+
+class PlayerLevelSceneTest : public Test {
+protected:
+    static DataManager& data() { return *DataManager::getInstance(); }
+    static std::string localList() { return files::read(downloadPath("list.json")).value_or(""); }
+
+    [[nodiscard]] LevelPages& pages() const { return *game.shown<LevelPages>(); }
+    [[nodiscard]] std::string textIn(std::string_view name) const { return game.find<Text>(name).text(); }
+
+    void publish(const std::string& key, const std::string& info = R"({"name":"Own"})") {
+        server.serve("/level/" + key + ".zip", packageOf(key, info));
+    }
+    void browse(const std::string& list) {
+        server.serve("/level/list.json", list);
+        openBrowser(game);
+    }
+    void swipe(float distance) {
+        game.drag({640, 360}, {640 + distance, 360}, 3);
+        game.wait(0.5);
+    }
+    /// From the moment a level's start has been asked for until the browser is back. Gives the name on the card.
+    std::string winAndReturn() {
+        await<LevelSplashScene>(game);
+        std::string name = game.shown<Label>()->text();
+        await<BattleLayer>(game);
+        game.wait(2);
+        game.tap("button_play");
+        waitForResult(game);
+        game.tap("button_exit");
+        await<PlayerLevelScene>(game);
+        game.waitForScene();
+        awaitDownload(game);
+        return name;
+    }
+
+    HttpServer server;
+    GameDriver game{{.language = "ch", .serverUrl = server.url()}};
+};
+
+TEST_F(PlayerLevelSceneTest, BrowsesDownloadsWinsUpdatesFetchesByCodeAndPlaysOffline) {
+    publish("k22", R"({"name":"Own","author":"Author","rating":"3"})");
+    browse(listOf(23, 4));
+    EXPECT_THAT(server.requests(), Contains(MatchesRegex(R"(/level/list\.json\?a=[0-9]+)")));
+    ASSERT_EQ(pages().pageCount(), 3);
+    game.tap("button_next_page");
+    game.wait(0.5);
+    swipe(-200);
+    EXPECT_EQ(game.all<PlayerLevelButton>().size(), 3u);
+    EXPECT_EQ(tileOf(game, "k22").versionMarkSprite()->color(), PlayerLevelButton::VERSION_MARK_NOT_DOWNLOADED);
+
+    downloadLevel(game, "k22");
+    EXPECT_EQ(textIn("text_title"), "    Listed 22");
+    EXPECT_EQ(localList(), R"([{"f":"k22","n":"Own","v":4,"a":"Author","r":3}])");
+    EXPECT_EQ(tileOf(game, "k22").nameText()->text(), "Own");
+    EXPECT_EQ(tileOf(game, "k22").versionMarkSprite(), nullptr);
+    game.tap("button_start");
+    EXPECT_EQ(winAndReturn(), "Own");
+    EXPECT_EQ(pages().currentPage(), 2);
+    EXPECT_THAT(tileOf(game, "k22").ratingIcons(), AllOf(SizeIs(3), Each(Property(&Sprite::color, YELLOW))));
+
+    publish("k22", R"({"name":"Better","joystick":"1"})");
+    browse(listOf(23, 5));
+    EXPECT_EQ(tileOf(game, "k22").versionMarkSprite()->color(), PlayerLevelButton::VERSION_MARK_UPDATE);
+    downloadLevel(game, "k22");
+    game.tap("button_close");
+    EXPECT_EQ(localList(), R"([{"f":"k22","n":"Own","v":5,"a":"Author","r":3}])");
+    EXPECT_EQ(tileOf(game, "k22").authorText()->text(), textOf(TextId::ANONYM));
+    EXPECT_THAT(tileOf(game, "k22").ratingIcons(), ElementsAre(Property(&Sprite::color, colors::WHITE)));
+
+    publish("secret_7", R"({"joystick":"1"})");
+    tapCorner(game, 3);
+    game.type("Se-cret _7!秘");
+    game.tap("button_download");
+    EXPECT_EQ(winAndReturn(), textOf(TextId::LEVEL_N));
+    EXPECT_THAT(localList(), EndsWith(R"(,{"f":"secret_7","n":"","v":1,"a":"","r":1,"j":1}])"));
+
+    game.relaunch();
+    EXPECT_FALSE(data().playerLevelConfigs.at("k22").beaten);
+    EXPECT_TRUE(data().playerLevelConfigs.at("secret_7").beaten);
+    server.serve("/level/list.json", "", 503);
+    server.serve("/level/k22.zip", "", 503);
+    openBrowser(game);
+    EXPECT_THAT(textIn("text_message"), StartsWith(textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3, 503\n\n"));
+    game.tap("button_ok");
+    EXPECT_EQ(game.all<PlayerLevelButton>().size(), 2u);
+    downloadLevel(game, "k22");
+    game.tap("button_start");
+    EXPECT_EQ(winAndReturn(), "Better");
+    EXPECT_TRUE(data().playerLevelConfigs.at("k22").beaten);
+}
+
+TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWithItsRecords) {
+    publish("k1");
+    browse(listOf(1));
+    downloadLevel(game, "k1");
+    data().saveCurrentLevelProgress(5000, 2);
+    const std::string list = localList();
+    browse(listOf(1, 2));
+
+    const std::string path = "/level/k1.zip";
+    const std::pair<std::function<void()>, TextId> failures[] = {
+        {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR},
+        {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR},
+        {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR},
+        {[&] { server.serve(path, "<html>"); }, TextId::MESSAGE_INVALID_FILE},
+        {[&] { server.serve(path, zipOf({{"k1/info.json", "{}"}})); }, TextId::MESSAGE_INVALID_FILE}};
+    for (const auto& [arrange, message] : failures) {
+        arrange();
+        downloadLevel(game, "k1");
+        EXPECT_THAT(textIn("text_message"), StartsWith(textOf(message)));
+        game.tap("button_ok");
+        EXPECT_EQ(game.tryFind("button_start"), nullptr);
+        game.tap("button_close");
+        EXPECT_FALSE(game.shown<DialogChallengeMode>() || game.shown<BlurLayer>());
+    }
+    game.relaunch();
+    EXPECT_EQ(localList(), list);
+    EXPECT_EQ(files::read(downloadPath("k1/info.json")), R"({"name":"Own"})");
+    EXPECT_EQ(data().playerLevelConfigs.at("k1").min_time, 5000);
+}
+
+TEST_F(PlayerLevelSceneTest, TheBrowserCanBeLeftWhateverTheServerDoes) {
+    openBrowser(game);
+    game.tap("button_ok");
+    await<TitleLayout>(game);
+
+    for (const char* list : {"[]", "<html>"}) {
+        browse(list);
+        EXPECT_FALSE(game.shown<LevelPages>() || game.shown<DialogMessageBox>()) << list;
+    }
+
+    server.stall("/level/list.json");
+    goTo(game, SCENE_PLAYER_LEVELS);
+    game.tap("button_back");
+    await<TitleLayout>(game);
+    EXPECT_FALSE(data().playerLevelMode);
+}
+
+TEST_F(PlayerLevelSceneTest, ADialogStaysOpenWhileItDownloadsAndMayBeDestroyedMeanwhile) {
+    server.stall("/level/k1.zip");
+    browse(listOf(1));
+    game.tap(tileOf(game, "k1"));
+    game.tap("button_close");
+    EXPECT_TRUE(game.shown<DialogChallengeMode>());
+    EXPECT_EQ(game.tryFind("button_start"), nullptr);
+
+    openBrowser(game);
+    tapCorner(game, 3);
+    game.tap("button_download");
+    EXPECT_EQ(textIn("text_message"), textOf(TextId::MESSAGE_INPUT_LEVEL_NAME));
+    game.tap("button_ok");
+    game.tap("textfield_levelname");
+    game.type("k1");
+    game.tap("button_download");
+    game.tap(Vec2{5, 5});
+    game.tap("button_ok");
+    EXPECT_TRUE(game.shown<DialogDownloadLevel>());
+    goTo(game, START_LAYOUT);
+    EXPECT_FALSE(files::isFile(downloadPath("k1.zip")));
+}
+
+TEST_F(PlayerLevelSceneTest, ANoticeOfAnotherVersionIsShownOnceAndOneThatIsNoNoticeChangesNothing) {
+    const auto visit = [&](const std::string& notice) {
+        server.serve("/level/info.json", notice);
+        browse("[]");
+        EXPECT_TRUE(game.waitInRealTime(
+            [&] { return game.shown<DialogDiary>() || files::isFile(downloadPath(SERVER_NOTICE_FILE)); }));
+        return game.shown<DialogDiary>() ? textIn("text_message") : "(not shown)";
+    };
+    EXPECT_EQ(visit(R"({"v":0,"i":"zero"})"), "(not shown)");
+    EXPECT_EQ(visit(R"({"v":4,"i":")" + std::string(1 << 20, 'x') + "\"}").size(), 8000u);
+    EXPECT_EQ(visit(R"({"v":2,"i":"two"})"), "two");
+    for (const char* notice : {R"({"v":2,"i":"changed"})", "<html>", "[1]"})
+        EXPECT_EQ(visit(notice), "(not shown)") << notice;
+    game.tap("button_info");
+    EXPECT_EQ(textIn("text_message"), "two");
+    EXPECT_EQ(textIn("text_title"), textOf(TextId::PLAYER_LEVELS));
+}
+
+TEST_F(PlayerLevelSceneTest, ASwipeOrANotchTurnsOnePageAndTheViewAlwaysComesToRestOnOne) {
+    data().setPreviousPlayerLevelsPage(5);
+    browse(listOf(11));
+    EXPECT_EQ(pages().currentPage(), 1);
+    EXPECT_EQ(data().previousPlayerLevelsPage, 5);
+    EXPECT_EQ(game.tryFind("button_next_page"), nullptr);
+
+    swipe(-300);
+    swipe(20);
+    EXPECT_EQ(Driver::centerOf(tileOf(game, "k11")), (Vec2{300, 720 * 0.66f}));
+    game.takeSounds();
+    swipe(21);
+    EXPECT_EQ(data().previousPlayerLevelsPage, 0);
+    EXPECT_THAT(game.takeSounds(), ElementsAre(HasSubstr("flip")));
+    EXPECT_EQ(game.tryFind("button_previous_page"), nullptr);
+    EXPECT_EQ(game.find("page_indicator").position(), (Vec2{624, 72}));
+
+    game.wheel({640, 360}, -1);
+    EXPECT_EQ(pages().currentPage(), 1);
+    game.wait(0.5);
+    game.drag(Driver::centerOf(tileOf(game, "k11")), {340, 720 * 0.66f});
+    EXPECT_EQ(pages().currentPage(), 0);
+    EXPECT_FALSE(game.shown<DialogChallengeMode>());
+}
+
+TEST_F(PlayerLevelSceneTest, TheCornerTapsMustComeWithinTwoSeconds) {
+    browse(listOf(1));
+    tapCorner(game, 2);
+    game.wait(2.1);
+    tapCorner(game, 2);
+    EXPECT_FALSE(game.shown<DialogDownloadLevel>());
+    tapCorner(game, 1);
+    EXPECT_TRUE(game.shown<DialogDownloadLevel>());
+}
+
+TEST_F(PlayerLevelSceneTest, NothingThatAStrangerSendsOutgrowsItsTile) {
+    const std::string endless(100'000, 'W');
+    server.serve("/level/a b?#.zip",
+                 packageOf("a b?#", fmt::format(R"({{"name":"{0}","author":"{0}","rating":"99999999999"}})", endless),
+                           {{"a b?#/icon.png", Image(900, 600).encodePng()}}));
+    browse(R"([{"f":"end_of_levels","n":"The end"}, {"f":"a b?#","r":2147483647}])");
+    game.tap(tileOf(game, "end_of_levels"));
+    EXPECT_FALSE(game.shown<DialogChallengeMode>());
+
+    const PlayerLevelButton& tile = tileOf(game, "a b?#");
+    EXPECT_THAT(tile.ratingIcons(), SizeIs(PlayerLevelButton::MAX_STARS));
+    downloadLevel(game, "a b?#");
+    ASSERT_EQ(tile.iconSprite()->contentSize(), (Size{900, 600}));
+    const Rect face{{}, tile.contentSize()};
+    for (const Node* part : tile.children()) {
+        const Rect box = part->boundingBox();
+        EXPECT_TRUE(face.contains(box.origin) && face.contains(box.origin + box.size.at({1, 1})));
+    }
+}
+
+} // namespace
+} // namespace vq::test
