@@ -9,9 +9,9 @@
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/OpeningMovieScene.h"
 #include "frontend/options/OptionsScene.h"
+#include "frontend/players/LevelSplashScene.h"
 #include "frontend/players/PlayerLevelButton.h"
 #include "frontend/players/PlayerLevelScene.h"
-#include "frontend/players/LevelSplashScene.h"
 #include "ui/buttons/ButtonDataPiece.h"
 #include "ui/buttons/PCButton.h"
 

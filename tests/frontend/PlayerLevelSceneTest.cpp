@@ -157,7 +157,10 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWith
         {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR},
         {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR},
         {[&] { server.serve(path, "<html>"); }, TextId::MESSAGE_INVALID_FILE},
-        {[&] { server.serve(path, zipOf({{"k1/info.json", "{}"}})); }, TextId::MESSAGE_INVALID_FILE}};
+        {[&] {
+             server.serve(path, zipOf({{"k1/info.json", "{}"}}));
+         },
+         TextId::MESSAGE_INVALID_FILE}};
     for (const auto& [arrange, message] : failures) {
         arrange();
         downloadLevel(game, "k1");

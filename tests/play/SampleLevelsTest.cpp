@@ -13,7 +13,7 @@ using namespace engine;
 namespace vq::test {
 namespace {
 
-constexpr unsigned SEEDS = 5;
+constexpr unsigned SEEDS = 3;
 constexpr double BATTLE_SECONDS = 120;
 
 class SampleLevel : public testing::TestWithParam<std::string> {

@@ -77,8 +77,9 @@ void LevelPages::addButtons(const LevelListing& listing, const LevelHandler& onL
         const int slot = index % PAGE_SIZE;
 
         PlayerLevelButton* button = PlayerLevelButton::create(*listing.find(key), key != END_OF_LEVELS);
-        button->setPosition({static_cast<float>(page) * pageWidth() + margin + static_cast<float>(slot % COLUMNS) * step,
-                             contentSize().height * (slot < COLUMNS ? UPPER_ROW : LOWER_ROW)});
+        button->setPosition(
+            {static_cast<float>(page) * pageWidth() + margin + static_cast<float>(slot % COLUMNS) * step,
+             contentSize().height * (slot < COLUMNS ? UPPER_ROW : LOWER_ROW)});
         // Only a screen squarer than 4:3 has no room for the whole tile.
         button->scaleToWidth(std::min(button->contentSize().width, step));
         button->setSwallowsTouches(false);

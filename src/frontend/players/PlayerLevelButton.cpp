@@ -130,7 +130,8 @@ void PlayerLevelButton::showAuthor(std::string_view author) {
     const Vec2 place = ICON_CORNER + Vec2{icon.width + AUTHOR_GAP, icon.height / 2};
     authorText_->setText(shownName(author));
     authorText_->setPosition(place);
-    authorText_->scaleToWidth(std::min(authorText_->contentSize().width, contentSize().width - place.x - AUTHOR_MARGIN));
+    authorText_->scaleToWidth(
+        std::min(authorText_->contentSize().width, contentSize().width - place.x - AUTHOR_MARGIN));
 }
 
 void PlayerLevelButton::showRating(int rating, bool joystick) {
@@ -139,7 +140,8 @@ void PlayerLevelButton::showRating(int rating, bool joystick) {
 
     const Vec2 corner = contentSize().at({1, 1});
     if (joystick || rating <= 0) {
-        Sprite* icon = addPicture(joystick ? "ui/rating_joystick.png" : "ui/rating_special.png", corner + SINGLE_ICON_END);
+        Sprite* icon =
+            addPicture(joystick ? "ui/rating_joystick.png" : "ui/rating_special.png", corner + SINGLE_ICON_END);
         icon->setAnchor({1, 0.5f});
         ratingIcons_.push_back(icon);
     } else {

@@ -16,7 +16,7 @@ struct LevelDataConfig;
 class PlayerLevelButton : public engine::Button {
 public:
     /// As many as the tile has room for.
-    static constexpr int MAX_STARS = 7;
+    static constexpr int MAX_STARS = 6;
     static constexpr engine::Color3 VERSION_MARK_NOT_DOWNLOADED{255, 88, 92};
     static constexpr engine::Color3 VERSION_MARK_UPDATE{255, 184, 30};
 

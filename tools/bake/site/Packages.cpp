@@ -34,7 +34,8 @@ std::string pack(const PackageSources& sources) {
     for (const Picture& picture : sources.pictures) {
         entries.push_back({folder + picture.name, encodePng(rasterize(picture, 1))});
         if (picture.hasDoubleSize)
-            entries.push_back({folder + Path(picture.name).stem().string() + "@2x.png", encodePng(rasterize(picture, 2))});
+            entries.push_back(
+                {folder + Path(picture.name).stem().string() + "@2x.png", encodePng(rasterize(picture, 2))});
     }
     std::string archive = engine::zipOf(entries);
     if (archive.empty())

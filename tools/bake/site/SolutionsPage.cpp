@@ -37,7 +37,8 @@ std::string SolutionsPage::body() const {
     std::string& levels = blanks["levels"];
     std::map<int, Path> folders;
     for (const Path& map : filesBelow(content_ / "levels", "map.tmx"))
-        folders[engine::leadingInt(map.parent_path().filename().string().substr(std::size("level")))] = map.parent_path();
+        folders[engine::leadingInt(map.parent_path().filename().string().substr(std::size("level")))] =
+            map.parent_path();
     for (const auto& [number, folder] : folders) {
         index += fmt::format(R"(<a href="#level-{0}">{0:02}</a>)", number);
         levels += level(number, folder);

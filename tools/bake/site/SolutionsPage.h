@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bake/site/Html.h"
 #include "bake/Source.h"
+#include "bake/site/Html.h"
 
 namespace bake {
 

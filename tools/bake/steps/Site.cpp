@@ -27,8 +27,9 @@ void planPages(Plan& plan, const Path& frame) {
             continue;
         }
         plan.add({file, Fingerprint().addFile(file).addFile(frame), [=](Output& output) {
-                      writePage(output, frame, name, readFile(file),
-                                {{"language", "en"}, {"link_en", "#en"}, {"link_ch", "#zh-Hans"}, {"link_ct", "#zh-Hant"}});
+                      writePage(
+                          output, frame, name, readFile(file),
+                          {{"language", "en"}, {"link_en", "#en"}, {"link_ch", "#zh-Hans"}, {"link_ct", "#zh-Hant"}});
                   }});
     }
 }
@@ -40,15 +41,16 @@ void planSolutions(Plan& plan, const Path& frame) {
         for (const Path& file : filesBelow(content / folder))
             inputs.add(file.string()).addFile(file);
 
-    plan.add({content / "site/solutions/page.html", inputs, [=](Output& output) {
-                  const Blanks links{{"link_en", "index.html"}, {"link_ch", "index_ch.html"}, {"link_ct", "index_ct.html"}};
-                  for (const std::string code : {"en", "ch", "ct"}) {
-                      const SolutionsPage page(content, code);
-                      Blanks blanks = links;
-                      blanks["language"] = page.words().at("language");
-                      writePage(output, frame, links.at("link_" + code), page.body(), blanks);
-                  }
-              }});
+    plan.add(
+        {content / "site/solutions/page.html", inputs, [=](Output& output) {
+             const Blanks links{{"link_en", "index.html"}, {"link_ch", "index_ch.html"}, {"link_ct", "index_ct.html"}};
+             for (const std::string code : {"en", "ch", "ct"}) {
+                 const SolutionsPage page(content, code);
+                 Blanks blanks = links;
+                 blanks["language"] = page.words().at("language");
+                 writePage(output, frame, links.at("link_" + code), page.body(), blanks);
+             }
+         }});
 }
 
 } // namespace
