@@ -19,7 +19,7 @@ std::string claimingSize(std::string zip, std::uint32_t size) {
 
 TEST(Archive, ListsInOrderAndReadsByName) {
     const std::string binary("a\0b", 3);
-    const Archive archive(zipOf({{"k/"}, {"k/z.bin", binary}, {"k/地图.tmx", std::string(100'000, 'x')}}));
+    const Archive archive(engine::zipOf({{"k/"}, {"k/z.bin", binary}, {"k/地图.tmx", std::string(100'000, 'x')}}));
     EXPECT_THAT(archive.names(), testing::ElementsAre("k/", "k/z.bin", "k/地图.tmx"));
     EXPECT_EQ(archive.read("k/"), "");
     EXPECT_EQ(archive.read("k/z.bin"), binary);
@@ -29,13 +29,14 @@ TEST(Archive, ListsInOrderAndReadsByName) {
 }
 
 TEST(Archive, RefusesWhatIsNoArchiveOrTooLarge) {
-    const std::string sound = zipOf({{"a", "content"}});
-    std::vector<ZipEntry> crowd;
+    const std::string sound = engine::zipOf({{"a", "content"}});
+    std::vector<engine::ZipEntry> crowd;
     while (crowd.size() <= Archive::MAX_ENTRIES)
         crowd.push_back({std::to_string(crowd.size())});
 
-    for (const std::string& bytes : {std::string(), std::string("<html>Not found</html>"),
-                                     sound.substr(0, sound.size() / 2), claimingSize(sound, 1 << 30), zipOf(crowd)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>Not found</html>"), sound.substr(0, sound.size() / 2),
+          claimingSize(sound, 1 << 30), engine::zipOf(crowd)}) {
         const Archive archive(bytes);
         EXPECT_NE(archive.error(), "") << bytes.size();
         EXPECT_THAT(archive.names(), testing::IsEmpty());
@@ -44,9 +45,9 @@ TEST(Archive, RefusesWhatIsNoArchiveOrTooLarge) {
 }
 
 TEST(Archive, DoesNotHandOutADamagedEntry) {
-    std::string altered = zipOf({{"a", "content"}});
+    std::string altered = engine::zipOf({{"a", "content"}});
     altered.at(altered.find("PK\1\2") - 4) ^= 1;
-    const std::string large = zipOf({{"a", std::string(100'000, 'x')}});
+    const std::string large = engine::zipOf({{"a", std::string(100'000, 'x')}});
 
     for (const std::string& bytes : {altered, claimingSize(large, 10), claimingSize(large, 200'000)}) {
         const Archive archive(bytes);
