@@ -43,7 +43,7 @@ DataManager& reloadSaves() {
 
 } // namespace
 
-TEST(Saves, AreWholeAfterTheGameIsKilledAtAnyMoment) {
+TEST(KilledWhileSaving, leavesTheSavesWhole) {
     test::GameDriver game;
     saveRound(reloadSaves(), 0);
     const std::string robotFolder = reloadSaves().getRobotAIPath(ROBOT);
