@@ -8,7 +8,11 @@ namespace vq {
 class NormalSpeed {
 public:
     NormalSpeed() { engine::frameDriver().setTimeGear(1); }
-    ~NormalSpeed() { engine::frameDriver().setTimeGear(savedTimeGear_); }
+    ~NormalSpeed() {
+        // A dialog may go down with its battle, whose speed must not reach the next one.
+        if (engine::frameDriver().isFixedStep())
+            engine::frameDriver().setTimeGear(savedTimeGear_);
+    }
     NormalSpeed(const NormalSpeed&) = delete;
     NormalSpeed& operator=(const NormalSpeed&) = delete;
 

@@ -103,6 +103,13 @@ TEST_F(Help, holdsTheSpeedAtOneWhileOpenEvenWithoutTopics) {
     close();
     EXPECT_EQ(frameDriver().timeGear(), 3);
     EXPECT_EQ(battle().state, BATTLE_PAUSED);
+
+    open();
+    hud().showComplete(false, false, false);
+    waitForResult(game);
+    game.tap("button_replay");
+    game.waitForScene();
+    EXPECT_EQ(frameDriver().timeGear(), 1) << "a dialog left open must not speed the next battle up";
 }
 
 TEST_F(Help, aPageStacksItsBlocksAndCrawls) {
