@@ -46,8 +46,7 @@ void DialogChallengeMode::showTitle(const LevelDataConfig& level) {
     const std::string name =
         shownName(level.isLocal ? LangManager::getInstance()->getLevelInfoName(level.key, "name") : level.name);
     Text* title = setText("text_title", isPlayerLevel ? "    " + name : fmt::format("{}. {}", level.number, name));
-    if (isPlayerLevel)
-        title->setFont("fonts/syht.ttf");
+    title->setFont(levelTextFont(FONT_TEXT));
     title->scaleToWidth(std::min(title->contentSize().width, mainPanel()->contentSize().width - 2 * TITLE_MARGIN));
 }
 
