@@ -1,0 +1,52 @@
+#include "Gallery.h"
+#include "battle/BattleLayer.h"
+#include "core/DataManager.h"
+#include "support/HudTouches.h"
+#include "support/Solution.h"
+
+#include <fmt/format.h>
+
+namespace vq::gallery {
+namespace {
+
+using namespace test;
+
+constexpr double FADE_SECONDS = 0.6;
+constexpr double MID_FIGHT_SECONDS = 8;
+
+void eachLevel(Gallery& gallery, void (*visit)(Gallery&, GameDriver&, int number)) {
+    GameDriver& game = gallery.launch();
+    for (int number = 1; number <= DataManager::totalLevels; ++number) {
+        storePrograms(number, solutionOf(number));
+        visit(gallery, game, number);
+    }
+}
+
+void showMap(Gallery& gallery, GameDriver& game, int number) {
+    enterCampaignLevel(game, number);
+    game.wait(FADE_SECONDS);
+    gallery.shot(fmt::format("level_{:02}_map", number));
+    BattleLayer::_instance->startGame();
+    game.wait(MID_FIGHT_SECONDS);
+    gallery.shot(fmt::format("level_{:02}_fight", number));
+}
+
+void showTexts(Gallery& gallery, GameDriver& game, int number) {
+    const auto isOver = [] { return BattleLayer::_instance->state != BATTLE_BRIEF; };
+    enterCampaignLevel(game, number, Brief::SHOWN);
+    for (int page = 1; game.waitUntil([&] { return isOver() || game.tryFind("caption"); }) && !isOver(); ++page) {
+        game.wait(FADE_SECONDS);
+        gallery.shot(fmt::format("level_{:02}_brief_{}", number, page));
+        game.tap("caption");
+        game.wait(FADE_SECONDS);
+    }
+    game.tap("button_info");
+    game.wait(FADE_SECONDS);
+    gallery.shot(fmt::format("level_{:02}_info", number));
+}
+
+const Tour LEVELS("levels", [](Gallery& gallery) { eachLevel(gallery, showMap); });
+const Tour BRIEFS("briefs", [](Gallery& gallery) { eachLevel(gallery, showTexts); });
+
+} // namespace
+} // namespace vq::gallery
