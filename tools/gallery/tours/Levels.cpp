@@ -26,7 +26,7 @@ void showMap(Gallery& gallery, GameDriver& game, int number) {
     enterCampaignLevel(game, number);
     game.wait(FADE_SECONDS);
     gallery.shot(fmt::format("level_{:02}_map", number));
-    BattleLayer::_instance->startGame();
+    game.tap("button_play");
     game.wait(MID_FIGHT_SECONDS);
     gallery.shot(fmt::format("level_{:02}_fight", number));
 }
