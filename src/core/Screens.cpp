@@ -2,11 +2,11 @@
 
 #include "battle/BattleScene.h"
 #include "engine/widget/Layout.h"
-#include "frontend/credits/CreditsScene.h"
-#include "frontend/intro/IntroScene.h"
 #include "frontend/main/MainScene.h"
 #include "frontend/map/LevelButton.h"
+#include "frontend/movies/CreditsScene.h"
 #include "frontend/movies/EndingMovieScene.h"
+#include "frontend/movies/IntroScene.h"
 #include "frontend/movies/OpeningMovieScene.h"
 #include "frontend/options/OptionsScene.h"
 #include "frontend/players/LevelSplashScene.h"

@@ -1,7 +1,7 @@
 #include "host/PlayTimer.h"
 
 #include "engine/scene/FrameDriver.h"
-#include "frontend/playtime/PlayTimeLimit.h"
+#include "frontend/menu/PlayTimeLimit.h"
 
 #include <utility>
 

@@ -7,9 +7,9 @@
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
-#include "frontend/credits/CreditsScene.h"
-#include "frontend/intro/IntroScene.h"
 #include "frontend/main/MainScene.h"
+#include "frontend/movies/CreditsScene.h"
+#include "frontend/movies/IntroScene.h"
 #include "frontend/options/OptionsScene.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 #include "battle/control/BattleCamera.h"
 #include "editor/Offers.h"
 #include "engine/io/Files.h"
-#include "frontend/playtime/PlayTimeLimit.h"
+#include "frontend/menu/PlayTimeLimit.h"
 #include "support/HudTouches.h"
 
 using namespace engine;

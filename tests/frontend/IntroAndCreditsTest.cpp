@@ -2,8 +2,8 @@
 #include "core/text/LangManager.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
-#include "frontend/credits/CreditsScene.h"
-#include "frontend/intro/IntroScene.h"
+#include "frontend/movies/CreditsScene.h"
+#include "frontend/movies/IntroScene.h"
 
 namespace vq::test {
 namespace {

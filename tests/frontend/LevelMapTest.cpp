@@ -2,9 +2,9 @@
 #include "core/text/LangManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
-#include "frontend/diary/DialogDiary.h"
+#include "frontend/dialogs/DialogChallengeMode.h"
+#include "frontend/dialogs/DialogDiary.h"
 #include "frontend/map/LevelButton.h"
-#include "frontend/start/DialogChallengeMode.h"
 #include "ui/buttons/ButtonDataPiece.h"
 #include "ui/dialogs/BlurLayer.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/players/LevelPackage.h"
+#include "frontend/download/LevelPackage.h"
 
 #include "engine/io/Files.h"
 #include "support/Folders.h"

@@ -4,8 +4,8 @@
 #include "engine/io/Files.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/widget/Text.h"
+#include "frontend/main/TitleLayout.h"
 #include "frontend/map/LevelMap.h"
-#include "frontend/title/TitleLayout.h"
 #include "support/Campaign.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 #include "core/text/LangManager.h"
 #include "engine/audio/Mixer.h"
 #include "engine/render/MeshNode.h"
-#include "frontend/credits/CreditsScene.h"
+#include "frontend/movies/CreditsScene.h"
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/MovieRobot.h"
 #include "frontend/movies/OpeningMovieScene.h"

@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "engine/scene/FrameDriver.h"
-#include "frontend/title/TitleLayout.h"
+#include "frontend/main/TitleLayout.h"
 #include "support/Campaign.h"
 #include "ui/dialogs/DialogMessageBox.h"
 

@@ -1,7 +1,7 @@
 #include "battle/BattleLayer.h"
 #include "core/DataManager.h"
-#include "frontend/intro/IntroScene.h"
 #include "frontend/map/LevelButton.h"
+#include "frontend/movies/IntroScene.h"
 #include "frontend/movies/OpeningMovieScene.h"
 #include "support/Campaign.h"
 #include "support/EditorDriver.h"

@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "engine/io/Files.h"
-#include "frontend/players/LevelPackage.h"
+#include "frontend/download/LevelPackage.h"
 #include "support/BattleDriver.h"
 #include "support/StickRecording.h"
 

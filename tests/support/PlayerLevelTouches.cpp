@@ -1,9 +1,9 @@
 #include "support/PlayerLevelTouches.h"
 
 #include "engine/scene/FrameDriver.h"
+#include "frontend/download/WaitingOverlay.h"
 #include "frontend/players/LevelPages.h"
 #include "frontend/players/PlayerLevelButton.h"
-#include "frontend/players/WaitingOverlay.h"
 #include "support/Campaign.h"
 
 namespace vq::test {

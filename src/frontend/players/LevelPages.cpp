@@ -2,8 +2,8 @@
 
 #include "core/DataManager.h"
 #include "engine/render/DrawNode.h"
+#include "frontend/download/LevelListing.h"
 #include "frontend/menu/EdgeFade.h"
-#include "frontend/players/LevelListing.h"
 #include "frontend/players/PlayerLevelButton.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "core/text/LangManager.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
-#include "frontend/players/ForeignText.h"
+#include "frontend/download/ForeignText.h"
 
 using namespace engine;
 

@@ -7,9 +7,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widget/Text.h"
+#include "frontend/download/ForeignText.h"
+#include "frontend/download/LevelServer.h"
 #include "frontend/map/LevelButton.h"
-#include "frontend/players/ForeignText.h"
-#include "frontend/players/LevelServer.h"
 #include "ui/buttons/PressPulse.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/net/Downloader.h"
+#include "frontend/download/LevelListing.h"
 #include "frontend/menu/MenuScreen.h"
-#include "frontend/players/LevelListing.h"
 
 namespace vq {
 

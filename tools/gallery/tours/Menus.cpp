@@ -1,5 +1,5 @@
 #include "Gallery.h"
-#include "frontend/playtime/PlayTimeLimit.h"
+#include "frontend/menu/PlayTimeLimit.h"
 #include "support/Campaign.h"
 #include "ui/buttons/ButtonDataPiece.h"
 

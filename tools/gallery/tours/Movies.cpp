@@ -1,6 +1,6 @@
 #include "Gallery.h"
 #include "engine/widget/Text.h"
-#include "frontend/credits/CreditsScene.h"
+#include "frontend/movies/CreditsScene.h"
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/OpeningMovieScene.h"
 

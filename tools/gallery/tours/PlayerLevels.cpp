@@ -1,5 +1,5 @@
 #include "Gallery.h"
-#include "frontend/diary/DialogDiary.h"
+#include "frontend/dialogs/DialogDiary.h"
 #include "frontend/players/LevelPages.h"
 #include "frontend/players/PlayerLevelButton.h"
 #include "support/Campaign.h"

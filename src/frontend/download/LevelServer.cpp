@@ -1,4 +1,4 @@
-#include "frontend/players/LevelServer.h"
+#include "frontend/download/LevelServer.h"
 
 #include "core/Host.h"
 #include "core/save/Paths.h"
@@ -6,7 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/net/Url.h"
-#include "frontend/players/ForeignText.h"
+#include "frontend/download/ForeignText.h"
 
 #include <fmt/core.h>
 

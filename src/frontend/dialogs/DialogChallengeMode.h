@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/players/PackageDownload.h"
+#include "frontend/download/PackageDownload.h"
 #include "ui/dialogs/Dialog.h"
 
 namespace vq {

@@ -1,4 +1,4 @@
-#include "frontend/intro/IntroScene.h"
+#include "frontend/movies/IntroScene.h"
 
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"

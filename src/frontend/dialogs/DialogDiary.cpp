@@ -1,4 +1,4 @@
-#include "frontend/diary/DialogDiary.h"
+#include "frontend/dialogs/DialogDiary.h"
 
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"

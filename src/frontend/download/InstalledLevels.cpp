@@ -1,4 +1,4 @@
-#include "frontend/players/InstalledLevels.h"
+#include "frontend/download/InstalledLevels.h"
 
 #include "core/DataManager.h"
 #include "core/data/PlayerLevelList.h"
@@ -6,8 +6,8 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
-#include "frontend/players/ForeignText.h"
-#include "frontend/players/LevelServer.h"
+#include "frontend/download/ForeignText.h"
+#include "frontend/download/LevelServer.h"
 
 using namespace engine;
 

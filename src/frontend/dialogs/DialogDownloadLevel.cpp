@@ -1,8 +1,8 @@
-#include "frontend/players/DialogDownloadLevel.h"
+#include "frontend/dialogs/DialogDownloadLevel.h"
 
 #include "core/sound/SoundManager.h"
 #include "engine/widget/TextField.h"
-#include "frontend/start/StartLevel.h"
+#include "frontend/menu/StartLevel.h"
 #include "ui/dialogs/BlurEvent.h"
 #include "ui/dialogs/DialogMessageBox.h"
 

@@ -1,11 +1,11 @@
-#include "frontend/players/PackageDownload.h"
+#include "frontend/download/PackageDownload.h"
 
 #include "core/DataManager.h"
 #include "core/data/PlayerLevelList.h"
 #include "engine/io/Files.h"
-#include "frontend/players/LevelPackage.h"
-#include "frontend/players/LevelServer.h"
-#include "frontend/players/WaitingOverlay.h"
+#include "frontend/download/LevelPackage.h"
+#include "frontend/download/LevelServer.h"
+#include "frontend/download/WaitingOverlay.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "frontend/playtime/PlayTimeLimit.h"
+#include "frontend/menu/PlayTimeLimit.h"
 
 #include "engine/scene/FrameDriver.h"
 #include "frontend/main/MainScene.h"

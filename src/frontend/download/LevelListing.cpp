@@ -1,4 +1,4 @@
-#include "frontend/players/LevelListing.h"
+#include "frontend/download/LevelListing.h"
 
 #include "core/data/PlayerLevelList.h"
 

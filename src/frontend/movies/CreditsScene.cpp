@@ -1,4 +1,4 @@
-#include "frontend/credits/CreditsScene.h"
+#include "frontend/movies/CreditsScene.h"
 
 #include "core/sound/SoundManager.h"
 #include "effects/LowPoly.h"

@@ -1,4 +1,4 @@
-#include "frontend/title/TitleLayout.h"
+#include "frontend/main/TitleLayout.h"
 
 #include "core/DataManager.h"
 #include "core/save/Migration.h"

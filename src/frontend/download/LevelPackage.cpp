@@ -1,4 +1,4 @@
-#include "frontend/players/LevelPackage.h"
+#include "frontend/download/LevelPackage.h"
 
 #include "core/data/PlayerLevelList.h"
 #include "engine/io/Archive.h"

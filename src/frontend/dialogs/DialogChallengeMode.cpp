@@ -1,8 +1,8 @@
-#include "frontend/start/DialogChallengeMode.h"
+#include "frontend/dialogs/DialogChallengeMode.h"
 
 #include "core/text/TimeText.h"
-#include "frontend/players/ForeignText.h"
-#include "frontend/start/StartLevel.h"
+#include "frontend/download/ForeignText.h"
+#include "frontend/menu/StartLevel.h"
 #include "ui/dialogs/BlurEvent.h"
 
 #include <fmt/core.h>

@@ -1,4 +1,4 @@
-#include "frontend/players/WaitingOverlay.h"
+#include "frontend/download/WaitingOverlay.h"
 
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
