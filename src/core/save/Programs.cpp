@@ -1,6 +1,7 @@
 // The data store's side of the robots' folders, LEVEL/group_TEAM/robot_INDEX.
 
 #include "core/DataManager.h"
+#include "core/save/SaveFile.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
@@ -19,12 +20,15 @@ std::string programFile(const RobotIdentity& robot, int tag) {
     return robot.isLevelOwned() ? "/ai.json" : fmt::format("/ai_{}.json", tag);
 }
 
-void writeRobotFile(const DataManager& data, const RobotIdentity& robot, const std::string& name,
-                    std::string_view text) {
-    const std::string folder = data.getRobotAIPath(robot);
+bool isWritable(const DataManager& data, const RobotIdentity& robot) {
     const bool isResource = robot.isLevelOwned() && !data.playerLevelMode;
-    if (!isResource && (robot.team == TEAM_PLAYER || files::isFolder(folder)))
-        files::write(folder + name, text);
+    return !isResource && (robot.team == TEAM_PLAYER || files::isFolder(data.getRobotAIPath(robot)));
+}
+
+/// An empty text is a program that has not been written yet.
+bool isDamagedProgram(std::string_view text) {
+    const Json program = Json::parse(text);
+    return !text.empty() && (!program.isValid() || !program["ai"].isArray());
 }
 
 } // namespace
@@ -48,7 +52,8 @@ int DataManager::getRobotAITag(const RobotIdentity& robot) const {
 void DataManager::setRobotAITag(const RobotIdentity& robot, int tag) const {
     Json config;
     config.edit().set("tag", tag);
-    writeRobotFile(*this, robot, CONFIG_FILE, config.text());
+    if (isWritable(*this, robot))
+        files::write(getRobotAIPath(robot) + CONFIG_FILE, config.text());
 }
 
 std::string DataManager::getRobotAIData(const RobotIdentity& robot) const {
@@ -66,7 +71,9 @@ std::string DataManager::getRobotAIData(std::string_view levelKey, int team, int
 }
 
 void DataManager::saveRobotAIData(const RobotIdentity& robot, std::string_view text) const {
-    writeRobotFile(*this, robot, programFile(robot, getRobotAITag(robot)), text);
+    const std::string path = getRobotAIPath(robot) + programFile(robot, getRobotAITag(robot));
+    if (isWritable(*this, robot) && (!isDamagedProgram(files::read(path).value_or("")) || setAside(path)))
+        files::write(path, text);
 }
 
 std::string DataManager::getRobotAttributesData(std::string_view levelKey, int team, int robotIndex) const {

@@ -18,7 +18,7 @@ void SaveFile::update(const std::function<void(JsonEditor)>& change) const {
 }
 
 void SaveFile::write(const Json& document) const {
-    if (isDamaged() && !files::rename(path_, freeNameAside()))
+    if (isDamaged() && !setAside(path_))
         return;
     files::write(path_, document.text());
 }
@@ -30,11 +30,11 @@ bool SaveFile::isDamaged() const {
     return !document.isValid() || !document.root().isObject();
 }
 
-std::string SaveFile::freeNameAside() const {
-    std::string name = path_ + ".damaged";
+bool setAside(const std::string& path) {
+    std::string name = path + ".damaged";
     for (int number = 2; !files::resolve(name).empty(); ++number)
-        name = path_ + ".damaged" + std::to_string(number);
-    return name;
+        name = path + ".damaged" + std::to_string(number);
+    return files::rename(path, name);
 }
 
 } // namespace vq

@@ -27,9 +27,11 @@ public:
     [[nodiscard]] bool isDamaged() const;
 
 private:
-    [[nodiscard]] std::string freeNameAside() const;
-
     std::string path_;
 };
+
+/// Renames a damaged file to "NAME.damaged", or to that with the first free number. False when it is still in its
+/// place.
+[[nodiscard]] bool setAside(const std::string& path);
 
 } // namespace vq
