@@ -70,6 +70,23 @@ void ScrollView::setScrollBarEnabled(bool enabled) {
     updateBar();
 }
 
+void ScrollView::enablePanning(const ScrollBarStyle& style) {
+    if (!panBar_) {
+        panBar_ = make<ScrollBar>();
+        addInnerChild(panBar_, 1);
+    }
+    panBar_->setStyle(style);
+    updateBar();
+}
+
+void ScrollView::setPan(float pan) {
+    if (!panBar_)
+        return;
+    container_->setPositionX(-std::clamp(pan, 0.0f, panRange()));
+    updateBar();
+    panBar_->wake();
+}
+
 void ScrollView::update(float dt) {
     if (dt <= 0)
         return;
@@ -155,12 +172,14 @@ void ScrollView::beginDrag(const Touch& touch) {
     if (drag_ && drag_->finger != touch.id)
         return;
     stopScrolling();
-    drag_ = Drag{.finger = touch.id, .reached = alongAxis(touch.position)};
+    drag_ = Drag{.finger = touch.id, .reached = alongAxis(touch.position), .grip = toLocal(touch.position).x + pan()};
 }
 
 bool ScrollView::continueDrag(const Touch& touch) {
     if (!drag_ || drag_->finger != touch.id || !isTouchEnabled())
         return false;
+    if (continuePan(touch))
+        return true;
     const float moved = alongAxis(touch.position) - drag_->reached;
     if (!drag_->scrolling && std::abs(moved) < DRAG_THRESHOLD)
         return false;
@@ -170,6 +189,17 @@ bool ScrollView::continueDrag(const Touch& touch) {
         send(ScrollEvent::SCROLLING_BEGAN);
     setOffset(offset() + moved);
     return true;
+}
+
+bool ScrollView::continuePan(const Touch& touch) {
+    if (drag_->scrolling || panRange() <= 0)
+        return false;
+    const float wanted = drag_->grip - toLocal(touch.position).x;
+    const float along = std::abs(alongAxis(touch.position) - drag_->reached);
+    drag_->panning = drag_->panning || std::abs(wanted - pan()) >= std::max(DRAG_THRESHOLD, along);
+    if (drag_->panning)
+        setPan(wanted);
+    return drag_->panning;
 }
 
 void ScrollView::endDrag(const Touch& touch) {
@@ -206,6 +236,8 @@ void ScrollView::resizeContainer() {
 
 void ScrollView::updateBar() {
     bar_->show(contentSize(), direction_ == ScrollDirection::VERTICAL, offset(), range());
+    if (panBar_)
+        panBar_->show(contentSize(), false, pan(), panRange());
 }
 
 void ScrollView::send(ScrollEvent event) {

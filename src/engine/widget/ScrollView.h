@@ -38,6 +38,13 @@ public:
     void setScrollBar(const ScrollBarStyle& style);
     void setScrollBarEnabled(bool enabled);
 
+    /// Lets a vertical view whose container is also wider than itself follow a drag that sets out sideways. A bar of
+    /// that style along the lower edge shows that there is more.
+    void enablePanning(const ScrollBarStyle& style);
+    /// Points from the container's left edge to the view's.
+    [[nodiscard]] float pan() const { return -innerPosition().x; }
+    void setPan(float pan);
+
     void onEvent(std::function<void(ScrollEvent)> listener) { listener_ = std::move(listener); }
     /// Hands wheel turns to `handler` in place of scrolling: for a view that turns whole pages.
     void setWheelHandler(std::function<void(float notches)> handler) { wheelHandler_ = std::move(handler); }
@@ -72,6 +79,8 @@ private:
         float travelled = 0; ///< Points since the last step.
         float speed = 0;     ///< Points a second, smoothed.
         bool scrolling = false;
+        float grip = 0; ///< The point of the container's width that stays under a panning finger.
+        bool panning = false;
     };
 
     struct Glide {
@@ -86,6 +95,10 @@ private:
     bool continueDrag(const Touch& touch);
     void endDrag(const Touch& touch);
 
+    /// True once the drag has become a pan.
+    bool continuePan(const Touch& touch);
+
+    [[nodiscard]] float panRange() const { return panBar_ ? innerSize().width - contentSize().width : 0; }
     [[nodiscard]] float alongAxis(Vec2 point) const;
     void glide(float dt);
     void resizeContainer();
@@ -94,6 +107,7 @@ private:
 
     Node* container_;
     ScrollBar* bar_;
+    ScrollBar* panBar_ = nullptr;
     std::function<void(ScrollEvent)> listener_;
     std::function<void(float)> wheelHandler_;
     ScrollDirection direction_ = ScrollDirection::VERTICAL;
