@@ -38,15 +38,14 @@ std::vector<ProgramChip> readChips(JsonView list, ChipCategory category, const C
     return chips;
 }
 
-void readLines(JsonView list, int indent, const ChipCatalogue& catalogue, std::vector<ProgramLine>& lines) {
-    for (const JsonView json : list.items()) {
-        lines.push_back({.indent = indent,
-                         .conditions = readChips(json["conds"], ChipCategory::CHIP_CONDITION, catalogue),
-                         .commands = readChips(json["comds"], ChipCategory::CHIP_COMMAND, catalogue),
-                         .hasChildren = json["children"].isArray()});
-        if (indent < ProgramDocument::MAX_INDENT)
-            readLines(json["children"], indent + 1, catalogue, lines);
-    }
+void readLine(JsonView json, int indent, const ChipCatalogue& catalogue, std::vector<ProgramLine>& lines) {
+    lines.push_back({.indent = indent,
+                     .conditions = readChips(json["conds"], ChipCategory::CHIP_CONDITION, catalogue),
+                     .commands = readChips(json["comds"], ChipCategory::CHIP_COMMAND, catalogue),
+                     .hasChildren = json["children"].isArray()});
+    if (indent < ProgramDocument::MAX_INDENT)
+        for (const JsonView child : json["children"].items())
+            readLine(child, indent + 1, catalogue, lines);
 }
 
 struct StoredParameters {
@@ -79,17 +78,20 @@ public:
         while (nextIsBelow(parentIndent)) {
             const ProgramLine& line = rest_.front();
             rest_ = rest_.subspan(1);
-            JsonEditor json = list.append().setEmptyObject();
-            for (const ProgramChip& chip : line.conditions)
-                writeChip(json.member("conds").append(), chip.info);
-            for (const ProgramChip& chip : line.commands)
-                writeChip(json.member("comds").append(), chip.info);
-            if (line.hasChildren || nextIsBelow(line.indent))
-                writeLines(json.member("children").setEmptyArray(), line.indent);
+            saveLine(list.append().setEmptyObject(), line);
         }
     }
 
 private:
+    void saveLine(JsonEditor json, const ProgramLine& line) {
+        for (const ProgramChip& chip : line.conditions)
+            writeChip(json.member("conds").append(), chip.info);
+        for (const ProgramChip& chip : line.commands)
+            writeChip(json.member("comds").append(), chip.info);
+        if (line.hasChildren || nextIsBelow(line.indent))
+            writeLines(json.member("children").setEmptyArray(), line.indent);
+    }
+
     [[nodiscard]] bool nextIsBelow(int indent) const { return !rest_.empty() && rest_.front().indent > indent; }
 
     void writeChip(JsonEditor json, const ChipInfo& chip) {
@@ -115,7 +117,8 @@ std::optional<ProgramDocument> ProgramDocument::parse(std::string_view text, con
     if (!json.isValid() || !json.root().isObject())
         return std::nullopt;
     ProgramDocument document;
-    readLines(json["ai"], 0, catalogue, document.lines);
+    for (const JsonView line : json["ai"].items())
+        readLine(line, 0, catalogue, document.lines);
     return document;
 }
 

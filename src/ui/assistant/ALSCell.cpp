@@ -30,10 +30,31 @@ constexpr float DIM_BRIGHTNESS = 0.7f;
 constexpr float WANDER_BRIGHTNESS = 0.2f;
 constexpr float SPARK_BRIGHTNESS = 0.4f;
 
+/// Seconds, drawn afresh by each cell so that no two keep time.
+struct RandomTime {
+    float least = 0;
+    float most = 0;
+
+    [[nodiscard]] float draw() const { return sharedRandom().between(least, most); }
+};
+
 constexpr float RANDOM_FLASH_MIN_TIME = 0;
 constexpr float RANDOM_FLASH_MAX_TIME = 3;
 constexpr float FLASH_TIME = 0.5f;
 constexpr float SPARK_FLASH_TIME = 0.33f;
+constexpr RandomTime GATHER_FLASH_TIME{0.1f, FLASH_TIME};
+
+// Until the next flash.
+constexpr RandomTime FLASH_PAUSE{RANDOM_FLASH_MIN_TIME, RANDOM_FLASH_MAX_TIME};
+constexpr RandomTime GATHER_FLASH_PAUSE{0, 2};
+constexpr RandomTime SPARK_FLASH_PAUSE{0, 0.67f};
+constexpr RandomTime FIRST_WANDER_FLASH_PAUSE{0, 10};
+constexpr RandomTime WANDER_FLASH_PAUSE{5, 10};
+
+constexpr RandomTime LIGHT_DELAY{0, 0.5f};
+constexpr RandomTime FADE_OUT_DELAY{0, 0.2f};
+constexpr RandomTime REST_TIME{1, 5};
+constexpr RandomTime FLIGHT_TIME{1, 10};
 
 float between(float low, float high) {
     return sharedRandom().between(low, high);
@@ -65,7 +86,7 @@ bool ALSCell::init(std::string_view frame, AssistantState state) {
         setColor(currentColor_);
         setTargetColor(currentColor_, minOpacity);
         flashDuration_ = FLASH_TIME;
-        flashTimer_ = between(0, 10);
+        flashTimer_ = FIRST_WANDER_FLASH_PAUSE.draw();
     }
     setOpacity(0);
     setState(state);
@@ -82,17 +103,17 @@ void ALSCell::setState(AssistantState state) {
         currentColor_ = COLOR_ON;
         setColor(COLOR_ON);
         opacityFactor_ = 1;
-        lightUpDelay_ = between(0, 0.5f);
+        lightUpDelay_ = LIGHT_DELAY.draw();
         setTargetColor(COLOR_ON, MAX_OPACITY);
         break;
     case ALS_DIM:
         opacityFactor_ = DIM_BRIGHTNESS;
-        dimAfter(between(0, 0.5f));
-        flashTimer_ = between(RANDOM_FLASH_MIN_TIME, RANDOM_FLASH_MAX_TIME);
+        dimAfter(LIGHT_DELAY.draw());
+        flashTimer_ = FLASH_PAUSE.draw();
         break;
     case ALS_GATHER: startGathering(); break;
     case ALS_WANDER: startWandering(); break;
-    case ALS_FADE_OUT: setTargetColor(COLOR_OFF, 0, between(0, 0.2f)); break;
+    case ALS_FADE_OUT: setTargetColor(COLOR_OFF, 0, FADE_OUT_DELAY.draw()); break;
     default: opacityFactor_ = 1;
     }
 }
@@ -122,19 +143,19 @@ void ALSCell::setWorkState(CellWorkState work) {
     switch (work) {
     case WORK_FLOAT:
         targetOpacity_ = 0;
-        workTimer_ = between(1, 5);
+        workTimer_ = REST_TIME.draw();
         break;
     case WORK_MOVE:
         arrived_ = false;
         spritePos_ = visibleSize().at({between(0, 1), between(0, 1)});
         opacityFactor_ = WANDER_BRIGHTNESS;
-        workTimer_ = between(1, 10);
+        workTimer_ = FLIGHT_TIME.draw();
         break;
     case WORK_SPARK:
         flashDuration_ = SPARK_FLASH_TIME;
         flashTimer_ = 0;
         opacityFactor_ = SPARK_BRIGHTNESS;
-        workTimer_ = between(1, 5);
+        workTimer_ = REST_TIME.draw();
         break;
     }
 }
@@ -257,17 +278,17 @@ void ALSCell::updateRandomFlash(float dt) {
 void ALSCell::startFlash() {
     flashDuration_ = FLASH_TIME;
     if (state_ == ALS_GATHER) {
-        flashTimer_ = between(0, 2);
-        flashDuration_ = between(0.1f, FLASH_TIME);
+        flashTimer_ = GATHER_FLASH_PAUSE.draw();
+        flashDuration_ = GATHER_FLASH_TIME.draw();
     } else if (state_ != ALS_WANDER) {
-        flashTimer_ = between(RANDOM_FLASH_MIN_TIME, RANDOM_FLASH_MAX_TIME);
+        flashTimer_ = FLASH_PAUSE.draw();
     } else if (workState_ == WORK_SPARK) {
-        flashTimer_ = between(0, 0.67f);
+        flashTimer_ = SPARK_FLASH_PAUSE.draw();
         flashDuration_ = SPARK_FLASH_TIME;
         if (owner)
             owner->burstSpark(*this);
     } else {
-        flashTimer_ = between(5, 10);
+        flashTimer_ = WANDER_FLASH_PAUSE.draw();
     }
     setTargetColor(COLOR_ON, MAX_OPACITY);
 }

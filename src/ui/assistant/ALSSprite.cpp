@@ -25,10 +25,15 @@ constexpr int SPARK_CAPACITY = 500;
 constexpr float DIM_DURATION = 1;
 constexpr int LAST_SMALL_TALK_LINE = 35;
 constexpr int RANDOM_FACE_TRIES = 100;
+/// The cells of a face change one by one within these times; twice as slowly for a face that talks.
+constexpr float FACE_LIGHT_SPREAD = 0.15f;
+constexpr float FACE_DIM_SPREAD = 0.25f;
 
 /// These faces have their eyes in the cells below.
 constexpr std::array BLINKING_FACES{1, 2, 6, 10};
 constexpr std::array UPPER_EYE_CELLS{2 * EMOJI_SIDE + 2, 2 * EMOJI_SIDE + 6};
+constexpr float MIN_BLINK_INTERVAL = 1;
+constexpr float MAX_BLINK_INTERVAL = 10;
 constexpr float BLINK_PHASE_TIME = 0.1f;
 constexpr float BLINK_DELAY = 0.01f;
 constexpr float BLINK_CHANGE_SPEED = 10;
@@ -38,6 +43,8 @@ constexpr float BACKGROUND_OPACITY = 200;
 constexpr float BACKGROUND_FADE_IN_RATE = 255 * 2;
 constexpr float BACKGROUND_FADE_OUT_RATE = 255 * 4;
 constexpr int FRAMES_PER_GLINT = 7;
+constexpr float GLINT_FADE_IN_TIME = 0.2f;
+constexpr float GLINT_FADE_OUT_TIME = 1;
 
 constexpr std::array VOICES{SOUND_UI_MESSAGE_1, SOUND_UI_MESSAGE_5, SOUND_UI_MESSAGE_6};
 constexpr float BUBBLE_GAP = 20;
@@ -58,7 +65,7 @@ bool canBlink(int faceId) {
 }
 
 float randomBlinkInterval() {
-    return sharedRandom().between(1.0f, 10.0f);
+    return sharedRandom().between(MIN_BLINK_INTERVAL, MAX_BLINK_INTERVAL);
 }
 
 Action* bob(float height) {
@@ -150,9 +157,9 @@ void ALSSprite::applyFace(int faceId) {
     const float slowness = state_ == ALS_TALK ? 2 : 1;
     for (int index = 0; index < CELL_COUNT; ++index) {
         if (grid[index] != 0)
-            cells_[index]->lightAfter(sharedRandom().between(0.0f, 0.15f * slowness));
+            cells_[index]->lightAfter(sharedRandom().between(0.0f, FACE_LIGHT_SPREAD * slowness));
         else
-            cells_[index]->dimAfter(sharedRandom().between(0.0f, 0.25f * slowness));
+            cells_[index]->dimAfter(sharedRandom().between(0.0f, FACE_DIM_SPREAD * slowness));
     }
 }
 
@@ -332,7 +339,8 @@ void ALSSprite::maybeAddGlint() {
     glint->setPosition(cell->position());
     glint->setColor(ALSCell::COLOR_OFF);
     glint->setOpacity(0);
-    glint->runAction(act::sequence({act::fadeIn(0.2f), act::fadeOut(1), act::removeSelf()}));
+    glint->runAction(
+        act::sequence({act::fadeIn(GLINT_FADE_IN_TIME), act::fadeOut(GLINT_FADE_OUT_TIME), act::removeSelf()}));
     batch_->addChild(glint);
 }
 

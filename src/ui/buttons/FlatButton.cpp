@@ -17,6 +17,10 @@ constexpr std::size_t DATA_LABEL_LENGTH = 6;
 constexpr Vec2 LINE_OFFSET{0, 13};
 constexpr float FRAME_FADE_SECONDS = 0.1f;
 constexpr float LABEL_FADE_SECONDS = 0.2f;
+/// In item widths: the icon, and half as much again after the caption.
+constexpr float EXPANDED_ROOM = 1.5f;
+constexpr float BADGE_OVERHANG = 2;
+constexpr int Z_FRAME = 1;
 constexpr int Z_CONTENT = 2;
 constexpr int Z_BADGE = 3;
 
@@ -48,7 +52,7 @@ bool FlatButton::init(const FlatButtonData& data, Size itemSize) {
     selectionFrame_ = NineSliceSprite::create("common/flat_button_selected.png");
     selectionFrame_->setAnchor({});
     selectionFrame_->setVisible(selected);
-    image(BUTTON_NORMAL)->addChild(selectionFrame_, 1);
+    image(BUTTON_NORMAL)->addChild(selectionFrame_, Z_FRAME);
 
     if (hasIcon_) {
         Sprite* icon = Sprite::create(data.iconImage);
@@ -59,7 +63,7 @@ bool FlatButton::init(const FlatButtonData& data, Size itemSize) {
     if (data.isNew) {
         Sprite* badge = Sprite::create("common/new_label_corner.png");
         badge->setAnchor({0, 1});
-        badge->setPosition({-2, itemSize.height + 2});
+        badge->setPosition({-BADGE_OVERHANG, itemSize.height + BADGE_OVERHANG});
         addChild(badge, Z_BADGE);
     }
     addLabels(data);
@@ -152,7 +156,7 @@ std::vector<Label*> FlatButton::labels() const {
 float FlatButton::measureExpandedWidth() const {
     const float widest = std::max(caption_ && hasIcon_ ? caption_->contentSize().width : 0,
                                   dataLabel_ ? dataLabel_->contentSize().width : 0);
-    return widest > 0 ? 1.5f * itemSize_.width + widest : itemSize_.width;
+    return widest > 0 ? EXPANDED_ROOM * itemSize_.width + widest : itemSize_.width;
 }
 
 void FlatButton::showLabels(bool shown, bool fade) {

@@ -89,7 +89,7 @@ void FlatButtonBox::update(float dt) {
 
 void FlatButtonBox::addItem(const FlatButtonData& record) {
     Item& item = items_.emplace_back(Item{FlatButton::create(record, itemSize_)});
-    item.button->onClick([this, button = item.button] { onPress(button); });
+    item.button->onClick([this, button = item.button] { onItemClick(button); });
     addChild(item.button, Z_ITEM);
     if (record.selected)
         selectedButton = item.button;
@@ -97,7 +97,7 @@ void FlatButtonBox::addItem(const FlatButtonData& record) {
         return;
     item.editButton = FlatButton::create(
         {.id = record.id, .colourStyle = FLAT_WHITE, .iconImage = "common/icon_edit_25.png"}, itemSize_);
-    item.editButton->onClick([this] { onPress(nullptr); });
+    item.editButton->onClick([this] { onEditClick(); });
     item.revealOffset = record.selected ? itemSize_.width : 0;
     addChild(item.editButton, Z_EDIT_BUTTON);
 }
@@ -136,15 +136,16 @@ void FlatButtonBox::updateGlow() {
     glow_->setPosition(item->button->position() + Vec2{-GLOW_MARGIN, GLOW_MARGIN});
 }
 
-/// `chosen` is null for an edit button, which leaves the selection alone.
-void FlatButtonBox::onPress(FlatButton* chosen) {
+void FlatButtonBox::onItemClick(FlatButton* chosen) {
+    for (const Item& item : items_)
+        item.button->setIsSelected(item.button == chosen);
+    selectedButton = chosen;
+    reportPress();
+}
+
+void FlatButtonBox::reportPress() {
     playSound(SOUND_BUTTON_1);
     hideGuideArrow();
-    if (chosen) {
-        for (const Item& item : items_)
-            item.button->setIsSelected(item.button == chosen);
-        selectedButton = chosen;
-    }
     EVENT_BUTTON_SELECTED.send(*this);
 }
 

@@ -48,7 +48,9 @@ private:
     [[nodiscard]] const Item* selectedItem() const;
     void slideEditButton(Item& item, float dt) const;
     void updateGlow();
-    void onPress(FlatButton* chosen);
+    void onItemClick(FlatButton* chosen);
+    void onEditClick() { reportPress(); }
+    void reportPress();
 
     std::vector<Item> items_;
     int columns_ = 3;

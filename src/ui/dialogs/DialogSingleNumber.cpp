@@ -8,7 +8,8 @@ namespace vq {
 
 bool DialogSingleNumber::init(const void* context) {
     loadFrame("common/SceneSingleNumber.csb", context);
-    for (int number = 1; number <= 9; ++number)
+    constexpr int LAST_NUMBER = 9;
+    for (int number = 1; number <= LAST_NUMBER; ++number)
         requireNode<Widget>(container(), "button_" + std::to_string(number))->onClick([=, this] {
             onItemClick(number);
         });
