@@ -29,10 +29,10 @@ TEST(Indents, ChildrenAreTheDirectOnes) {
 
 TEST(Indents, DraggingTooFarRightUnnests) {
     const Ints indents{0, 1, 0};
-    EXPECT_EQ(draggedIndent(indents, 2, 2), 2);
-    EXPECT_EQ(draggedIndent(indents, 2, 3), 0);
-    EXPECT_EQ(draggedIndent(indents, 2, -1), 0);
-    EXPECT_EQ(draggedIndent(indents, 0, 1), 0);
+    EXPECT_EQ(getDraggingLineIndent(indents, 2, 2), 2);
+    EXPECT_EQ(getDraggingLineIndent(indents, 2, 3), 0);
+    EXPECT_EQ(getDraggingLineIndent(indents, 2, -1), 0);
+    EXPECT_EQ(getDraggingLineIndent(indents, 0, 1), 0);
 }
 
 TEST(LineLayout, SectionsFollowOneAnother) {

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 #include "battle/control/BattleCamera.h"
+#include "core/sound/SoundManager.h"
 #include "editor/Offers.h"
 #include "engine/io/Files.h"
 #include "frontend/menu/PlayTimeLimit.h"
@@ -130,6 +131,57 @@ TEST_F(ProgramWindow, WidensOverTheMapAndKeepsItsScroll) {
     EXPECT_TRUE(game.battle().camera().isDebugMode());
 }
 
+TEST_F(ProgramWindow, ALineLongerThanTheWidenedWindowIsDraggedIntoReach) {
+    const auto longLine = [this](int conditions, std::vector<ProgramChip> commands) {
+        return ProgramDocument{
+            {{.conditions = std::vector<ProgramChip>(conditions, {.info = sees}), .commands = std::move(commands)}}}
+            .text();
+    };
+    open(longLine(20, {}));
+    editor.addChip(1, fire());
+    editor.addChip(1, chase);
+    EXPECT_GT(editor.list().pan(), 0);
+    editor.drag(commandChip(1, 1), Driver::centerOf(commandChip(1, 0)));
+    editor.drag(conditionChip(1, 19), {600, 200});
+    EXPECT_EQ(editor.text(), longLine(19, {{.info = chase}, {.info = fire()}}));
+
+    editor.tap("editor_collapse");
+    play();
+    const float before = editor.list().pan();
+    const Vec2 overAChip{300, editor.pointAt(1).y};
+    game.drag(overAChip, overAChip - Vec2{200, 10});
+    EXPECT_NEAR(editor.list().pan(), before + 200, 0.01) << "the live view pans from anywhere";
+    show(2);
+    EXPECT_EQ(editor.list().innerSize().width, editor.list().contentSize().width);
+    EXPECT_EQ(editor.list().pan(), 0);
+}
+
+TEST_F(ProgramWindow, WhatAddsClicksAndWhatRemovesOrClosesSoundsDifferent) {
+    open(program({{fire()}, {stand}}));
+    const auto soundOf = [this](SoundId sound) {
+        game.takeSounds();
+        playSound(sound);
+        return game.takeSounds();
+    };
+    const auto click = soundOf(SOUND_BUTTON_1);
+    const auto removal = soundOf(SOUND_BUTTON_3);
+    ASSERT_NE(click, removal);
+
+    for (const char* button :
+         {"button_addline", "editor_undo", "editor_redo", "editor_copy", "tag_1", "editor_expand"}) {
+        editor.tap(button);
+        EXPECT_EQ(game.takeSounds(), click) << button;
+    }
+    editor.tap("editor_collapse");
+    EXPECT_EQ(game.takeSounds(), removal);
+    editor.drag(commandChip(1), OUTSIDE);
+    EXPECT_EQ(game.takeSounds(), removal);
+    editor.drag(editor.line(2), OUTSIDE);
+    EXPECT_EQ(game.takeSounds(), removal);
+    editor.close();
+    EXPECT_EQ(game.takeSounds(), removal);
+}
+
 TEST_F(ProgramWindow, TheHintMakesWayForAFourthLine) {
     open(program({{}, {}, {}}));
     EXPECT_TRUE(game.tryFind("hint"));
@@ -198,6 +250,29 @@ TEST_F(ProgramWindow, LeavesARemovedRobotAloneAndStillSaves) {
     editor.close();
     EXPECT_EQ(robot->chipCount, 2);
     EXPECT_EQ(stored(), program({{stand}}));
+}
+
+TEST_F(ProgramWindow, ADamagedProgramIsSetAsideAndASoundOneIsNot) {
+    open(program({{fire()}}));
+    const std::string file = DataManager::getInstance()->getRobotAIPath({.robotIndex = 1}) + "/ai_1.json";
+    editor.addLine();
+    editor.close();
+    EXPECT_FALSE(files::isFile(file + ".damaged"));
+
+    for (const auto& [text, suffix] : {std::pair{R"({"ai":[{"comds":)", ".damaged"}, {R"({"ai":7})", ".damaged2"}}) {
+        files::write(file, text);
+        show(1);
+        editor.close();
+        EXPECT_EQ(files::read(file + suffix), text);
+        EXPECT_EQ(stored(), R"({"ai":[]})");
+    }
+}
+
+TEST_F(ProgramWindow, ADamagedProgramLeavesALineToWriteOnWhereNoneCanBeAdded) {
+    open("{", {{"ban_module", "2,4"}});
+    editor.addChip(1, fire());
+    editor.close();
+    EXPECT_EQ(stored(), program({{fire()}}));
 }
 
 TEST_F(ProgramWindow, ShowsWhatCanBeReadOfADamagedProgram) {

@@ -53,6 +53,7 @@ void EditorDriver::enterProgram(std::string_view text) {
 
 void EditorDriver::addLine() {
     scrollTo(list().lineCount() + 1);
+    panTo(list().addLineButton());
     tap("button_addline");
 }
 
@@ -62,7 +63,7 @@ void EditorDriver::addChip(int number, const ChipInfo& chip) {
     require(button != nullptr, "offers no conditions here");
     if (!list().hitTest(Driver::centerOf(*button) + Vec2{RIGHT_MARGIN, 0}) && window().editorWidth() == EDITOR_HALF)
         tap("editor_expand");
-    require(list().hitTest(Driver::centerOf(*button)), "is too narrow for the line");
+    panTo(*button);
 
     game_.tap(*button);
     enterChip(game_, chip);
@@ -113,6 +114,19 @@ void EditorDriver::scrollTo(int number) {
         game_.step(FRAMES_TO_KILL_INERTIA);
         game_.release();
         require(middle.y - pointAt(number).y != away, "does not scroll");
+    }
+}
+
+void EditorDriver::panTo(const Node& node) {
+    const float width = list().contentSize().width;
+    const auto place = [&] { return list().toLocal(Driver::centerOf(node)).x; };
+    for (float x = place(); x < 0 || x > width - RIGHT_MARGIN; x = place()) {
+        // No chip reaches the edge between two rows.
+        const Vec2 grip{Driver::centerOf(list()).x,
+                        pointAt(std::min(list().slotAt(Driver::centerOf(list())), list().lineCount()) + 1).y + ROW / 2 -
+                            1};
+        game_.drag(grip, grip + Vec2{(x < 0 ? width : -width) / 3, 0});
+        require(place() != x, "does not pan");
     }
 }
 

@@ -32,6 +32,8 @@ public:
     void drop();
     void drag(const engine::Node& widget, engine::Vec2 point);
     void scrollTo(int number);
+    /// Drags the list sideways until the node is in view.
+    void panTo(const engine::Node& node);
     void waitForRest();
 
     [[nodiscard]] AIWindow& window() const;

@@ -10,6 +10,7 @@
 #include "editor/window/LineList.h"
 #include "engine/action/Actions.h"
 #include "engine/render/NineSliceSprite.h"
+#include "engine/scene/FrameDriver.h"
 #include "engine/text/Label.h"
 #include "ui/buttons/PCButton.h"
 
@@ -138,6 +139,10 @@ LineLayout DraggableLine::layout() const {
     return LineLayout::of(parts, static_cast<int>(conditions_.chips.size()), static_cast<int>(commands_.chips.size()));
 }
 
+float DraggableLine::pictureWidth() const {
+    return std::ceil(std::min(lineWidth(), visibleSize().width));
+}
+
 void DraggableLine::updateButtonPosition(bool animated) {
     const auto place = [animated](Section& section, const LineLayout::Section& places) {
         if (!section.label)
@@ -168,11 +173,13 @@ void DraggableLine::setIsSelected(bool selected) {
 
 void DraggableLine::showBackground(bool shown) {
     background_->setVisible(shown);
-    if (shown) {
-        const float room = AIWindow::_instance->lineList().contentSize().width - homePosition().x;
-        background_->setContentSize(
-            {std::max(room - BACKGROUND_POSITION.x, HANDLE_WIDTH), background_->contentSize().height});
-    }
+    if (shown)
+        updateLineBackgroundSize();
+}
+
+void DraggableLine::updateLineBackgroundSize() {
+    const float room = AIWindow::_instance->lineList().innerSize().width - homePosition().x - BACKGROUND_POSITION.x;
+    background_->setContentSize({std::max(room, HANDLE_WIDTH), background_->contentSize().height});
 }
 
 void DraggableLine::showSections(bool shown) {

@@ -54,6 +54,8 @@ public:
     [[nodiscard]] engine::Vec2 getCommandButtonPosition() const { return commands_.addButton->position(); }
     /// Up to the right end of all that it shows.
     [[nodiscard]] float lineWidth() const { return layout().width; }
+    /// As much of that as a snapshot needs: whole points, and no more than the screen can show.
+    [[nodiscard]] float pictureWidth() const;
 
     // Looks.
 
@@ -96,6 +98,7 @@ private:
     [[nodiscard]] LineLayout layout() const;
     void showSections(bool shown);
     void showBackground(bool shown);
+    void updateLineBackgroundSize();
     void dimLabels(bool dim);
     [[nodiscard]] bool accepts(const DraggableButton& chip) const;
 

@@ -29,7 +29,7 @@ void LineOperations::addButton(const std::string& frame, std::function<void()> h
 }
 
 void LineOperations::addPicture(DraggableLine& line, std::function<void()> handler) {
-    const Size size{std::floor(line.lineWidth()), DraggableLine::LINE_HEIGHT};
+    const Size size{line.pictureWidth(), DraggableLine::LINE_HEIGHT};
     RenderTexture* picture = snapshotOf(line, {{DraggableLine::HANDLE_WIDTH, 0}, size});
     picture->sprite()->setShader(Shader::load("line_dark", "shaders/gray.vsh", "shaders/dark.fsh"));
     append(picture, size.width);

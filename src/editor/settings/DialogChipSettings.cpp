@@ -85,31 +85,21 @@ bool DialogChipSettings::init() {
     return true;
 }
 
-template <class Sender, class Handler>
-void DialogChipSettings::whileEditing(Event<Sender>& event, Handler handler) {
+template <class Sender>
+void DialogChipSettings::whileEditing(Event<Sender>& event, void (DialogChipSettings::*handler)(Sender)) {
     connections_.push_back(event.listen([this, handler](Sender sender) {
         if (isEditing())
-            handler(sender);
+            (this->*handler)(sender);
     }));
 }
 
 void DialogChipSettings::listen() {
-    whileEditing(EVENT_BUTTON_SELECTED, [this](FlatButtonBox& box) { onButtonSelected(box); });
-    whileEditing(EVENT_SWITCH_SELECTED, [this](const FlatSwitch& control) { chip().data = control.isOn ? "1" : "0"; });
-    whileEditing(EVENT_VALUE_CHANGED,
-                 [this](const ValueSlider& slider) { chip().param = static_cast<int>(slider.value); });
-    whileEditing(EVENT_SET_WAYPOINT, [this](const DialogWaypoint& dialog) {
-        chip().data = dialog.pathLabel->text();
-        onButtonDoneClick();
-    });
-    whileEditing(EVENT_SET_SINGLE_WAYPOINT, [this](const DialogSingleWaypoint& dialog) {
-        chip().data = dialog.chosenLetter;
-        onButtonDoneClick();
-    });
-    whileEditing(EVENT_SET_WAYPOINT_DISTANCE, [this](const DialogWaypointDistance&) {
-        panels_.showExpression(chip());
-        onButtonDoneClick();
-    });
+    whileEditing(EVENT_BUTTON_SELECTED, &DialogChipSettings::onButtonSelected);
+    whileEditing(EVENT_SWITCH_SELECTED, &DialogChipSettings::onSwitchSelected);
+    whileEditing(EVENT_VALUE_CHANGED, &DialogChipSettings::onValueChanged);
+    whileEditing(EVENT_SET_WAYPOINT, &DialogChipSettings::onSetWaypoint);
+    whileEditing(EVENT_SET_SINGLE_WAYPOINT, &DialogChipSettings::onSetSingleWaypoint);
+    whileEditing(EVENT_SET_WAYPOINT_DISTANCE, &DialogChipSettings::onSetWaypointDistance);
 }
 
 void DialogChipSettings::setTarget(DraggableButton* chip, bool isNew) {
@@ -215,6 +205,29 @@ void DialogChipSettings::onButtonSelected(FlatButtonBox& box) {
     else if (item.expandFinished && chip().is(MoveMode::PATHFINDING))
         openWaypointDialog(DialogSingleWaypoint::create(chip().data));
     explainChip();
+}
+
+void DialogChipSettings::onSwitchSelected(const FlatSwitch& control) {
+    chip().data = control.isOn ? "1" : "0";
+}
+
+void DialogChipSettings::onValueChanged(const ValueSlider& slider) {
+    chip().param = static_cast<int>(slider.value);
+}
+
+void DialogChipSettings::onSetWaypoint(const DialogWaypoint& dialog) {
+    chip().data = dialog.pathLabel->text();
+    onButtonDoneClick();
+}
+
+void DialogChipSettings::onSetSingleWaypoint(const DialogSingleWaypoint& dialog) {
+    chip().data = dialog.chosenLetter;
+    onButtonDoneClick();
+}
+
+void DialogChipSettings::onSetWaypointDistance(const DialogWaypointDistance& /*dialog*/) {
+    panels_.showExpression(chip());
+    onButtonDoneClick();
 }
 
 void DialogChipSettings::openWaypointDialog(Dialog* dialog) {

@@ -11,8 +11,13 @@ class SkeletonNode;
 
 namespace vq {
 
+class DialogSingleWaypoint;
+class DialogWaypoint;
+class DialogWaypointDistance;
 class DraggableButton;
 class FlatButtonBox;
+class FlatSwitch;
+class ValueSlider;
 
 /// The editor of one chip's parameters. The HUD keeps one for the whole battle, and it is in the scene only while it is
 /// open. Every choice is written into the chip at once; Cancel puts back what the chip held at the opening.
@@ -49,8 +54,8 @@ protected:
 private:
     void listen();
     /// Calls `handler` with the event's sender for as long as the chip may still be changed.
-    template <class Sender, class Handler>
-    void whileEditing(engine::Event<Sender>& event, Handler handler);
+    template <class Sender>
+    void whileEditing(engine::Event<Sender>& event, void (DialogChipSettings::*handler)(Sender));
     [[nodiscard]] bool isEditing() const { return targetChip_ && isRunning() && !closing_; }
     [[nodiscard]] bool takesInput() const { return isEditing() && inputEnabled; }
     [[nodiscard]] ChipInfo& chip() const;
@@ -59,6 +64,11 @@ private:
     /// The description and the diagram, which follow the chosen mode.
     void explainChip();
     void onButtonSelected(FlatButtonBox& box);
+    void onSwitchSelected(const FlatSwitch& control);
+    void onValueChanged(const ValueSlider& slider);
+    void onSetWaypoint(const DialogWaypoint& dialog);
+    void onSetSingleWaypoint(const DialogSingleWaypoint& dialog);
+    void onSetWaypointDistance(const DialogWaypointDistance& dialog);
     void openWaypointDialog(Dialog* dialog);
     void onButtonWaypointDistanceClick();
 

@@ -63,10 +63,10 @@ bool AIWindow::init(Size size) {
 
 void AIWindow::bindControls() {
     frame_->closeButton->onClick([this] { onButtonCloseClick(); });
-    frame_->expandButton->onClick(whenEditable([this] { setWidth(EDITOR_FULL); }));
-    frame_->collapseButton->onClick(whenEditable([this] { setWidth(EDITOR_HALF); }));
-    frame_->undoButton->onClick(whenEditable([this] { onHistoryClick(&AIWindow::undo); }));
-    frame_->redoButton->onClick(whenEditable([this] { onHistoryClick(&AIWindow::redo); }));
+    frame_->expandButton->onClick(whenEditable([this] { onButtonExpandClick(); }));
+    frame_->collapseButton->onClick(whenEditable([this] { onButtonCollapseClick(); }));
+    frame_->undoButton->onClick(whenEditable([this] { onButtonUndoClick(); }));
+    frame_->redoButton->onClick(whenEditable([this] { onButtonRedoClick(); }));
     frame_->copyButton->onClick(whenEditable([this] { onButtonCopyClick(); }));
     frame_->pasteButton->onClick(whenEditable([this] { onButtonPasteClick(); }));
     frame_->clearButton->onClick(whenEditable([this] { onButtonClearClick(); }));
@@ -149,9 +149,18 @@ void AIWindow::resizeWindowAnimated(Size size) {
     runAction(act::sequence({act::tween(SLIDE_SECONDS, step), act::call([this] { finishedAnimation(); })}));
 }
 
+void AIWindow::onButtonExpandClick() {
+    playSound(SOUND_BUTTON_1);
+    setWidth(EDITOR_FULL);
+}
+
+void AIWindow::onButtonCollapseClick() {
+    playSound(SOUND_BUTTON_3);
+    setWidth(EDITOR_HALF);
+}
+
 void AIWindow::setWidth(EditorWidth width) {
     const bool wide = width == EDITOR_FULL;
-    playSound(wide ? SOUND_BUTTON_1 : SOUND_BUTTON_3);
     resizeWindowAnimated(wide ? fullSize() : initialSize_);
     frame_->setWide(wide);
     if (BattleLayer* battle = BattleLayer::_instance; battle && battle->camera().isDebugMode() == wide)

@@ -66,7 +66,7 @@ public:
     void saveAI();
     /// The program on show as a document. The chips take the numbers that they have in it.
     std::string getCurrentAIData();
-    /// An empty text gives one empty line, and one that cannot be read gives none.
+    /// An empty text gives one empty line, and one that cannot be read gives none, if the player can add one.
     void loadFromData(std::string_view text);
     void onButtonCloseClick();
 
@@ -115,6 +115,8 @@ private:
     /// The text, unless it is the stored one.
     std::optional<std::string> storeChangedProgram();
     void runOnRobot(std::string_view text);
+    void onButtonExpandClick();
+    void onButtonCollapseClick();
     void setWidth(EditorWidth width);
     void showNotice(TextId text);
     void confirm(TextId question, TextId okTitle, std::function<void()> action);
@@ -135,7 +137,8 @@ private:
     void onButtonClearClick();
     void onClearCallbackOK();
 
-    void onHistoryClick(void (AIWindow::*step)());
+    void onButtonUndoClick();
+    void onButtonRedoClick();
     void showRecord(const std::optional<std::string>& text);
     void updateUndoButtons();
 

@@ -96,11 +96,14 @@ void AIWindow::addUndoRecord() {
     updateUndoButtons();
 }
 
-void AIWindow::onHistoryClick(void (AIWindow::*step)()) {
+void AIWindow::onButtonUndoClick() {
     playSound(SOUND_BUTTON_1);
-    for (DraggableLine* line : lineList().lines())
-        line->setIsSelected(false);
-    (this->*step)();
+    undo();
+}
+
+void AIWindow::onButtonRedoClick() {
+    playSound(SOUND_BUTTON_1);
+    redo();
 }
 
 void AIWindow::undo() {

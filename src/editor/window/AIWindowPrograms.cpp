@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
 #include "editor/EditorHost.h"
+#include "editor/Offers.h"
 #include "editor/window/AIWindow.h"
 #include "editor/window/DragController.h"
 #include "editor/window/LineList.h"
@@ -60,14 +61,16 @@ void AIWindow::loadAI() {
     if (!bound_)
         return;
     loadFromData(data().getRobotAIData(bound_->identity));
-    frame_->tags->highlight(data().getRobotAITag(bound_->identity));
+    frame_->tags->highlightCurrentTag(data().getRobotAITag(bound_->identity));
     frame_->updateHint(true);
 }
 
 void AIWindow::loadFromData(std::string_view text) {
     drag_->abort();
-    const ProgramDocument program = text.empty() ? ProgramDocument{.lines = {ProgramLine{}}}
-                                                 : ProgramDocument::parse(text, data()).value_or(ProgramDocument{});
+    ProgramDocument program = ProgramDocument::parse(text, data()).value_or(ProgramDocument{});
+    // Where no line can be added, a program without one could never be written.
+    if (program.lines.empty() && (text.empty() || isBanned(MODULE_ADD_LINE)))
+        program.lines.emplace_back();
     lineList().load(program, robotId());
     if (mode_ == EDITOR_RUN)
         for (DraggableLine* line : lineList().lines())

@@ -29,6 +29,13 @@ DraggableButton* asChip(DraggableLayout& widget) {
     return widget.getWidgetId() == WIDGET_CHIP ? static_cast<DraggableButton*>(&widget) : nullptr;
 }
 
+LineList::AutoScroll autoScrollAt(float y, float windowHeight) {
+    using enum LineList::AutoScroll;
+    if (y < SCROLL_ZONE)
+        return TO_BOTTOM;
+    return y > windowHeight - SCROLL_ZONE ? TO_TOP : STOP;
+}
+
 } // namespace
 
 void DragController::touchBeganHandler(DraggableLayout& widget) {
@@ -96,19 +103,19 @@ void DragController::takeOff(const Touch& touch, DraggableLayout& widget) {
     drag_ = Drag{.widget = &widget};
     if (asLine(widget)) {
         drag_->guides = make<IndentGuides>(list.contentSize().height);
-        drag_->guides->setPosition(list.position());
+        drag_->guides->setVisible(false);
         window_.addChild(drag_->guides, GUIDES_Z);
     }
-    drag_->image = addImage(widget, touch.position);
+    drag_->dragImage = addImage(widget, touch.position);
     // The list may scroll under a finger that rests.
-    drag_->image->runAction(act::forever(act::tween(1, [this](float) { follow(); })));
+    drag_->dragImage->runAction(act::forever(act::tween(1, [this](float) { follow(); })));
     widget.startDrag();
 }
 
 Node* DragController::addImage(DraggableLayout& widget, Vec2 finger) {
     Rect area({}, widget.contentSize());
     if (const DraggableLine* line = asLine(widget))
-        area.size.width = std::ceil(line->lineWidth());
+        area.size.width = line->pictureWidth();
 
     // From where the widget stands, the picture slides its middle (for a line, that of the handle) under the finger.
     Node* picture = snapshotOf(widget, area);
@@ -124,9 +131,8 @@ Node* DragController::addImage(DraggableLayout& widget, Vec2 finger) {
 
 void DragController::follow() {
     const Vec2 inWindow = window_.toLocal(drag_->finger);
-    drag_->image->setPosition(inWindow);
-    const bool nearTop = inWindow.y > window_.contentSize().height - SCROLL_ZONE;
-    window_.lineList().autoScroll(inWindow.y < SCROLL_ZONE ? 1 : nearTop ? -1 : 0);
+    drag_->dragImage->setPosition(inWindow);
+    window_.lineList().autoScroll(autoScrollAt(inWindow.y, window_.contentSize().height));
 
     if (DraggableLine* line = asLine(*drag_->widget))
         carryLine(*line);
@@ -153,18 +159,20 @@ void DragController::carryLine(DraggableLine& line) {
 
     const bool indentAllowed = !isBanned(MODULE_INDENT);
     const std::vector<int> indents = list.indents();
-    line.setIndent(indentAllowed ? draggedIndent(indents, slot, list.columnAt(drag_->finger)) : 0);
-    drag_->guides->show(line.indent(), indentAllowed ? maxIndentAt(indents, slot) : 0);
+    line.setIndent(indentAllowed ? getDraggingLineIndent(indents, slot, list.columnAt(drag_->finger)) : 0);
+    drag_->guides->setVisible(true);
+    drag_->guides->setPosition(list.position() - Vec2{list.pan(), 0});
+    drag_->guides->updateIndentGrid(line.indent(), indentAllowed ? maxIndentAt(indents, slot) : 0);
 }
 
 DragController::Drag DragController::land() {
     Drag drag = std::move(*drag_);
     drag_.reset();
-    drag.image->removeFromParent();
+    drag.dragImage->removeFromParent();
     if (drag.guides)
         drag.guides->removeFromParent();
     drag.widget->endDrag();
-    window_.lineList().autoScroll(0);
+    window_.lineList().autoScroll(LineList::AutoScroll::STOP);
     window_.finishedAnimation();
     return drag;
 }

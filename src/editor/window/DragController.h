@@ -25,7 +25,7 @@ public:
 private:
     struct Drag {
         engine::RefPtr<DraggableLayout> widget;
-        engine::Node* image = nullptr;
+        engine::Node* dragImage = nullptr;
         IndentGuides* guides = nullptr; ///< Only for a line.
         engine::Vec2 finger;
     };

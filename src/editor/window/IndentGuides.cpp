@@ -20,12 +20,12 @@ constexpr float BLINK_SECONDS = 0.5f;
 bool IndentGuides::init(float height) {
     setName("indent_guides");
     height_ = height;
-    cursor_ = ColorLayer::create(Color4::of(colors::WHITE), {CURSOR_WIDTH, height});
-    addChild(cursor_);
+    indentCursor_ = ColorLayer::create(Color4::of(colors::WHITE), {CURSOR_WIDTH, height});
+    addChild(indentCursor_);
     return DrawNode::init();
 }
 
-void IndentGuides::show(int indent, int maxIndent) {
+void IndentGuides::updateIndentGrid(int indent, int maxIndent) {
     clear();
     for (int step = 1; step <= maxIndent; ++step) {
         const float x = float(step) * LineList::INDENT_WIDTH;
@@ -34,10 +34,10 @@ void IndentGuides::show(int indent, int maxIndent) {
 
     if (std::exchange(indent_, indent) == indent)
         return;
-    cursor_->setPositionX(std::max(float(indent) * LineList::INDENT_WIDTH, LEFTMOST_CURSOR) - CURSOR_WIDTH / 2);
-    cursor_->stopAllActions();
-    cursor_->setOpacity(255);
-    cursor_->runAction(act::forever(act::sequence({act::fadeOut(BLINK_SECONDS), act::fadeIn(BLINK_SECONDS)})));
+    indentCursor_->setPositionX(std::max(float(indent) * LineList::INDENT_WIDTH, LEFTMOST_CURSOR) - CURSOR_WIDTH / 2);
+    indentCursor_->stopAllActions();
+    indentCursor_->setOpacity(255);
+    indentCursor_->runAction(act::forever(act::sequence({act::fadeOut(BLINK_SECONDS), act::fadeIn(BLINK_SECONDS)})));
 }
 
 } // namespace vq

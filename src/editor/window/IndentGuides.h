@@ -10,10 +10,10 @@ class IndentGuides : public engine::DrawNode {
 public:
     bool init(float height);
 
-    void show(int indent, int maxIndent);
+    void updateIndentGrid(int indent, int maxIndent);
 
 private:
-    engine::Node* cursor_ = nullptr;
+    engine::Node* indentCursor_ = nullptr;
     float height_ = 0;
     int indent_ = -1;
 };

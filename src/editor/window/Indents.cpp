@@ -24,7 +24,7 @@ std::vector<int> getLineChildren(std::span<const int> indents, int slot) {
     return children;
 }
 
-int draggedIndent(std::span<const int> indents, int slot, int column) {
+int getDraggingLineIndent(std::span<const int> indents, int slot, int column) {
     return column > 0 && column <= maxIndentAt(indents, slot) ? column : 0;
 }
 

@@ -18,6 +18,6 @@ namespace vq {
 [[nodiscard]] std::vector<int> getLineChildren(std::span<const int> indents, int slot);
 
 /// The indent of a line that is held at `slot` over the indent `column`. Too far to the right counts as not nested.
-[[nodiscard]] int draggedIndent(std::span<const int> indents, int slot, int column);
+[[nodiscard]] int getDraggingLineIndent(std::span<const int> indents, int slot, int column);
 
 } // namespace vq

@@ -12,12 +12,16 @@ namespace {
 constexpr float ROW = DraggableLine::LINE_HEIGHT;
 constexpr float AUTO_SCROLL_SPEED = 2 * ROW;
 constexpr float REVEAL_SECONDS = 0.2f;
+/// Beyond the longest line: it keeps the last add button clear of the window's edge button.
+constexpr float END_MARGIN = 30;
+constexpr ScrollBarStyle PAN_BAR{.width = 4, .color = {81, 182, 219}, .autoHides = false};
 
 } // namespace
 
 bool LineList::init() {
     setName("line_list");
     setScrollBarEnabled(false);
+    enablePanning(PAN_BAR);
     rows_ = Node::create();
     addChild(rows_);
     addLineButton_ = PCButton::create("editor_scene/button_addline_up.png", "editor_scene/button_addline_hover.png",
@@ -51,6 +55,7 @@ void LineList::load(const ProgramDocument& program, int robotId) {
     updateLineContainerSize();
     updateLinePosition(false);
     jumpToTop();
+    setPan(0);
 }
 
 ProgramDocument LineList::program() const {
@@ -70,6 +75,7 @@ DraggableLine* LineList::insert(int slot, const ProgramLine& content, int robotI
 
 void LineList::appendEmptyLine() {
     insert(lineCount(), {}, -1);
+    setPan(0);
     updateLineContainerSize();
     updateLinePosition(false);
     scrollToBottom(REVEAL_SECONDS);
@@ -124,18 +130,32 @@ void LineList::updateLineContainerSize() {
     resize(contentSize());
 }
 
+float LineList::neededWidth() const {
+    float width = contentSize().width;
+    for (const DraggableLine* line : lines_)
+        width = std::max(width, line->homePosition().x + line->lineWidth() + END_MARGIN);
+    return width;
+}
+
+void LineList::update(float dt) {
+    // Chips come and go without the list hearing of it.
+    if (neededWidth() != innerSize().width)
+        updateLineContainerSize();
+    ScrollView::update(dt);
+}
+
 void LineList::resize(Size size) {
     const float scrolled = offset();
     setContentSize(size);
-    setInnerSize({size.width, float(lineCount() + 1) * ROW});
+    setInnerSize({neededWidth(), float(lineCount() + 1) * ROW});
     rows_->setPositionY(innerSize().height);
     setOffset(scrolled);
 }
 
-void LineList::autoScroll(int direction) {
-    if (direction < 0)
+void LineList::autoScroll(AutoScroll direction) {
+    if (direction == AutoScroll::TO_TOP)
         scrollToTop(offset() / AUTO_SCROLL_SPEED);
-    else if (direction > 0)
+    else if (direction == AutoScroll::TO_BOTTOM)
         scrollToBottom((range() - offset()) / AUTO_SCROLL_SPEED);
     else
         stopScrolling();

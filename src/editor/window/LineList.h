@@ -7,11 +7,13 @@ namespace vq {
 
 /// The scrolling area that holds the program's lines, one to a row, and the add-line button in the row below them.
 /// A slot is a row's number from 0. The changes of the list leave it numbered, soundly nested and on its way into
-/// place.
+/// place. While a line is longer than the view, the list can be dragged sideways.
 class LineList : public engine::ScrollView {
 public:
     /// One step of indent, in points.
     static constexpr float INDENT_WIDTH = 48.5f;
+
+    enum class AutoScroll { STOP, TO_TOP, TO_BOTTOM };
 
     bool init();
 
@@ -23,7 +25,7 @@ public:
     [[nodiscard]] std::vector<int> indents() const;
     [[nodiscard]] engine::Widget& addLineButton() const { return *addLineButton_; }
 
-    /// Replaces the lines, and scrolls to the top.
+    /// Replaces the lines, and scrolls to the top left.
     void load(const ProgramDocument& program, int robotId);
     [[nodiscard]] ProgramDocument program() const;
 
@@ -39,8 +41,9 @@ public:
 
     /// Changes the size of the view, and keeps the same lines at its top.
     void resize(engine::Size size);
-    /// Scrolls towards the top (-1) or the bottom (1) at the pace of a drag, or stops (0).
-    void autoScroll(int direction);
+    /// At the pace of a drag.
+    void autoScroll(AutoScroll direction);
+    void update(float dt) override;
 
     /// The row and the indent step under a world point; they may lie outside the list.
     [[nodiscard]] int slotAt(engine::Vec2 point) const;
@@ -51,6 +54,7 @@ private:
     void updateParenthood();
     void updateLinePosition(bool animated);
     void updateLineContainerSize();
+    [[nodiscard]] float neededWidth() const;
 
     /// Sits at the container's top left, so that no row moves when the container grows.
     engine::Node* rows_ = nullptr;

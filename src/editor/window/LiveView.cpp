@@ -7,10 +7,12 @@
 namespace vq {
 
 LiveView::LiveView(const LineList& list) : list_(list) {
-    listener_ = EVENT_CHIP_RESULT.listen([this](const ChipResultEvent& event) {
-        if (event.robotId == robotId_)
-            results_.push_back(event);
-    });
+    listener_ = EVENT_CHIP_RESULT.listen([this](const ChipResultEvent& event) { onChipResult(event); });
+}
+
+void LiveView::onChipResult(const ChipResultEvent& event) {
+    if (event.robotId == robotId_)
+        results_.push_back(event);
 }
 
 void LiveView::beginRun(int robotId, bool clearMarks) {

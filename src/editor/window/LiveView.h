@@ -19,6 +19,7 @@ public:
     void finishRun();
 
 private:
+    void onChipResult(const ChipResultEvent& event);
     void handOutResults();
     void markSuperseded();
     void showMarks();

@@ -81,7 +81,7 @@ void TagBar::fit(float room) {
     fitHighlight();
 }
 
-void TagBar::highlight(int tag) {
+void TagBar::highlightCurrentTag(int tag) {
     highlight_->removeFromParent();
     if (tag < 1 || tag > AI_TAG_COUNT)
         return;

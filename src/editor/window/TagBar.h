@@ -22,8 +22,7 @@ public:
     void onTagClick(const std::function<void(int tag)>& handler);
     /// Shares out at most `room` points among the tags that the game's mode offers.
     void fit(float room);
-    /// Lights the tag in use.
-    void highlight(int tag);
+    void highlightCurrentTag(int tag);
 
 private:
     static PCButton* createButton(int tag);

@@ -96,6 +96,16 @@ const Tour CHIP_FACES("chip_faces", [](Gallery& gallery) {
     gallery.shot("editor_chip_faces");
 });
 
+const Tour LONG_LINE("long_line", [](Gallery& gallery) {
+    TestLine line{fire(), walk(MoveMode::TRACE)};
+    for (int percent = 5; percent < 80; percent += 5)
+        line.chips.push_back(when(CHECK_HP, OP_GREATER_THAN, percent));
+    EditorDriver editor(openEditor(gallery, program({{walk(MoveMode::PATROL)}, line})));
+    editor.tap("editor_expand");
+    editor.panTo(*editor.line(2).childByName("button_addcommand"));
+    gallery.shot("editor_long_line");
+});
+
 const Tour FIRST_LESSON("first_lesson", [](Gallery& gallery) {
     GameDriver& game = openEditor(gallery, {}, "1,2,3,4,5,6,7");
     EditorDriver(game).window().highlightAddCommanButton();
