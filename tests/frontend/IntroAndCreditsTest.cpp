@@ -70,7 +70,7 @@ TEST_F(Credits, theButtonAndEscapeLeadToTheTitle) {
     for (const bool byKey : {false, true}) {
         MainScene::init_layout = LEVEL_LAYOUT;
         goTo(game, SCENE_CREDITS);
-        game.tapKey(Key::SPACE);
+        game.tapKey(Key::ENTER);
         EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_CREDITS);
         game.takeSounds();
         if (byKey)

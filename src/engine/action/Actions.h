@@ -3,8 +3,7 @@
 /// The actions. Times are in seconds. A "to" action or a fade starts from the value it finds when it begins; moves
 /// add up with each other and with positions set meanwhile.
 ///
-///     node->runAction(act::sequence({act::eased(act::moveTo(0.6f, home), ease::elasticOut(0.6f)),
-///     act::removeSelf()}));
+///     node->runAction(act::sequence({act::eased(act::moveTo(0.6f, home), ease::sineOut), act::removeSelf()}));
 
 #include "engine/action/Action.h"
 #include "engine/action/Ease.h"
@@ -20,7 +19,6 @@ Action* moveTo(float seconds, Vec2 position);
 Action* moveBy(float seconds, Vec2 offset);
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, float x, float y);
-Action* scaleBy(float seconds, float factor);
 /// Turns the short way round.
 Action* rotateTo(float seconds, float degrees);
 Action* rotateBy(float seconds, float degrees);

@@ -16,14 +16,6 @@ float sineInOut(float t) {
     return (1 - std::cos(t * PI)) / 2;
 }
 
-float exponentialIn(float t) {
-    return t == 0 ? 0 : std::exp2(10 * (t - 1));
-}
-
-float exponentialOut(float t) {
-    return t == 1 ? 1 : 1 - std::exp2(-10 * t);
-}
-
 float backOut(float t) {
     constexpr float OVERSHOOT = 1.70158f; // Ten per cent.
     const float rest = t - 1;
@@ -32,14 +24,6 @@ float backOut(float t) {
 
 Curve in(float rate) {
     return [rate](float t) { return std::pow(t, rate); };
-}
-
-Curve out(float rate) {
-    return in(1 / rate);
-}
-
-Curve inOut(float rate) {
-    return [rate](float t) { return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 - 2 * t, rate) / 2; };
 }
 
 Curve elasticOut(float period) {

@@ -11,15 +11,10 @@ using Curve = std::function<float(float)>;
 float sineIn(float t);
 float sineOut(float t);
 float sineInOut(float t);
-float exponentialIn(float t);
-float exponentialOut(float t);
 float backOut(float t);
 
 /// t to the power `rate`.
 Curve in(float rate);
-/// t to the power 1 / `rate`.
-Curve out(float rate);
-Curve inOut(float rate);
 Curve elasticOut(float period = 0.3f);
 
 } // namespace engine::ease

@@ -66,19 +66,6 @@ Action* move(float seconds, Destination destination) {
         });
 }
 
-template <class Destination>
-Action* scale(float seconds, Destination destination) {
-    return change(
-        seconds,
-        [destination](Node& node) {
-            const Vec2 from{node.scaleX(), node.scaleY()};
-            return Span<Vec2>{from, destination(from)};
-        },
-        [](Node& node, const Span<Vec2>& span, float progress) {
-            node.setScaleXY(std::lerp(span.from.x, span.to.x, progress), std::lerp(span.from.y, span.to.y, progress));
-        });
-}
-
 template <class Turn>
 Action* rotate(float seconds, Turn turn) {
     return change(
@@ -110,11 +97,11 @@ Action* scaleTo(float seconds, float scale) {
 }
 
 Action* scaleTo(float seconds, float x, float y) {
-    return scale(seconds, [x, y](Vec2) { return Vec2{x, y}; });
-}
-
-Action* scaleBy(float seconds, float factor) {
-    return scale(seconds, [factor](Vec2 from) { return from * factor; });
+    return change(
+        seconds, [](Node& node) { return Vec2{node.scaleX(), node.scaleY()}; },
+        [x, y](Node& node, Vec2 from, float progress) {
+            node.setScaleXY(std::lerp(from.x, x, progress), std::lerp(from.y, y, progress));
+        });
 }
 
 Action* rotateTo(float seconds, float degrees) {

@@ -55,7 +55,6 @@ inline constexpr Color3 BLACK{0, 0, 0};
 inline constexpr Color3 GRAY{166, 166, 166};
 inline constexpr Color3 RED{255, 0, 0};
 inline constexpr Color3 GREEN{0, 255, 0};
-inline constexpr Color3 BLUE{0, 0, 255};
 inline constexpr Color3 YELLOW{255, 255, 0};
 } // namespace colors
 

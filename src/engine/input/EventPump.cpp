@@ -18,11 +18,6 @@ Key keyAt(SDL_Scancode code) {
     case SDL_SCANCODE_BACKSPACE: return Key::BACKSPACE;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::ENTER;
-    case SDL_SCANCODE_SPACE: return Key::SPACE;
-    case SDL_SCANCODE_LEFT: return Key::LEFT;
-    case SDL_SCANCODE_RIGHT: return Key::RIGHT;
-    case SDL_SCANCODE_UP: return Key::UP;
-    case SDL_SCANCODE_DOWN: return Key::DOWN;
     case SDL_SCANCODE_W: return Key::W;
     case SDL_SCANCODE_A: return Key::A;
     case SDL_SCANCODE_S: return Key::S;

@@ -35,7 +35,6 @@ public:
 
     /// The touch of a finger that is down; null for any other.
     [[nodiscard]] const Touch* touch(int id) const;
-    [[nodiscard]] std::size_t touchCount() const { return contacts_.size(); }
 
 private:
     friend class FrameDriver;

@@ -19,7 +19,7 @@ struct Touch {
     [[nodiscard]] Vec2 delta() const { return position - previous; }
 };
 
-enum class Key { NONE = 0, BACK = 6, BACKSPACE, ENTER, SPACE, LEFT, RIGHT, UP, DOWN, W, A, S, D };
+enum class Key { NONE = 0, BACK = 6, BACKSPACE, ENTER, W, A, S, D };
 
 enum class MouseButton { LEFT, RIGHT, MIDDLE };
 

@@ -96,17 +96,11 @@ void DrawBatch::addQuad(const Quad& quad, const Material& material, bool shrunk)
     shrunk_ = shrunk_ || shrunk;
 }
 
-void DrawBatch::addTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                             const Material& material, const Transform& toWorld) {
-    const std::uint16_t first = makeRoom(material, vertices.size());
+void DrawBatch::addTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld) {
+    makeRoom(material, vertices.size());
     for (const Vertex& vertex : vertices) {
-        if (indices.empty())
             indices_.push_back(static_cast<std::uint16_t>(vertices_.size()));
         vertices_.push_back({toWorld.apply(vertex.position), vertex.uv, vertex.color});
-    }
-    for (const std::uint16_t index : indices) {
-        assert(index < vertices.size());
-        indices_.push_back(first + index);
     }
 }
 
@@ -143,17 +137,6 @@ void DrawBatch::flush() {
     texture_ = nullptr;
     shader_ = nullptr;
     shrunk_ = false;
-}
-
-void DrawBatch::drawCustom(const Material& material, const std::function<void()>& draw) {
-    flush();
-    if (!apply(material, {}))
-        return;
-    // They still point into vertices that are gone.
-    for (const unsigned attribute : {ShaderProgram::POSITION, ShaderProgram::TEX_COORD, ShaderProgram::COLOR})
-        glDisableVertexAttribArray(attribute);
-    draw();
-    ++calls_;
 }
 
 } // namespace engine

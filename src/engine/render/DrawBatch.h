@@ -19,11 +19,9 @@ public:
 
     /// `shrunk` says that the texture is shown much smaller than it is.
     void addQuad(const Quad& quad, const Material& material, bool shrunk);
-    /// Without indices, every three vertices are a triangle.
-    void addTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                      const Material& material, const Transform& toWorld);
+    /// Every three vertices are a triangle.
+    void addTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld);
     void flush();
-    void drawCustom(const Material& material, const std::function<void()>& draw);
 
     [[nodiscard]] int callCount() const { return calls_ + (indices_.empty() ? 0 : 1); }
     void resetCallCount() { calls_ = 0; }

@@ -27,15 +27,6 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, ColorF color) {
     add({Kind::CAPSULE, from, to, radius, color});
 }
 
-void DrawNode::drawRect(Vec2 corner, Vec2 opposite, ColorF color) {
-    // Each side takes one corner, so that no translucent pixel is covered twice.
-    const Vec2 corners[] = {corner, {opposite.x, corner.y}, opposite, {corner.x, opposite.y}, corner};
-    for (int side = 0; side < 4; ++side) {
-        const Vec2 shift = (corners[side + 1] - corners[side]).normalized() * (lineWidth_ / 2);
-        drawLine(corners[side] + shift, corners[side + 1] + shift, color);
-    }
-}
-
 void DrawNode::drawSolidRect(Vec2 corner, Vec2 opposite, ColorF color) {
     add({Kind::RECT, corner, opposite, 0, color});
 }

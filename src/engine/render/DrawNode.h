@@ -15,19 +15,14 @@ public:
     static DrawNode* create(float lineWidth = 2) { return make<DrawNode>(lineWidth); }
     bool init(float lineWidth = 2);
 
-    /// For the lines added from now on.
-    void setLineWidth(float width) { lineWidth_ = width; }
 
     void drawLine(Vec2 from, Vec2 to, ColorF color);
     /// A line with round ends, `radius` to each side.
     void drawSegment(Vec2 from, Vec2 to, float radius, ColorF color);
-    /// The outline of the rectangle with these opposite corners.
-    void drawRect(Vec2 corner, Vec2 opposite, ColorF color);
     void drawSolidRect(Vec2 corner, Vec2 opposite, ColorF color);
     void drawSolidCircle(Vec2 center, float radius, ColorF color);
 
     void clear();
-    [[nodiscard]] std::size_t shapeCount() const { return shapes_.size(); }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -14,12 +14,10 @@ public:
 
     /// On at first; when off, the whole picture is stretched.
     void setSliced(bool sliced) { sliced_ = sliced; }
-    [[nodiscard]] bool isSliced() const { return sliced_; }
 
     /// The part that stretches, in points from the picture's top left. All zero means the middle third; a side of
     /// length zero at offset zero means that this direction is not sliced.
     void setCapInsets(const Rect& insets) { insets_ = insets; }
-    [[nodiscard]] const Rect& capInsets() const { return insets_; }
 
     /// Draws it without colour, for a disabled look.
     void setGray(bool gray) { gray_ = gray; }

@@ -68,21 +68,11 @@ bool Renderer::isShrunk(const Quad& quad, const Texture& texture) const {
     return isDenseTowards(quad.topRight) && isDenseTowards(quad.bottomLeft);
 }
 
-void Renderer::drawTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                             const Material& material, const Transform& toWorld) {
-    if (!indices.empty())
-        batch_->addTriangles(vertices, indices, material, toWorld);
-}
-
 void Renderer::drawTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld) {
     assert(vertices.size() % 3 == 0);
     constexpr std::size_t CHUNK = DrawBatch::MAX_VERTICES / 3 * 3;
     for (std::size_t first = 0; first < vertices.size(); first += CHUNK)
-        batch_->addTriangles(vertices.subspan(first, std::min(CHUNK, vertices.size() - first)), {}, material, toWorld);
-}
-
-void Renderer::drawCustom(const Material& material, const std::function<void()>& draw) {
-    batch_->drawCustom(material, draw);
+        batch_->addTriangles(vertices.subspan(first, std::min(CHUNK, vertices.size() - first)), material, toWorld);
 }
 
 void Renderer::fillRect(const Rect& rect, Color4 color, const Transform& toWorld) {

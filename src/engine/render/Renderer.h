@@ -50,13 +50,8 @@ public:
     void drawQuad(const Quad& quad, const Material& material, const Transform& toWorld) {
         drawQuads({&quad, 1}, material, toWorld);
     }
-    /// Every three indices are a triangle.
-    void drawTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
-                       const Material& material, const Transform& toWorld);
     /// Every three vertices are a triangle.
     void drawTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld);
-    /// Runs `draw`, which makes one draw call of its own, with the material's program, texture and blending set up.
-    void drawCustom(const Material& material, const std::function<void()>& draw);
 
     void fillRect(const Rect& rect, Color4 color, const Transform& toWorld);
     /// Covers the whole target with a colour, by its alpha.
@@ -72,8 +67,6 @@ public:
     /// Until the matching `popClip`, draws only inside `worldRect` and every enclosing clip.
     void pushClip(const Rect& worldRect);
     void popClip();
-    /// The part of the world that can still be drawn to.
-    [[nodiscard]] const Rect& visibleRect() const { return pass_.visible; }
     [[nodiscard]] bool canSee(const Rect& local, const Transform& toWorld) const {
         return toWorld.bounds(local).intersects(pass_.visible);
     }

@@ -60,10 +60,6 @@ void Sprite::setTextureRect(const Rect& rect) {
     setContentSize(rect.size);
 }
 
-bool Sprite::shows(const SpriteFrame* frame) const {
-    return frame && frame->texture() == texture_ && frame->rect() == rect_;
-}
-
 Rect Sprite::uv() const {
     const Rect plain = texture_->uvOf(rect_);
     return {flippedX_ ? plain.maxX() : plain.minX(), flippedY_ ? plain.maxY() : plain.minY(),

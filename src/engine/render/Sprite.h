@@ -39,8 +39,6 @@ public:
 
     [[nodiscard]] Texture* texture() const { return texture_; }
     [[nodiscard]] const Rect& textureRect() const { return rect_; }
-    /// Whether this is the picture on show.
-    [[nodiscard]] bool shows(const SpriteFrame* frame) const;
 
     /// Mirrors the picture, and not the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }

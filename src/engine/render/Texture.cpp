@@ -101,9 +101,8 @@ void Texture::upload() {
 }
 
 void Texture::applySampling(bool shrunk) {
-    const int filter = filter_ == Filter::LINEAR ? GL_LINEAR : GL_NEAREST;
-    Sampling wanted{filter, filter, wrap_ == Wrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE};
-    if (shrunk && mipmapped_ && filter_ == Filter::LINEAR && canMipmap(pixelWidth_, pixelHeight_)) {
+    Sampling wanted{GL_LINEAR, wrap_ == Wrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE};
+    if (shrunk && mipmapped_ && canMipmap(pixelWidth_, pixelHeight_)) {
         if (!std::exchange(hasMipmaps_, true))
             glGenerateMipmap(GL_TEXTURE_2D);
         // Mixing two levels would double the cost of every pixel on a software renderer.
@@ -112,7 +111,6 @@ void Texture::applySampling(bool shrunk) {
     if (std::exchange(applied_, wanted) == wanted)
         return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, wanted.minFilter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, wanted.magFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wanted.wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wanted.wrap);
 }

@@ -16,7 +16,6 @@ namespace engine {
 /// first drawn, so making one needs no window. Files are shared through `textureCache()`.
 class Texture : public Ref {
 public:
-    enum class Filter { LINEAR, NEAREST };
     enum class Wrap { CLAMP, REPEAT };
 
     /// Short for `textureCache().load(file)`: null, and reported, when the file is missing or damaged.
@@ -32,7 +31,6 @@ public:
     [[nodiscard]] Size size() const { return size_; }
     [[nodiscard]] int pixelWidth() const { return pixelWidth_; }
     [[nodiscard]] int pixelHeight() const { return pixelHeight_; }
-    [[nodiscard]] float density() const { return float(pixelHeight_) / size_.height; }
     /// Whether no pixel lets anything through, so that it can be drawn without blending.
     [[nodiscard]] bool isOpaque() const { return opaque_; }
 
@@ -42,7 +40,6 @@ public:
     /// Texture coordinates of a rectangle given in points from the top left.
     [[nodiscard]] Rect uvOf(const Rect& rect) const;
 
-    void setFilter(Filter filter) { filter_ = filter; }
     void setWrap(Wrap wrap) { wrap_ = wrap; }
     /// Whether smaller copies are made and used once it is drawn at about half its size or less. On for pictures.
     void setMipmapped(bool mipmapped) { mipmapped_ = mipmapped; }
@@ -57,7 +54,6 @@ public:
 private:
     struct Sampling {
         int minFilter = 0;
-        int magFilter = 0;
         int wrap = 0;
 
         bool operator==(const Sampling&) const = default;
@@ -74,7 +70,6 @@ private:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     Size size_;
-    Filter filter_ = Filter::LINEAR;
     Wrap wrap_ = Wrap::CLAMP;
     bool opaque_ = false;
     bool mipmapped_ = false;

@@ -183,20 +183,8 @@ Vec2 Window::fromWorld(Vec2 worldPoint) const {
     return worldToWindow().apply(worldPoint);
 }
 
-void Window::setTitle(const std::string& title) {
-    SDL_SetWindowTitle(parts_->window.get(), title.c_str());
-}
-
 void Window::setIcon(const Image& icon) {
     SDL_SetWindowIcon(parts_->window.get(), viewAsSurface(icon).get());
-}
-
-bool Window::isFullScreen() const {
-    return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void Window::setFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(parts_->window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Window::beginFrame() {

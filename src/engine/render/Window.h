@@ -47,10 +47,7 @@ public:
     [[nodiscard]] Vec2 toWorld(Vec2 windowPoint) const;
     [[nodiscard]] Vec2 fromWorld(Vec2 worldPoint) const;
 
-    void setTitle(const std::string& title);
     void setIcon(const Image& icon);
-    [[nodiscard]] bool isFullScreen() const;
-    void setFullScreen(bool fullScreen);
 
     /// Clears to black and readies the renderer.
     void beginFrame();

@@ -162,7 +162,7 @@ std::uint8_t Node::displayedOpacity() const {
 }
 
 Color3 Node::displayedColor() const {
-    if (!parent_ || !(inner_ || parent_->cascadesColor_))
+    if (!parent_ || !inner_)
         return color_;
     const Color3 tint = parent_->displayedColor();
     return {multiplyChannels(color_.r, tint.r), multiplyChannels(color_.g, tint.g), multiplyChannels(color_.b, tint.b)};

@@ -112,11 +112,8 @@ public:
     [[nodiscard]] Color3 color() const { return color_; }
     virtual void setColor(Color3 color) { color_ = color; }
 
-    /// Whether the children's opacity or colour is multiplied by this node's. Inner children always inherit both.
+    /// Whether the children's opacity is multiplied by this node's. Inner children always inherit opacity and colour.
     void setCascadesOpacity(bool cascades) { cascadesOpacity_ = cascades; }
-    void setCascadesColor(bool cascades) { cascadesColor_ = cascades; }
-    [[nodiscard]] bool cascadesOpacity() const { return cascadesOpacity_; }
-    [[nodiscard]] bool cascadesColor() const { return cascadesColor_; }
     /// The node's own values times what it inherits.
     [[nodiscard]] std::uint8_t displayedOpacity() const;
     [[nodiscard]] Color3 displayedColor() const;
@@ -216,7 +213,6 @@ private:
     bool anchorIsPivotOnly_ = false;
     bool visible_ = true;
     bool cascadesOpacity_ = false;
-    bool cascadesColor_ = false;
     bool running_ = false;
     bool entered_ = false; ///< `onEnterTransitionFinished` has been heard.
     bool paused_ = false;

@@ -43,7 +43,6 @@ public:
     /// Makes a change from one animation to the other a cross-fade of `seconds`; changes are otherwise cuts.
     void setMix(std::string_view from, std::string_view to, float seconds);
 
-    [[nodiscard]] float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
 
     /// Called whenever an animation has played through, a looping one at the end of every loop. The listener may

@@ -46,8 +46,6 @@ public:
 
     /// `width` is in points around every glyph; 0 for none. It takes no room in the layout.
     void setOutline(Color4 color, float width);
-    [[nodiscard]] Color4 outlineColor() const { return outlineColor_; }
-    [[nodiscard]] float outlineWidth() const { return outlineWidth_; }
 
     [[nodiscard]] const TextArea& textArea() const { return area_; }
     /// Lines wrap at the width; a side of 0 is free. Text that is too tall overflows and is still drawn.

@@ -26,13 +26,6 @@ bool TileLayer::init(TileLayerData data, Size tileSize, const std::vector<TileSh
     return true;
 }
 
-void TileLayer::setGid(int column, int row, int gid) {
-    if (!contains(column, row))
-        return;
-    data_.tiles[column + row * data_.columns] = {static_cast<std::uint32_t>(gid)};
-    builtTint_.reset();
-}
-
 void TileLayer::draw(Renderer& renderer, const Transform& toWorld) {
     if (const Color4 tint = premultiplied(displayedColor(), displayedOpacity()); builtTint_ != tint)
         rebuild(tint);

@@ -20,8 +20,6 @@ public:
     [[nodiscard]] int gidAt(int column, int row) const {
         return contains(column, row) ? data_.tiles[column + row * data_.columns].gid() : 0;
     }
-    /// Does nothing outside the map.
-    void setGid(int column, int row, int gid);
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
@@ -37,7 +35,7 @@ private:
     TileLayerData data_;
     Size tileSize_;
     std::vector<Batch> batches_;
-    std::optional<Color4> builtTint_; ///< Empty while the batches are out of date.
+    std::optional<Color4> builtTint_; ///< Empty until the batches are built.
 };
 
 } // namespace engine

@@ -17,7 +17,6 @@ public:
     /// In characters.
     void setMaxLength(int length) { maxLength_ = length; }
 
-    [[nodiscard]] bool isFocused() const { return focused_; }
     void setFocused(bool focused);
     void onEvent(std::function<void(TextFieldEvent)> listener) { listener_ = std::move(listener); }
 

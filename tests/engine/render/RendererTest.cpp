@@ -7,8 +7,6 @@
 #include "engine/render/Window.h"
 #include "engine/scene/FrameDriver.h"
 
-#include <GLES2/gl2.h>
-
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -113,24 +111,6 @@ TEST_F(RendererTest, GathersOneMaterialIntoOneCallAndSkipsWhatCannotBeSeen) {
     add(Sprite::create(batch->texture()), {200, 200})->setScale(25);
     EXPECT_EQ(countDrawCalls(), 2);
     EXPECT_THAT(driver.pixelAt({210, 290}), looksLike(RED));
-}
-
-TEST_F(RendererTest, ACustomDrawingTakesItsPlaceInTheOrder) {
-    add(square(RED));
-    add(make<Painter>([](Renderer& renderer) {
-        renderer.drawCustom({}, [] {
-            const Vec2 corners[] = {{50, 0}, {50, 100}, {200, 0}, {200, 100}};
-            glEnableVertexAttribArray(ShaderProgram::POSITION);
-            glVertexAttribPointer(ShaderProgram::POSITION, 2, GL_FLOAT, GL_FALSE, 0, corners);
-            glVertexAttrib4f(ShaderProgram::COLOR, 0, 1, 0, 1);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        });
-    }));
-    add(square(BLUE), {150, 0});
-
-    EXPECT_THAT(driver.pixelAt({75, 50}), looksLike(GREEN));
-    EXPECT_EQ(driver.pixelAt({175, 50}), BLUE);
-    EXPECT_EQ(countDrawCalls(), 3);
 }
 
 TEST_F(RendererTest, ARenderTextureShowsANodeUprightWithoutItsParentsAndStoresItBottomUp) {

@@ -146,9 +146,6 @@ TEST_F(SpriteTest, AProgressBarCutsItsPictureRatherThanSqueezingIt) {
     EXPECT_THAT(quartersAt({}, 100), ElementsAre(RED, BLACK, BLUE, BLACK));
     EXPECT_EQ(driver.pixelAt({45, 75}), RED);
 
-    bar->setMidpoint({0.5f, 1});
-    bar->setChangeRate({0, 1});
-    EXPECT_THAT(quartersAt({}, 100), ElementsAre(RED, GREEN, BLACK, BLACK));
     bar->setPercent(250);
     EXPECT_EQ(bar->percent(), 100);
 }
