@@ -108,6 +108,24 @@ TEST_F(MixerTest, AFullMixerDropsItsOldestPassingEffectAndStaysBelowFullScale) {
     EXPECT_NEAR(recorder.currentPeak(), Limiter::CEILING, TOLERANCE);
 }
 
+TEST_F(MixerTest, AVolleyOfOneEffectIsHeardOnceForAsLongAsAnyOfItPlays) {
+    constexpr int SHOTS = 20;
+    const EffectHandle shot = effect(0.2f, Mixer::SAMPLE_RATE * 20);
+    mixer->stop(mixer->playEffect(shot, false));
+    playMusic(0.1f);
+    std::vector<Channel> volley;
+    while (volley.size() < SHOTS)
+        volley.push_back(mixer->playEffect(shot, false));
+    // The sound thread may take a buffer in the middle of the volley, and so split it.
+    EXPECT_THAT(recorder.currentPeak(), testing::AllOf(testing::Gt(0.29f), testing::Lt(0.71f)));
+
+    for (int i = 0; i < SHOTS - 1; ++i)
+        mixer->stop(volley[i]);
+    EXPECT_NEAR(recorder.currentPeak(), 0.3f, TOLERANCE);
+    mixer->playEffect(shot, false);
+    EXPECT_NEAR(recorder.currentPeak(), 0.5f, TOLERANCE);
+}
+
 TEST_F(MixerTest, BadFilesAreReportedAndStaySilent) {
     EXPECT_FALSE(mixer->loadEffect("file:///android_asset/sounds/none.mp3"));
     EXPECT_FALSE(mixer->playMusic(folder.path() + "none.mp3", true));

@@ -94,7 +94,7 @@ void SoundManager::playMusic(std::string_view file, bool loop) {
     if (!mixer_ || musicOff)
         return;
     stopMusic();
-    musicChannel_ = mixer_->playMusic(getFullPathFileName(file), loop);
+    musicChannel_ = mixer_->playMusic(getFullPathFileName(file), loop, musicVolume);
 }
 
 void SoundManager::stopMusic() {

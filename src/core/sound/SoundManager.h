@@ -23,6 +23,8 @@ public:
     SoundManager();
     ~SoundManager();
 
+    /// From 0 to 1, for the pieces still to start.
+    float musicVolume = 1;
     bool musicOff = false;
     bool soundOff = false;
     /// What was last asked for, whether or not it plays.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,11 +21,15 @@ namespace {
 constexpr int BUFFER_FRAMES = 1024;
 constexpr int STEREO = 2;
 constexpr int FOREVER = -1;
+/// As a volume, only asks for the present one.
+constexpr int UNCHANGED = -1;
 /// SDL_mixer keeps the music apart from its channels; here it is the last one.
 constexpr int MUSIC_SLOT = Mixer::CHANNEL_COUNT - 1;
 
 std::mutex outputListenerMutex;
 Mixer::OutputListener outputListener;
+/// How many buffers have gone to the device. Effects started under one count begin on the same sample.
+std::atomic<std::uint64_t> mixCount;
 
 std::string_view withoutAssetPrefix(std::string_view path) {
     return path.starts_with(Mixer::ASSET_PREFIX) ? path.substr(Mixer::ASSET_PREFIX.size()) : path;
@@ -39,6 +44,7 @@ std::string locate(std::string_view path) {
 void finishMix(void* limiter, Uint8* stream, int bytes) {
     const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
     static_cast<Limiter*>(limiter)->process(samples);
+    ++mixCount;
     const std::scoped_lock lock(outputListenerMutex);
     if (outputListener)
         outputListener(samples);
@@ -102,10 +108,20 @@ private:
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk_{nullptr, Mix_FreeChunk};
 };
 
+/// An effect, and the buffer in which it began.
+struct Onset {
+    EffectHandle effect{};
+    std::uint64_t mix = 0;
+
+    bool operator==(const Onset&) const = default;
+};
+
 struct Slot {
     Channel channel;
     bool loop = false;
     bool paused = false;
+    /// Of an effect that does not loop. Slots with the same onset are twins, and only one of them is heard.
+    std::optional<Onset> onset;
 };
 
 } // namespace
@@ -137,11 +153,25 @@ struct Mixer::State {
         return oldest;
     }
 
-    Channel begin(int slot, std::string_view path, bool loop) {
+    /// Another slot that still plays the same effect in step with `onset`.
+    [[nodiscard]] std::optional<int> twinOf(int slot, std::optional<Onset> onset) const {
+        for (int other = 0; onset && other < MUSIC_SLOT; ++other)
+            if (other != slot && slots[other].onset == onset && isBusy(other))
+                return other;
+        return std::nullopt;
+    }
+
+    /// Lets a twin be heard in place of a slot that is about to be stopped or reused.
+    void passVoiceOn(int slot) const {
+        if (const auto twin = twinOf(slot, slots[slot].onset); twin && Mix_Volume(slot, UNCHANGED) > 0)
+            Mix_Volume(*twin, MIX_MAX_VOLUME);
+    }
+
+    Channel begin(int slot, std::string_view path, bool loop, std::optional<Onset> onset = {}) {
         // Shared by all mixers, so that a handle from an earlier one means nothing to a later one.
         static std::uint64_t lastSerial = 0;
         const Channel channel{++lastSerial};
-        slots[slot] = {channel, loop};
+        slots[slot] = {.channel = channel, .loop = loop, .onset = onset};
         applyPause(slot);
         EVENT_SOUND_STARTED.send({path, slot == MUSIC_SLOT, loop, channel});
         return channel;
@@ -149,6 +179,7 @@ struct Mixer::State {
 
     void halt(int slot) {
         const bool wasBusy = isBusy(slot);
+        passVoiceOn(slot);
         const Channel channel = std::exchange(slots[slot], {}).channel;
         if (slot == MUSIC_SLOT)
             music.reset();
@@ -197,9 +228,15 @@ Channel Mixer::playEffect(EffectHandle handle, bool loop) {
     Effect& effect = state_->effects.at(static_cast<std::size_t>(handle));
     Mix_Chunk* chunk = effect.decoded();
     const std::optional<int> slot = state_->slotForEffect();
-    if (!chunk || !slot || Mix_PlayChannel(*slot, chunk, loop ? FOREVER : 0) < 0)
+    if (!chunk || !slot)
         return {};
-    return state_->begin(*slot, effect.path(), loop);
+
+    state_->passVoiceOn(*slot);
+    const auto onset = loop ? std::nullopt : std::optional(Onset{handle, mixCount});
+    Mix_Volume(*slot, state_->twinOf(*slot, onset) ? 0 : MIX_MAX_VOLUME);
+    if (Mix_PlayChannel(*slot, chunk, loop ? FOREVER : 0) < 0)
+        return {};
+    return state_->begin(*slot, effect.path(), loop, onset);
 }
 
 Channel Mixer::playMusic(std::string_view path, bool loop, float volume) {

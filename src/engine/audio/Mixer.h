@@ -33,6 +33,8 @@ public:
     /// Reads the file whole. It is decoded when first played, which keeps the launch short.
     std::optional<EffectHandle> loadEffect(std::string_view path);
     /// When every channel is busy, the oldest effect that does not loop gives way.
+    /// Copies of one effect that start together and do not loop are heard as one: they would add up in phase, and the
+    /// limiter would turn everything else down for them.
     Channel playEffect(EffectHandle effect, bool loop);
     /// Streams the file in place of the music before it. `volume` runs from 0 to 1.
     Channel playMusic(std::string_view path, bool loop, float volume = 1);
