@@ -32,12 +32,19 @@ void handleKey(const SDL_KeyboardEvent& event) {
         input().key(key, event.state == SDL_PRESSED);
 }
 
+/// While text input is on, a Chinese input method takes W, A, S and D for the start of a word.
+void matchTextInput() {
+    if (const bool wanted = input().wantsText(); wanted != static_cast<bool>(SDL_IsTextInputActive()))
+        wanted ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
 } // namespace
 
 void EventPump::poll() {
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
     deliverMotion();
+    matchTextInput();
 }
 
 void EventPump::wait(double seconds) {

@@ -114,6 +114,16 @@ void InputDispatcher::text(std::string_view typed) {
     broadcast(&Listeners::keys, &KeyListener::typed, typed);
 }
 
+void InputDispatcher::setTyping(const Node& node, bool typing) {
+    std::erase(typists_, &node);
+    if (typing)
+        typists_.push_back(&node);
+}
+
+bool InputDispatcher::wantsText() const {
+    return std::ranges::any_of(typists_, &Node::isRunning);
+}
+
 void InputDispatcher::mouseButton(Vec2 position, MouseButton button, bool down) {
     broadcast(&Listeners::mouse, down ? &MouseListener::pressed : &MouseListener::released, position, button);
 }
@@ -130,6 +140,7 @@ bool InputDispatcher::wheel(Vec2 position, float notches) {
 }
 
 void InputDispatcher::forget(const Node& node) {
+    setTyping(node, false);
     for (Contact& contact : contacts_)
         std::erase(contact.claimants, &node);
 }

@@ -27,6 +27,10 @@ public:
 
     void key(Key key, bool down);
     void text(std::string_view typed);
+    /// Says whether `node` is waiting for typed text.
+    void setTyping(const Node& node, bool typing);
+    /// Whether a node of the running scene is. Only then may the desktop's input method have the keys.
+    [[nodiscard]] bool wantsText() const;
 
     void mouseButton(Vec2 position, MouseButton button, bool down);
     void mouseMoved(Vec2 position);
@@ -62,6 +66,7 @@ private:
     void dropTouches() { contacts_.clear(); }
 
     std::vector<Contact> contacts_;
+    std::vector<const Node*> typists_;
 };
 
 InputDispatcher& input();

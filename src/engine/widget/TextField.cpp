@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Strings.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"
 
@@ -33,6 +34,7 @@ void TextField::setFocused(bool focused) {
     if (focused == focused_)
         return;
     focused_ = focused;
+    input().setTyping(*this, focused);
     caret_->stopAllActions();
     caret_->setVisible(focused);
     if (focused) {

@@ -1,5 +1,6 @@
 #include "engine/input/EventPump.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/widget/TextField.h"
 #include "support/Driver.h"
 
 #include <SDL.h>
@@ -77,4 +78,16 @@ TEST_F(Input, ARealPinchMovesBothFingersInOneEvent) {
     push({.tfinger = {.type = SDL_FINGERMOTION, .fingerId = 901, .x = 0.75f, .y = 0.5f}});
     pump.poll();
     EXPECT_EQ(log, "down1@320,360 down1@640,360 move2@160,360 ");
+}
+
+TEST_F(Input, TheInputMethodHasTheKeysOnlyWhileAFieldIsFocused) {
+    EventPump pump(driver.window());
+    const auto takesText = [&pump] { return pump.poll(), SDL_IsTextInputActive(); };
+    TextField* field = TextField::create();
+    driver.scene().addChild(field);
+    EXPECT_FALSE(takesText());
+    field->setFocused(true);
+    EXPECT_TRUE(takesText());
+    field->removeFromParent();
+    EXPECT_FALSE(takesText());
 }
