@@ -1,5 +1,7 @@
 #include "engine/widget/ScrollView.h"
 
+#include "engine/input/InputDispatcher.h"
+
 namespace engine {
 
 namespace {
@@ -169,7 +171,8 @@ void ScrollView::setOffset(float offset) {
 }
 
 void ScrollView::beginDrag(const Touch& touch) {
-    if (drag_ && drag_->finger != touch.id)
+    // A view whose touch was switched off during a drag has not heard that finger go.
+    if (drag_ && drag_->finger != touch.id && input().touch(drag_->finger))
         return;
     stopScrolling();
     drag_ = Drag{.finger = touch.id, .reached = alongAxis(touch.position), .grip = toLocal(touch.position).x + pan()};
