@@ -46,6 +46,8 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         else
             SDL_SetHint(SDL_HINT_VIDEODRIVER, visibleDrivers());
+        // Frames do not wait for the monitor, so only the compositor keeps them from tearing.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         return started_;
     }
