@@ -52,7 +52,7 @@ template <class Visit>
 void LowPoly::forInnerPoints(Visit visit) {
     for (int column = 1; column < COLUMNS; ++column)
         for (int row = 1; row < ROWS; ++row)
-            visit(point(column, row));
+            visit(points_[indexOf(column, row)]);
 }
 
 bool LowPoly::init(Texture* texture) {
@@ -62,7 +62,7 @@ bool LowPoly::init(Texture* texture) {
         for (int row = 0; row <= ROWS; ++row) {
             const Vec2 share{float(column) / COLUMNS, float(row) / ROWS};
             const Place place{size.at(share)};
-            point(column, row) = {place, place, place, {share.x, 1 - share.y}, randomGrey(), randomGrey()};
+            points_[indexOf(column, row)] = {place, place, place, {share.x, 1 - share.y}, randomGrey(), randomGrey()};
         }
     }
     forInnerPoints([](GridPoint& inner) {
@@ -100,7 +100,7 @@ void LowPoly::draw(Renderer& renderer, const Transform& toWorld) {
             addFacet(point(column + 1, row), point(column + 1, row + 1), point(column, row + 1));
         }
     }
-    renderer.drawTriangles(vertices, {.texture = texture_, .shader = shader_}, toWorld);
+    renderer.drawTriangles(vertices, {texture_, blend_, shader_}, toWorld);
 }
 
 } // namespace vq

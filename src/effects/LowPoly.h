@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/BlendMode.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Node.h"
 
@@ -37,8 +38,18 @@ public:
     [[nodiscard]] engine::Texture* texture() const { return texture_; }
     void setTexture(engine::Texture* texture) { texture_ = texture; }
 
-    /// Counted from the lower left corner, up to and including `COLUMNS` and `ROWS`.
-    GridPoint& point(int column, int row) { return points_[column * (ROWS + 1) + row]; }
+    [[nodiscard]] engine::BlendMode blendMode() const { return blend_; }
+    void setBlendMode(engine::BlendMode blend) { blend_ = blend; }
+
+    // A point is counted from the lower left corner, up to and including `COLUMNS` and `ROWS`.
+
+    [[nodiscard]] const GridPoint& point(int column, int row) const { return points_[indexOf(column, row)]; }
+    [[nodiscard]] Place getVertex(int column, int row) const { return point(column, row).position; }
+    [[nodiscard]] Place getOriginVertex(int column, int row) const { return point(column, row).origin; }
+    [[nodiscard]] Place getTargetVertex(int column, int row) const { return point(column, row).target; }
+    void setVertex(int column, int row, Place place) { points_[indexOf(column, row)].position = place; }
+    void setOriginVertex(int column, int row, Place place) { points_[indexOf(column, row)].origin = place; }
+    void setTargetVertex(int column, int row, Place place) { points_[indexOf(column, row)].target = place; }
 
     void setOpacity(std::uint8_t /*opacity*/) override {}
     void update(float dt) override;
@@ -48,12 +59,14 @@ protected:
     void onExit() override { unscheduleUpdate(); }
 
 private:
+    static std::size_t indexOf(int column, int row) { return column * (ROWS + 1) + row; }
     template <class Visit>
     void forInnerPoints(Visit visit);
 
     std::array<GridPoint, std::size_t{COLUMNS + 1} * (ROWS + 1)> points_;
     engine::RefPtr<engine::Texture> texture_;
     engine::RefPtr<engine::Shader> shader_;
+    engine::BlendMode blend_ = engine::BlendMode::NORMAL;
     float colorTimer_ = 0;
 };
 

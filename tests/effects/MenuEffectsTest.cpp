@@ -50,10 +50,10 @@ TEST(LowPoly, OnlyInnerPointsDriftAndTheMeshCoversItsPicture) {
     mesh->setOpacity(0);
     game.wait(20);
 
-    EXPECT_EQ(mesh->point(9, 3).position.flat, (Vec2{900, 300}));
-    EXPECT_NE(mesh->point(4, 3).position.flat, inner.position.flat);
+    EXPECT_EQ(mesh->getVertex(9, 3).flat, (Vec2{900, 300}));
+    EXPECT_NE(mesh->getVertex(4, 3).flat, inner.position.flat);
     EXPECT_NE(mesh->point(4, 3).targetGrey, inner.targetGrey);
-    EXPECT_LT(mesh->point(4, 3).position.flat.distance(inner.origin.flat), 60);
+    EXPECT_LT(mesh->getVertex(4, 3).flat.distance(inner.origin.flat), 60);
     for (const Vec2 point : {Vec2{2, 2}, {450, 300}, {897, 597}})
         EXPECT_GE(game.pixelAt(point).r, 100);
     EXPECT_EQ(game.pixelAt({903, 300}).r, 0);

@@ -14,7 +14,7 @@ namespace {
 void startChange(SceneId id) {
     frameDriver().setTimeGear(1);
     frameDriver().setFixedStep(false);
-    frameDriver().replaceScene(TransScene::createScene(id), TransScene::FADE_TIME);
+    frameDriver().replaceScene(TransScene::createScene(id), TransScene::fade_time);
 }
 
 } // namespace
@@ -73,7 +73,7 @@ void TransScene::update(float /*dt*/) {
     if (_pending != this)
         return;
     _pending = nullptr;
-    frameDriver().replaceScene(createScreen(targetSceneId_), FADE_TIME);
+    frameDriver().replaceScene(createScreen(targetSceneId_), fade_time);
     playSceneMusic(targetSceneId_);
 }
 

@@ -23,7 +23,7 @@ enum SceneId : int {
 class TransScene : public engine::Layer {
 public:
     /// Seconds of each of the two fades of a change.
-    static constexpr float FADE_TIME = 0.5f;
+    static constexpr float fade_time = 0.5f;
 
     /// Ends any speed-up, changes the screen and starts its music.
     /// A second request for the screen that is already on its way is ignored.

@@ -38,9 +38,9 @@ void Laser::update(float dt) {
     if (!isPlaced())
         return;
     TexturedStrip::update(dt);
-    for (Node* part : startCap_)
+    for (Node* part : {startCap_.up, startCap_.down})
         part->setScale(width / START_CAP_WIDTH);
-    for (Node* part : endCap_) {
+    for (Node* part : {endCap_.up, endCap_.down}) {
         part->setScale(width / END_CAP_WIDTH);
         part->setPosition(Vec2::fromAngle(angle) * length);
     }

@@ -2,8 +2,6 @@
 
 #include "effects/strips/TexturedStrip.h"
 
-#include <array>
-
 namespace vq {
 
 /// A strip with a glowing cap at each end. Its texture stands upright, half its height spanning the whole length.
@@ -26,12 +24,15 @@ protected:
 
 private:
     /// A white core above the beam and a tinted glow beneath it.
-    using Cap = std::array<engine::Node*, 2>;
+    struct Cap {
+        engine::Node* up = nullptr;
+        engine::Node* down = nullptr;
+    };
 
     Cap addCap(engine::Color3 color);
 
-    Cap startCap_{};
-    Cap endCap_{};
+    Cap startCap_;
+    Cap endCap_;
 };
 
 } // namespace vq

@@ -98,7 +98,10 @@ Action* scaleTo(float seconds, float scale) {
 
 Action* scaleTo(float seconds, float x, float y) {
     return change(
-        seconds, [](Node& node) { return Vec2{node.scaleX(), node.scaleY()}; },
+        seconds,
+        [](Node& node) {
+            return Vec2{node.scaleX(), node.scaleY()};
+        },
         [x, y](Node& node, Vec2 from, float progress) {
             node.setScaleXY(std::lerp(from.x, x, progress), std::lerp(from.y, y, progress));
         });

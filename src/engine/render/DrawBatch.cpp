@@ -99,7 +99,7 @@ void DrawBatch::addQuad(const Quad& quad, const Material& material, bool shrunk)
 void DrawBatch::addTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld) {
     makeRoom(material, vertices.size());
     for (const Vertex& vertex : vertices) {
-            indices_.push_back(static_cast<std::uint16_t>(vertices_.size()));
+        indices_.push_back(static_cast<std::uint16_t>(vertices_.size()));
         vertices_.push_back({toWorld.apply(vertex.position), vertex.uv, vertex.color});
     }
 }

@@ -15,7 +15,6 @@ public:
     static DrawNode* create(float lineWidth = 2) { return make<DrawNode>(lineWidth); }
     bool init(float lineWidth = 2);
 
-
     void drawLine(Vec2 from, Vec2 to, ColorF color);
     /// A line with round ends, `radius` to each side.
     void drawSegment(Vec2 from, Vec2 to, float radius, ColorF color);

@@ -13,7 +13,6 @@ public:
     void setPercent(float percent);
     [[nodiscard]] float percent() const { return percent_; }
 
-
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
