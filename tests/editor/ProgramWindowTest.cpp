@@ -151,6 +151,9 @@ TEST_F(ProgramWindow, ALineLongerThanTheWidenedWindowIsDraggedIntoReach) {
     const Vec2 overAChip{300, editor.pointAt(1).y};
     game.drag(overAChip, overAChip - Vec2{200, 10});
     EXPECT_NEAR(editor.list().pan(), before + 200, 0.01) << "the live view pans from anywhere";
+    const Vec2 onTheBar = editor.list().toWorld({500, 4});
+    game.drag(onTheBar, onTheBar - Vec2{480, 0});
+    EXPECT_EQ(editor.list().pan(), 0) << "the bar goes the way of the finger";
     show(2);
     EXPECT_EQ(editor.list().innerSize().width, editor.list().contentSize().width);
     EXPECT_EQ(editor.list().pan(), 0);

@@ -72,6 +72,7 @@ void EditorDriver::addChip(int number, const ChipInfo& chip) {
 
 void EditorDriver::moveLine(int number, int toNumber, int indent) {
     scrollTo(number);
+    panTo(line(number));
     drag(line(number), pointAt(toNumber, indent));
 }
 
@@ -107,6 +108,7 @@ void EditorDriver::scrollTo(int number) {
     // Within this distance of the middle a row is in view and clear of the zones where a drag scrolls.
     const float reach = list().contentSize().height / 2 - ROW / 2;
     for (float away = middle.y - pointAt(number).y; std::abs(away) > reach + 1; away = middle.y - pointAt(number).y) {
+        panTo(list().addLineButton());
         // A label lets a drag through to the list.
         const Vec2 label = line(list().slotAt(middle) + 1).toWorld({DraggableLine::HANDLE_WIDTH + 10, ROW / 2});
         game_.press(label);
@@ -120,7 +122,7 @@ void EditorDriver::scrollTo(int number) {
 void EditorDriver::panTo(const Node& node) {
     const float width = list().contentSize().width;
     const auto place = [&] { return list().toLocal(Driver::centerOf(node)).x; };
-    for (float x = place(); x < 0 || x > width - RIGHT_MARGIN; x = place()) {
+    for (float x = place(); x < 0 || x > width; x = place()) {
         // No chip reaches the edge between two rows.
         const Vec2 grip{Driver::centerOf(list()).x,
                         pointAt(std::min(list().slotAt(Driver::centerOf(list())), list().lineCount()) + 1).y + ROW / 2 -

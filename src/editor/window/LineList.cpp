@@ -131,10 +131,10 @@ void LineList::updateLineContainerSize() {
 }
 
 float LineList::neededWidth() const {
-    float width = contentSize().width;
+    float longest = 0;
     for (const DraggableLine* line : lines_)
-        width = std::max(width, line->homePosition().x + line->lineWidth() + END_MARGIN);
-    return width;
+        longest = std::max(longest, line->homePosition().x + line->lineWidth());
+    return longest > contentSize().width ? longest + END_MARGIN : contentSize().width;
 }
 
 void LineList::update(float dt) {

@@ -7,6 +7,8 @@ namespace engine {
 namespace {
 
 constexpr float DRAG_THRESHOLD = 7;
+/// How far above the lower edge a touch still takes hold of the pan bar.
+constexpr float PAN_BAR_REACH = 18;
 constexpr float POINTS_PER_NOTCH = 90;
 /// The share of the remaining way that an easing glide covers in a second, were it not slowing down.
 constexpr float INERTIA_RATE = 4;
@@ -175,7 +177,7 @@ void ScrollView::beginDrag(const Touch& touch) {
     if (drag_ && drag_->finger != touch.id && input().touch(drag_->finger))
         return;
     stopScrolling();
-    drag_ = Drag{.finger = touch.id, .reached = alongAxis(touch.position), .grip = toLocal(touch.position).x + pan()};
+    drag_ = Drag{.finger = touch.id, .reached = alongAxis(touch.position), .startPan = pan()};
 }
 
 bool ScrollView::continueDrag(const Touch& touch) {
@@ -197,12 +199,15 @@ bool ScrollView::continueDrag(const Touch& touch) {
 bool ScrollView::continuePan(const Touch& touch) {
     if (drag_->scrolling || panRange() <= 0)
         return false;
-    const float wanted = drag_->grip - toLocal(touch.position).x;
-    const float along = std::abs(alongAxis(touch.position) - drag_->reached);
-    drag_->panning = drag_->panning || std::abs(wanted - pan()) >= std::max(DRAG_THRESHOLD, along);
-    if (drag_->panning)
-        setPan(wanted);
-    return drag_->panning;
+    const Vec2 start = toLocal(touch.start);
+    const Vec2 moved = toLocal(touch.position) - start;
+    if (!drag_->panning && std::abs(moved.x) < std::max(DRAG_THRESHOLD, std::abs(moved.y)))
+        return false;
+    drag_->panning = true;
+    // The bar stands for the view, so it moves against the content.
+    const float gain = start.y < PAN_BAR_REACH ? innerSize().width / contentSize().width : -1;
+    setPan(drag_->startPan + gain * moved.x);
+    return true;
 }
 
 void ScrollView::endDrag(const Touch& touch) {

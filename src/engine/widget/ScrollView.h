@@ -39,7 +39,7 @@ public:
     void setScrollBarEnabled(bool enabled);
 
     /// Lets a vertical view whose container is also wider than itself follow a drag that sets out sideways. A bar of
-    /// that style along the lower edge shows that there is more.
+    /// that style along the lower edge shows that there is more, and can be dragged too.
     void enablePanning(const ScrollBarStyle& style);
     /// Points from the container's left edge to the view's.
     [[nodiscard]] float pan() const { return -innerPosition().x; }
@@ -79,7 +79,7 @@ private:
         float travelled = 0; ///< Points since the last step.
         float speed = 0;     ///< Points a second, smoothed.
         bool scrolling = false;
-        float grip = 0; ///< The point of the container's width that stays under a panning finger.
+        float startPan = 0;
         bool panning = false;
     };
 
