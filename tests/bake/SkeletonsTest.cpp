@@ -83,6 +83,17 @@ TEST_F(SkeletonsTest, OneRigGivesSeveralSkeletonsWithSeveralSkins) {
     EXPECT_THAT(colorAt({110, 0}), looksLike(WHITE));
 }
 
+TEST_F(SkeletonsTest, ARigTakesOverTheAnimationsOfItsBaseAndFollowsItsChanges) {
+    constexpr std::string_view HEIR = R"({"base": "base.json", "animations": {"rest": {"like": "wave"}, "own": {}}})";
+    kitchen.write("skeletons/base.json", R"({"art": "arm.svg", "animations": {"wave": {}}})");
+    show(HEIR, "base");
+    kitchen.write("skeletons/base.json", R"({"art": "arm.svg", "animations": {"rest": {}, "wave": {"arm.rot": 90}}})");
+    SkeletonNode& arm = show(HEIR);
+    EXPECT_THAT(arm.animationNames(), testing::UnorderedElementsAre("own", "rest", "wave"));
+    arm.setAnimation("rest", Play::LOOP);
+    EXPECT_THAT(colorAt({0, -50}), looksLike(RED));
+}
+
 TEST_F(SkeletonsTest, ReadsTheNotationOfKeys) {
     struct Case {
         std::string keys;

@@ -10,7 +10,7 @@ namespace {
 using engine::JsonView;
 
 constexpr int MAX_LIKE_DEPTH = 16;
-constexpr std::string_view RIG_KEYS[]{"art", "outputs", "skins", "box", "rest", "animations"};
+constexpr std::string_view RIG_KEYS[]{"art", "base", "outputs", "skins", "box", "rest", "animations"};
 
 /// A string as it stands, and a number as it is written.
 std::string textOf(JsonView value) {
@@ -49,6 +49,10 @@ Rig::Rig(const Path& folder, const Path& file)
             throw BakeError(file, fmt::format("\"{}\" is none of {}", key, fmt::join(RIG_KEYS, ", ")));
     for (const Variant& skin : skins_)
         skinNames_.push_back(skin.name);
+    if (json_["base"].exists()) {
+        baseFile_ = file.parent_path() / json_["base"].asString();
+        base_ = readJson(*baseFile_);
+    }
 }
 
 std::optional<engine::Rect> Rig::box() const {
@@ -74,7 +78,10 @@ std::vector<engine::Bone> Rig::bones(std::span<const Figure::Part> parts) const 
 
 std::vector<engine::SkeletonAnimation> Rig::animations(std::span<const Figure::Part> parts) const {
     std::vector<engine::SkeletonAnimation> animations;
-    for (const auto& [name, animation] : json_["animations"].members()) {
+    auto listed = json_["animations"].members();
+    std::ranges::copy_if(base_["animations"].members(), std::back_inserter(listed),
+                         [this](const auto& member) { return !json_["animations"][member.key].exists(); });
+    for (const auto& [name, animation] : listed) {
         if (name.starts_with('_'))
             continue;
         Lines lines;
@@ -93,7 +100,8 @@ std::vector<engine::SkeletonAnimation> Rig::animations(std::span<const Figure::P
 }
 
 void Rig::collectLines(std::string_view animation, Lines& lines, int depth) const {
-    const JsonView json = json_["animations"][animation];
+    const JsonView own = json_["animations"][animation];
+    const JsonView json = own.exists() ? own : base_["animations"][animation];
     if (!json.isObject() || depth > MAX_LIKE_DEPTH)
         throw std::runtime_error(fmt::format("the animation \"{}\" is missing, or is like itself", animation));
     const std::string like = json["like"].asString();

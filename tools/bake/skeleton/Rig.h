@@ -17,6 +17,8 @@ public:
     Rig(const Path& folder, const Path& file);
 
     [[nodiscard]] const Path& art() const { return art_; }
+    /// The rig whose animations this one takes over, if any.
+    [[nodiscard]] const std::optional<Path>& baseFile() const { return baseFile_; }
     /// The skeletons to make, named by their stem in res/. Never empty.
     [[nodiscard]] const std::vector<Variant>& outputs() const { return outputs_; }
     /// Never empty.
@@ -36,6 +38,8 @@ private:
                                                         std::span<const Figure::Part> parts) const;
 
     engine::Json json_;
+    std::optional<Path> baseFile_;
+    engine::Json base_;
     Path art_;
     std::vector<Variant> outputs_;
     std::vector<Variant> skins_;

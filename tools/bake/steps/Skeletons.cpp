@@ -114,6 +114,8 @@ void planSkeletons(Plan& plan) {
                         bakeSkeleton(content, *rig, variant, output);
                     }};
             job.inputs.addFile(file).add(variant.name);
+            if (rig->baseFile())
+                job.inputs.addFile(*rig->baseFile());
             for (const Rig::Variant& skin : rig->skins())
                 drawingOf(plan.content(), *rig, variant, skin).addTo(job.inputs);
             plan.add(std::move(job));

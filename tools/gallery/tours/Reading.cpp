@@ -1,0 +1,57 @@
+#include "Gallery.h"
+#include "core/DataManager.h"
+#include "engine/widget/ScrollView.h"
+#include "hud/help/DialogHelp.h"
+#include "support/Campaign.h"
+#include "support/HudTouches.h"
+#include "ui/buttons/ButtonDataPiece.h"
+
+#include <fmt/format.h>
+
+namespace vq::gallery {
+namespace {
+
+/// Each topic as it opens, and again where its crawl ends.
+const Tour HELP("help", [](Gallery& gallery) {
+    test::GameDriver& game = gallery.launch();
+    DataManager& data = *DataManager::getInstance();
+    test::enterCampaignLevel(game, DataManager::totalLevels);
+    for (const HelpTerm& topic : data.helpTerms)
+        data.setTaskDone(topic.task_id);
+    game.tap("button_tips");
+
+    auto& page = game.find<engine::ScrollView>("ScrollView_Content");
+    for (int index = 0; index < std::ssize(data.helpTerms); ++index) {
+        game.shown<DialogHelp>()->setIndex(index);
+        page.jumpToTop();
+        game.wait(1.9);
+        gallery.shot(fmt::format("help_{:02}", index));
+        if (page.innerSize().height <= page.contentSize().height)
+            continue;
+        page.scrollToBottom(0.1f);
+        game.wait(1);
+        gallery.shot(fmt::format("help_{:02}_end", index));
+    }
+});
+
+const Tour LORE("lore", [](Gallery& gallery) {
+    test::GameDriver& game = gallery.launch();
+    test::winLevels(DataManager::totalLevels);
+    DataManager::getInstance()->setChallengeMode(true);
+    test::goTo(game, LEVEL_LAYOUT);
+    for (ButtonDataPiece* piece : game.all<ButtonDataPiece>()) {
+        // Fetched to the middle of the screen, which saves scrolling the map to each.
+        piece->stopAllActions();
+        const engine::Vec2 home = piece->position();
+        piece->setPosition(piece->parent()->toLocal(engine::visibleSize().at({0.5f, 0.85f})));
+        game.tap(*piece);
+        piece->setPosition(home);
+        game.wait(0.3);
+        gallery.shot(fmt::format("lore_{:02}", piece->id));
+        game.tap("button_ok");
+        game.wait(0.3);
+    }
+});
+
+} // namespace
+} // namespace vq::gallery
