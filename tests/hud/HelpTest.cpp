@@ -88,7 +88,7 @@ TEST_F(Help, aPlayerLevelListsEverythingAndPointsAtNothing) {
     enter(field().robot('1').property("max_help_index", "4"));
     EXPECT_EQ(ringCount(), 0u);
     open();
-    EXPECT_EQ(list().itemCount(), 4);
+    EXPECT_EQ(list().itemCount(), data().helpItemCount);
     EXPECT_FALSE(isMarked(3));
     close();
     EXPECT_FALSE(isShown("guide_arrow"));
