@@ -1,6 +1,8 @@
 #include "CoreFixture.h"
+#include "core/GameApplication.h"
 #include "core/sound/SoundManager.h"
 #include "engine/audio/Mixer.h"
+#include "support/SoundRecorder.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -51,6 +53,19 @@ TEST_F(Sound, anUnknownMusicIsEitherMenuPiece) {
     const auto files = game.takeSounds();
     EXPECT_THAT(std::set(files.begin(), files.end()),
                 ElementsAre("sounds/musics/main_scene.mp3", "sounds/musics/main_theme.mp3"));
+}
+
+TEST_F(Sound, theBackgroundIsSilentAndTheForegroundPlaysOn) {
+    SoundRecorder recorder;
+    sound.playBackgroundMusic(MUSIC_THEME1);
+    sound.playSound(SOUND_OP_WALK, true);
+    game.application().enterBackground();
+    EXPECT_EQ(recorder.currentPeak(), 0);
+
+    game.application().enterForeground();
+    const auto pausedFor = static_cast<double>(recorder.waitFor(0).size()) / 2 / engine::Mixer::SAMPLE_RATE;
+    const std::vector<float> heard = recorder.waitFor(pausedFor + 0.5);
+    EXPECT_GT(std::ranges::max(std::span(heard).last(engine::Mixer::SAMPLE_RATE * 2 / 3)), 0.01f);
 }
 
 } // namespace

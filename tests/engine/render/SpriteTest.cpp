@@ -68,6 +68,12 @@ TEST_F(SpriteTest, CachesDropOnlyWhatNothingShows) {
     EXPECT_EQ(textureCache().size(), 0U);
 }
 
+TEST_F(SpriteTest, APictureIsToldByItsContentAndMayBeAJpeg) {
+    folder.write("photo.png", files::read(sourcePath("tests/engine/fixtures/picture.jpg")).value());
+    EXPECT_EQ(add(Sprite::create("photo.png"))->contentSize(), (Size{16, 8}));
+    EXPECT_THAT(driver.pixelAt({8, 4}), looksLike({200, 50, 20}));
+}
+
 TEST_F(SpriteTest, BadPicturesAndSheetsAreReportedAndShowNothing) {
     const std::string png = quarters(64).encodePng();
     std::string huge = png;
