@@ -130,6 +130,16 @@ TEST_F(TileMapTest, ReferencesReachOnlyTheLevelFolderAndTheGamesTilesets) {
     EXPECT_NE(load(mapOf(R"(<tileset firstgid="1" source="C:\maps\own.tsx"/>)")), nullptr);
 }
 
+TEST_F(TileMapTest, RefusesTilesetsThatAreTooLargeTogether) {
+    folder.write("level/large.png", Image(1024, 1024).encodePng());
+    const std::string head = R"(<map orientation="orthogonal" width="1" height="1" tilewidth="1" tileheight="1">)";
+    const std::string tileset =
+        R"(<tileset firstgid="1" tilewidth="1" tileheight="1"><image source="large.png"/></tileset>)";
+    EXPECT_TRUE(TileMap::create(folder.write("level/one.tmx", head + tileset + "</map>")));
+    EXPECT_FALSE(TileMap::create(folder.write("level/two.tmx", head + tileset + tileset + "</map>")));
+    EXPECT_THAT(driver.takeProblems(), testing::ElementsAre(testing::HasSubstr("too large together")));
+}
+
 TEST_F(TileMapTest, RefusesBadMapsWithAReason) {
     const auto layerOf = [](std::string_view attributes, std::string_view text) {
         return mapOf(fmt::format(R"(<layer name="meta"><data {}>{}</data></layer>)", attributes, text));

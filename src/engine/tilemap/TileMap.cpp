@@ -1,5 +1,6 @@
 #include "engine/tilemap/TileMap.h"
 
+#include "engine/base/Report.h"
 #include "engine/tilemap/TileSheet.h"
 
 namespace engine {
@@ -12,10 +13,17 @@ bool TileMap::init(std::string_view path) {
     setContentSize(data_.pixelSize());
 
     std::vector<TileSheet> sheets;
+    int pixels = 0;
     for (const Tileset& tileset : data_.tilesets) {
         std::optional<TileSheet> sheet = TileSheet::load(tileset);
         if (!sheet)
             return false;
+        // A few bytes of a downloaded map could otherwise ask for the largest picture once for every tileset.
+        pixels += sheet->texture()->pixelWidth() * sheet->texture()->pixelHeight();
+        if (pixels > Image::MAX_PIXELS) {
+            reportProblem(path, "the tilesets' pictures are too large together");
+            return false;
+        }
         sheets.push_back(std::move(*sheet));
     }
 
