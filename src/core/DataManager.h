@@ -60,6 +60,11 @@ public:
     /// Looks among the player levels in player-level mode, else in the campaign; null when there is no such level.
     LevelDataConfig* findLevel(std::string_view key);
     LevelDataConfig* currentLevel() { return findLevel(currentLevelKey); }
+    /// 0 when there is no such level.
+    [[nodiscard]] int currentLevelNumber() {
+        const LevelDataConfig* level = currentLevel();
+        return level ? level->number : 0;
+    }
     /// The folder that holds a level's own files in the current mode; ends in '/'.
     [[nodiscard]] std::string levelFolder(std::string_view key) const;
     [[nodiscard]] bool isGameBeaten() const { return levelsReached >= totalLevels; }

@@ -7,6 +7,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/text/LangManager.h"
 #include "core/text/TimeText.h"
 #include "editor/settings/DialogChipSettings.h"
 #include "editor/window/AIWindow.h"
@@ -57,8 +58,7 @@ bool isTimeGoal(const GoalConfig& goal) {
 }
 
 bool isFirstPlayOfFirstLevel() {
-    const LevelDataConfig* level = data().currentLevel();
-    if (data().playerLevelMode || !level || level->number != 1 || data().levelsReached != 0)
+    if (data().playerLevelMode || data().currentLevelNumber() != 1 || data().levelsReached != 0)
         return false;
     const BaseRobot* robot = ObjectManager::_instance->getRobotByGroup(TEAM_PLAYER);
     return robot && !data().isRobotProgrammed(robot->identity());
@@ -92,7 +92,7 @@ void BattleUILayer::addControls() {
     buttonInfo_ = HudButton::create("info", [this] { infoCallback(); });
     buttonTips_ = HelpButton::create([this] { tipsCallback(); });
 
-    titleText_ = Text::create("", HUD_FONT, TITLE_FONT_SIZE);
+    titleText_ = Text::create("", NUMBER_FONT, TITLE_FONT_SIZE);
     titleText_->setName("text_countdown");
     titleText_->label()->setOutline(TITLE_OUTLINE, TITLE_OUTLINE_WIDTH);
 

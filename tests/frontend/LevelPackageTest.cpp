@@ -68,6 +68,28 @@ TEST_F(LevelPackageTest, AnEntryThatLeadsOutOfTheLevelsFolderIsNotWritten) {
     }
 }
 
+TEST_F(LevelPackageTest, ACrashAtAnyStepOfAnUpdateLeavesOneWholeVersion) {
+    const std::string levels = saves.path() + "levels/";
+    const auto crashBetweenTheRenames = [&] {
+        saves.write("levels/k.new.tmp/map.tmx", "new map");
+        fs::rename(levels + "k", levels + "k.old.tmp");
+    };
+    Tree expected = tree();
+    const std::function<void()> crashes[] = {[&] { saves.write("levels/k.new.tmp/map.tmx", "half a map"); },
+                                             crashBetweenTheRenames,
+                                             [&] { saves.write("levels/k.old.tmp/map.tmx", "older map"); }};
+    for (const auto& crash : crashes) {
+        crash();
+        LevelPackage::recoverInstalls(levels);
+        EXPECT_EQ(tree(), expected);
+    }
+
+    crashBetweenTheRenames();
+    ASSERT_TRUE(install(zipOf({MAP})));
+    expected["levels/k/map.tmx"] = "new map";
+    EXPECT_EQ(tree(), expected);
+}
+
 TEST_F(LevelPackageTest, ALinkBecomesAPlainFile) {
     // The first entry's Unix file type, in the upper half of its attributes in the central directory.
     constexpr std::size_t TYPE_OFFSET = 41;

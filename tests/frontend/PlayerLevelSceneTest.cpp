@@ -216,6 +216,51 @@ TEST_F(PlayerLevelSceneTest, ADialogStaysOpenWhileItDownloadsAndMayBeDestroyedMe
     EXPECT_FALSE(files::isFile(downloadPath("k1.zip")));
 }
 
+TEST_F(PlayerLevelSceneTest, AStalledDownloadCanBeLeftAfterAWhile) {
+    server.stall("/level/k1.zip");
+    browse(listOf(1));
+    game.tap(tileOf(game, "k1"));
+    game.wait(PackageDownload::PATIENCE_SECONDS + 0.1);
+    game.tap("button_close");
+    EXPECT_FALSE(game.shown<DialogChallengeMode>() || game.shown<BlurLayer>());
+
+    tapCorner(game, 3);
+    game.type("k1");
+    game.tap("button_download");
+    game.wait(PackageDownload::PATIENCE_SECONDS + 0.1);
+    game.tap("button_ok");
+    EXPECT_FALSE(game.shown<DialogDownloadLevel>() || game.shown<BlurLayer>());
+
+    publish("k1");
+    downloadLevel(game, "k1");
+    EXPECT_NE(game.tryFind("button_start"), nullptr);
+}
+
+TEST_F(PlayerLevelSceneTest, ALevelWhoseUpdateWasCutShortByACrashCanStillBePlayedOffline) {
+    publish("k1");
+    browse(listOf(1));
+    downloadLevel(game, "k1");
+    ASSERT_TRUE(files::rename(downloadPath("k1"), downloadPath("k1.old.tmp")));
+
+    game.relaunch();
+    server.serve("/level/k1.zip", "", 503);
+    browse("[]");
+    downloadLevel(game, "k1");
+    game.tap("button_start");
+    EXPECT_EQ(winAndReturn(), "Own");
+}
+
+TEST_F(PlayerLevelSceneTest, TwoFingersOnTwoTilesOpenOneDialog) {
+    publish("k1");
+    publish("k2");
+    browse(listOf(2));
+    for (const int finger : {0, 1})
+        game.press(Driver::centerOf(tileOf(game, finger == 0 ? "k1" : "k2")), finger);
+    for (const int finger : {0, 1})
+        game.release(finger);
+    EXPECT_EQ(game.all<DialogChallengeMode>().size(), 1u);
+}
+
 TEST_F(PlayerLevelSceneTest, ANoticeOfAnotherVersionIsShownOnceAndOneThatIsNoNoticeChangesNothing) {
     const auto visit = [&](const std::string& notice) {
         server.serve("/level/info.json", notice);

@@ -60,7 +60,7 @@ std::string LangManager::getFontName(FontType type) const {
     if (!isChinese())
         return type == FONT_TITLE ? "fonts/conthrax.ttf" : "fonts/xolonium.ttf";
     const bool campaignTitle = type == FONT_TITLE && !DataManager::getInstance()->playerLevelMode;
-    return campaignTitle ? "fonts/title_ch.ttf" : "fonts/syht.ttf";
+    return campaignTitle ? "fonts/title_ch.ttf" : UNIVERSAL_FONT;
 }
 
 int LangManager::getFontSizeOffset(FontType type) const {
@@ -91,7 +91,7 @@ void LangManager::loadAlsDialogue() {
 }
 
 std::string levelTextFont(FontType type) {
-    return DataManager::getInstance()->playerLevelMode ? "fonts/syht.ttf" : fontOf(type);
+    return DataManager::getInstance()->playerLevelMode ? UNIVERSAL_FONT : fontOf(type);
 }
 
 std::string letteredImage(std::string_view stem) {

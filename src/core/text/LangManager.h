@@ -21,6 +21,11 @@ enum FontType : int {
     FONT_HELP_PAGE = 4,
 };
 
+/// Has the letters of all three languages: for what may be written in any of them.
+inline constexpr const char* UNIVERSAL_FONT = "fonts/syht.ttf";
+/// For numbers and single letters, which look the same in every language.
+inline constexpr const char* NUMBER_FONT = "fonts/xolonium.ttf";
+
 /// The texts and fonts of the current language. Whatever has no text reads as empty.
 class LangManager : public Singleton<LangManager> {
 public:
@@ -70,6 +75,11 @@ inline std::string textOf(TextId id) {
 /// The font file for the current language.
 inline std::string fontOf(FontType type = FONT_TEXT) {
     return LangManager::getInstance()->getFontName(type);
+}
+
+/// A font size with the current language's offset.
+inline float fontSizeOf(float size, FontType type = FONT_TEXT) {
+    return size + static_cast<float>(LangManager::getInstance()->getFontSizeOffset(type));
 }
 
 /// The font for a level's own texts. Those of a player level may be in any language.

@@ -82,7 +82,7 @@ void DraggableButton::updateLabel() {
     text_->setVisible(face.style != FACE_ICON);
     text_->setText(face.text);
     text_->setPosition(contentSize().at(hasBoth ? CAPTION_PLACE : ANCHOR_CENTER));
-    text_->scaleToWidth(std::min(text_->contentSize().width, MAX_TEXT_WIDTH));
+    text_->shrinkToWidth(MAX_TEXT_WIDTH);
 }
 
 void DraggableButton::clearDebugInfo(bool full) {

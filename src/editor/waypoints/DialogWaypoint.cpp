@@ -97,7 +97,7 @@ void DialogWaypoint::sendResult() {
 
 void DialogWaypoint::updateData() {
     pathLabel->setText(route_.letters);
-    pathLabel->scaleToWidth(std::min(pathLabel->contentSize().width, MAP_SIZE.width - 2 * STRIPE_MARGIN));
+    pathLabel->shrinkToWidth(MAP_SIZE.width - 2 * STRIPE_MARGIN);
     guideLabel_->setVisible(route_.letters.empty());
     markWaypoints(route_.letters);
     updateLegs();

@@ -42,6 +42,8 @@ Action* sequence(const std::vector<Action*>& actions);
 Action* together(const std::vector<Action*>& actions);
 Action* repeat(Action* action, int times);
 Action* forever(Action* action);
+/// Hides and shows the node in turn, for ever. The first change comes after `seconds`.
+Action* blink(float seconds);
 Action* eased(Action* action, ease::Curve curve);
 
 } // namespace engine::act

@@ -151,6 +151,10 @@ Action* forever(Action* action) {
     return keptForFrame(new Repeat(action, std::numeric_limits<double>::infinity()));
 }
 
+Action* blink(float seconds) {
+    return forever(sequence({delay(seconds), hide(), delay(seconds), show()}));
+}
+
 Action* eased(Action* action, ease::Curve curve) {
     return keptForFrame(new Eased(action, std::move(curve)));
 }

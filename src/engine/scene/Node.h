@@ -79,6 +79,8 @@ public:
         if (const float own = contentSize().width; own > 0)
             setScale(width / own);
     }
+    /// The same, but never beyond the node's own size.
+    void shrinkToWidth(float width) { scaleToWidth(width < contentSize().width ? width : contentSize().width); }
 
     [[nodiscard]] float rotation() const { return rotation_; }
     virtual void setRotation(float degrees) { rotation_ = degrees; }

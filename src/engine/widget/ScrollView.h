@@ -33,6 +33,8 @@ public:
     void scrollToPercent(float percent, float seconds);
     void scrollToTop(float seconds) { scrollToPercent(0, seconds); }
     void scrollToBottom(float seconds) { scrollToPercent(100, seconds); }
+    /// Sets out for the bottom at `speed` points a second; content that fits stays where it is.
+    void crawlToBottom(float speed) { scrollToBottom((range() - offset()) / speed); }
     void stopScrolling();
 
     void setScrollBar(const ScrollBarStyle& style);

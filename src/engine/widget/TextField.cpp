@@ -38,8 +38,7 @@ void TextField::setFocused(bool focused) {
     caret_->stopAllActions();
     caret_->setVisible(focused);
     if (focused) {
-        caret_->runAction(act::forever(
-            act::sequence({act::delay(BLINK_SECONDS), act::hide(), act::delay(BLINK_SECONDS), act::show()})));
+        caret_->runAction(act::blink(BLINK_SECONDS));
     }
     send(focused ? TextFieldEvent::ATTACHED : TextFieldEvent::DETACHED);
 }

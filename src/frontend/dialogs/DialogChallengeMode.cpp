@@ -3,7 +3,6 @@
 #include "core/text/TimeText.h"
 #include "frontend/download/ForeignText.h"
 #include "frontend/menu/StartLevel.h"
-#include "ui/dialogs/BlurEvent.h"
 
 #include <fmt/core.h>
 
@@ -17,10 +16,8 @@ constexpr const char* NO_RECORD_TEXT = "--";
 constexpr float TITLE_MARGIN = 76;
 
 void startCurrentLevel() {
-    if (DataManager* data = DataManager::getInstance(); !data->playerLevelMode) {
-        const LevelDataConfig* level = data->currentLevel();
-        data->setPreviousLevelId(level ? level->number : 0);
-    }
+    if (DataManager* data = DataManager::getInstance(); !data->playerLevelMode)
+        data->setPreviousLevelId(data->currentLevelNumber());
     EVENT_START_LEVEL.send();
 }
 
@@ -30,13 +27,13 @@ bool DialogChallengeMode::init(const LevelDataConfig& level) {
     loadFrame("scenes/SceneChallengeMode.csb");
     showTitle(level);
     showRecords(level);
-    bindButton("button_close", {}, [this] { onButtonCloseClick(); });
+    Button* closeButton = bindButton("button_close", {}, [this] { onButtonCloseClick(); });
     startButton_ = bindButton("button_start", textOf(TextId::FIGHT), [this] { onButtonStartClick(); });
     addStripe();
 
     if (!level.isLocal || level.updateAvailable) {
         startButton_->setVisible(false);
-        download_.start(level.key, [this] { startButton_->setVisible(true); });
+        download_.start(level.key, *closeButton, [this] { startButton_->setVisible(true); });
     }
     return true;
 }
@@ -47,7 +44,7 @@ void DialogChallengeMode::showTitle(const LevelDataConfig& level) {
         shownName(level.isLocal ? LangManager::getInstance()->getLevelInfoName(level.key, "name") : level.name);
     Text* title = setText("text_title", isPlayerLevel ? "    " + name : fmt::format("{}. {}", level.number, name));
     title->setFont(levelTextFont(FONT_TEXT));
-    title->scaleToWidth(std::min(title->contentSize().width, mainPanel()->contentSize().width - 2 * TITLE_MARGIN));
+    title->shrinkToWidth(mainPanel()->contentSize().width - 2 * TITLE_MARGIN);
 }
 
 void DialogChallengeMode::showRecords(const LevelDataConfig& level) {
@@ -60,15 +57,12 @@ void DialogChallengeMode::showRecords(const LevelDataConfig& level) {
 }
 
 void DialogChallengeMode::onButtonStartClick() {
-    close(startCurrentLevel, SOUND_BUTTON_1);
-    EVENT_HIDE_BLUR_LAYER.send();
+    dismiss(startCurrentLevel, SOUND_BUTTON_1);
 }
 
 void DialogChallengeMode::onButtonCloseClick() {
-    if (download_.isWaiting())
-        return;
-    close();
-    EVENT_HIDE_BLUR_LAYER.send();
+    if (download_.tryAbandon())
+        dismiss();
 }
 
 } // namespace vq

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "frontend/dialogs/MenuDialog.h"
 #include "frontend/download/PackageDownload.h"
-#include "ui/dialogs/Dialog.h"
 
 namespace vq {
 
 struct LevelDataConfig;
 
 /// The card that shows the current level's title and records and offers to start it. It sends `EVENT_START_LEVEL` for
-/// that, and `EVENT_HIDE_BLUR_LAYER` whenever it closes. A player level that is missing or outdated is fetched first,
-/// and meanwhile the dialog stays open.
-class DialogChallengeMode : public Dialog {
+/// that. A player level that is missing or outdated is fetched first.
+class DialogChallengeMode : public MenuDialog {
 public:
     /// The level is read only during the call.
     static DialogChallengeMode* create(const LevelDataConfig& level) {

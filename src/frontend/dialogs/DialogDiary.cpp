@@ -3,7 +3,6 @@
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/ScrollView.h"
-#include "ui/dialogs/BlurEvent.h"
 
 using namespace engine;
 
@@ -52,13 +51,7 @@ void DialogDiary::fillPage(std::string_view message, std::string_view picturePat
         picture->setPosition({0, bottom + textSize.height + PICTURE_GAP});
         view->addChild(picture);
     }
-    if (overflow > 0)
-        view->scrollToBottom(overflow / CRAWL_SPEED);
-}
-
-void DialogDiary::dismiss() {
-    close();
-    EVENT_HIDE_BLUR_LAYER.send();
+    view->crawlToBottom(CRAWL_SPEED);
 }
 
 } // namespace vq

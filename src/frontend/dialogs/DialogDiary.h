@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ui/dialogs/Dialog.h"
+#include "frontend/dialogs/MenuDialog.h"
 
 namespace vq {
 
 /// One text, with a picture above it or without, that crawls to its end by itself when it is too long for the panel.
-/// It sends `EVENT_HIDE_BLUR_LAYER` when it closes.
-class DialogDiary : public Dialog {
+class DialogDiary : public MenuDialog {
 public:
     /// A picture that is not named, or cannot be read, is left out.
     static DialogDiary* create(std::string_view message, std::string_view picturePath = {}) {
@@ -18,7 +17,6 @@ public:
 
 private:
     void fillPage(std::string_view message, std::string_view picturePath);
-    void dismiss();
 };
 
 } // namespace vq

@@ -3,7 +3,6 @@
 #include "core/sound/SoundManager.h"
 #include "engine/widget/TextField.h"
 #include "frontend/menu/StartLevel.h"
-#include "ui/dialogs/BlurEvent.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
 using namespace engine;
@@ -24,24 +23,24 @@ std::string levelCodeOf(std::string_view typed) {
 bool DialogDownloadLevel::init() {
     loadFrame("common/SceneDownloadLevel.csb");
     widget("Panel_Background")->onClick([this] { onBackgroundClick(); });
-    bindButton("button_ok", {}, [this] { onBackgroundClick(); });
+    closeButton_ = bindButton("button_ok", {}, [this] { onBackgroundClick(); });
     bindButton("button_download", {}, [this] { onButtonDownloadClick(); });
 
     textField_ = widget<TextField>("textfield_levelname");
-    textField_->onEvent([this](TextFieldEvent event) {
-        if (event == TextFieldEvent::INSERTED)
-            textField_->setText(levelCodeOf(textField_->text()));
-    });
+    textField_->onEvent([this](TextFieldEvent event) { textFieldEvent(event); });
     textField_->setFocused(true);
     addStripe();
     return true;
 }
 
+void DialogDownloadLevel::textFieldEvent(TextFieldEvent event) {
+    if (event == TextFieldEvent::INSERTED)
+        textField_->setText(levelCodeOf(textField_->text()));
+}
+
 void DialogDownloadLevel::onBackgroundClick() {
-    if (download_.isWaiting())
-        return;
-    close();
-    EVENT_HIDE_BLUR_LAYER.send();
+    if (download_.tryAbandon())
+        dismiss();
 }
 
 void DialogDownloadLevel::onButtonDownloadClick() {
@@ -52,7 +51,7 @@ void DialogDownloadLevel::onButtonDownloadClick() {
     if (const std::string& levelCode = textField_->text(); levelCode.empty())
         addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_INPUT_LEVEL_NAME));
     else
-        download_.start(levelCode, [this] { startLevel(); });
+        download_.start(levelCode, *closeButton_, [this] { startLevel(); });
 }
 
 void DialogDownloadLevel::startLevel() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "frontend/dialogs/MenuDialog.h"
 #include "frontend/download/PackageDownload.h"
-#include "ui/dialogs/Dialog.h"
 
 namespace engine {
 class TextField;
-}
+enum class TextFieldEvent;
+} // namespace engine
 
 namespace vq {
 
@@ -13,18 +14,19 @@ namespace vq {
 std::string levelCodeOf(std::string_view typed);
 
 /// Fetches a level by its code, be it on the server's list or not, and starts it with `EVENT_START_LEVEL`.
-/// It sends `EVENT_HIDE_BLUR_LAYER` when it closes, which it refuses to do during a download.
-class DialogDownloadLevel : public Dialog {
+class DialogDownloadLevel : public MenuDialog {
 public:
     static DialogDownloadLevel* create() { return engine::make<DialogDownloadLevel>(); }
     bool init();
 
 private:
+    void textFieldEvent(engine::TextFieldEvent event);
     void onBackgroundClick();
     void onButtonDownloadClick();
     void startLevel();
 
     engine::TextField* textField_ = nullptr;
+    engine::Button* closeButton_ = nullptr;
     PackageDownload download_{*this};
 };
 

@@ -16,6 +16,7 @@ namespace {
 
 /// Of a level that was fetched by its code and is on no list.
 constexpr int UNLISTED_VERSION = 1;
+constexpr int DEFAULT_RATING = 1;
 
 JsonView findEntry(JsonView list, std::string_view key) {
     for (const JsonView entry : list.items())
@@ -30,15 +31,19 @@ int serverVersion(std::string_view key) {
     return entry.exists() ? entry["v"].asInt() : UNLISTED_VERSION;
 }
 
+std::string ownInfo(std::string_view key, std::string_view field) {
+    return LangManager::getInstance()->getLevelInfoName(key, field);
+}
+
 void describe(JsonEditor entry, const std::string& key, int version) {
-    const auto info = [&](std::string_view field) { return LangManager::getInstance()->getLevelInfoName(key, field); };
+    const LevelDataConfig level = readOwnInfo(key);
     entry.set("f", key);
-    entry.set("n", shownName(info("name")));
+    entry.set("n", level.name);
     entry.set("v", version);
-    entry.set("a", shownName(info("author")));
-    entry.set("r", leadingInt(info("rating"), 1));
-    if (const std::string joystick = info("joystick"); !joystick.empty())
-        entry.set("j", leadingInt(joystick));
+    entry.set("a", level.author);
+    entry.set("r", level.rating);
+    if (level.joystick)
+        entry.set("j", leadingInt(ownInfo(key, "joystick")));
 }
 
 void enterInLocalList(const std::string& key, int version) {
@@ -62,6 +67,13 @@ void enterInLocalList(const std::string& key, int version) {
 }
 
 } // namespace
+
+LevelDataConfig readOwnInfo(const std::string& key) {
+    return {.name = shownName(ownInfo(key, "name")),
+            .author = shownName(ownInfo(key, "author")),
+            .rating = leadingInt(ownInfo(key, "rating"), DEFAULT_RATING),
+            .joystick = !ownInfo(key, "joystick").empty()};
+}
 
 void bookInstalledLevel(const std::string& key) {
     enterInLocalList(key, serverVersion(key));

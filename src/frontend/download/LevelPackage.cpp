@@ -15,6 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view MAP_FILE = "map.tmx";
+// The endings of a level's folder while it is being built, and while it is being replaced. No level key has either.
+constexpr std::string_view STAGED = ".new.tmp";
+constexpr std::string_view RETIRED = ".old.tmp";
 
 /// The rest of `name` after `folder`; empty when the name leads anywhere else.
 std::string_view nameInside(std::string_view folder, std::string_view name) {
@@ -40,17 +43,20 @@ bool fillUp(const fs::path& to, const fs::path& from) {
     });
 }
 
+/// Drops the version that was set aside once another stands in its place, and puts it back otherwise.
+bool settleRetired(const std::string& folder) {
+    const std::string retired = folder + std::string(RETIRED);
+    if (!files::isFolder(retired) || files::isFolder(folder))
+        return files::remove(retired);
+    return files::rename(retired, folder);
+}
+
+/// Takes two steps, because not every file system can exchange two folders in one.
 bool replaceFolder(const std::string& folder, const std::string& replacement) {
-    const std::string retired = folder + ".old.tmp";
-    const bool existed = files::isFolder(folder);
-    if (!files::remove(retired) || (existed && !files::rename(folder, retired)))
-        return false;
-    if (!files::rename(replacement, folder)) {
-        files::rename(retired, folder);
-        return false;
-    }
-    files::remove(retired);
-    return true;
+    const bool replaced = (!files::isFolder(folder) || files::rename(folder, folder + std::string(RETIRED))) &&
+                          files::rename(replacement, folder);
+    settleRetired(folder);
+    return replaced;
 }
 
 } // namespace
@@ -82,13 +88,22 @@ std::optional<LevelPackage> LevelPackage::open(std::string archiveBytes, std::st
 bool LevelPackage::install(const std::string& parentFolder) const {
     // The new version is built beside the old one, and takes its place only when it is whole.
     const std::string folder = parentFolder + key;
-    const std::string staging = folder + ".new.tmp";
+    const std::string staging = folder + std::string(STAGED);
     const bool installed =
-        files::remove(staging) &&
+        settleRetired(folder) && files::remove(staging) &&
         std::ranges::all_of(entries, [&](const ZipEntry& entry) { return writeEntry(staging, entry); }) &&
         fillUp(staging, folder) && replaceFolder(folder, staging);
     files::remove(staging);
     return installed;
+}
+
+void LevelPackage::recoverInstalls(const std::string& parentFolder) {
+    for (const std::string& name : files::list(parentFolder)) {
+        if (name.ends_with(STAGED))
+            files::remove(parentFolder + name);
+        else if (name.ends_with(RETIRED) && name != RETIRED)
+            settleRetired(parentFolder + name.substr(0, name.size() - RETIRED.size()));
+    }
 }
 
 } // namespace vq

@@ -24,6 +24,10 @@ struct LevelPackage {
     /// Files that only an earlier version has are kept. On failure that version stays as it was.
     [[nodiscard]] bool install(const std::string& parentFolder) const;
 
+    /// Tidies up after installs in `parentFolder` that a crash cut short, so that each level is its old version or its
+    /// new one again. Call it before reading a level from there.
+    static void recoverInstalls(const std::string& parentFolder);
+
     std::string key;
     /// Their names count from the level's folder, and stay inside it.
     std::vector<engine::ZipEntry> entries;

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/data/PlayerLevelList.h"
+#include "engine/action/Actions.h"
 #include "engine/io/Files.h"
 #include "frontend/download/LevelPackage.h"
 #include "frontend/download/LevelServer.h"
@@ -18,12 +19,14 @@ constexpr std::uint8_t DARKNESS = 220;
 
 } // namespace
 
-void PackageDownload::start(const std::string& key, std::function<void()> onInstalled) {
+void PackageDownload::start(const std::string& key, Node& closeButton, std::function<void()> onInstalled) {
     if (!isLevelKey(key)) {
         showNotice(textOf(TextId::MESSAGE_INVALID_FILE));
         return;
     }
     key_ = key;
+    closeButton_ = &closeButton;
+    closeButtonZ_ = closeButton.z();
     onInstalled_ = std::move(onInstalled);
     startWaiting();
 
@@ -34,6 +37,12 @@ void PackageDownload::start(const std::string& key, std::function<void()> onInst
     fetchFromServer(*downloader_, file, file);
 }
 
+bool PackageDownload::tryAbandon() {
+    if (overdue_)
+        stopWaiting();
+    return !isWaiting();
+}
+
 void PackageDownload::startWaiting() {
     if (!waitingLayer_) {
         waitingLayer_ = WaitingOverlay::create(dialog_.mainPanel()->contentSize());
@@ -41,10 +50,19 @@ void PackageDownload::startWaiting() {
     }
     waitingLayer_->setTouchEnabled(true);
     waitingLayer_->startWaiting(DARKNESS);
+    // The overlay drops this with its other actions when the wait ends.
+    waitingLayer_->runAction(act::after(PATIENCE_SECONDS, [this] { onOverdue(); }));
+}
+
+void PackageDownload::onOverdue() {
+    overdue_ = true;
+    closeButton_->setZ(Z_OVERLAY + 1);
 }
 
 void PackageDownload::stopWaiting() {
     downloader_.reset();
+    overdue_ = false;
+    closeButton_->setZ(closeButtonZ_);
     waitingLayer_->setTouchEnabled(false);
     waitingLayer_->stopWaiting();
 }

@@ -3,6 +3,10 @@
 #include "engine/base/Event.h"
 #include "engine/net/Downloader.h"
 
+namespace engine {
+class Node;
+}
+
 namespace vq {
 
 class Dialog;
@@ -15,14 +19,21 @@ inline engine::Event<> EVENT_DOWNLOAD_COMPLETE{"EVENT_DOWNLOAD_COMPLETE"};
 /// failure is told in a notice over the dialog. Destroying it abandons the download.
 class PackageDownload {
 public:
+    /// For so long a download holds its dialog open. After that the player may give up on it.
+    static constexpr float PATIENCE_SECONDS = 3;
+
     explicit PackageDownload(Dialog& dialog) : dialog_(dialog) {}
 
     /// On success the level becomes the current one, `EVENT_DOWNLOAD_COMPLETE` is sent, and then `onInstalled` runs.
-    void start(const std::string& key, std::function<void()> onInstalled);
+    /// `closeButton`, a child of the dialog's panel, comes out from under the veil once the player may give up.
+    void start(const std::string& key, engine::Node& closeButton, std::function<void()> onInstalled);
     [[nodiscard]] bool isWaiting() const { return downloader_ != nullptr; }
+    /// Gives up a download that has outlasted `PATIENCE_SECONDS`. True when none runs any more.
+    [[nodiscard]] bool tryAbandon();
 
 private:
     void startWaiting();
+    void onOverdue();
     void stopWaiting();
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void onTaskError(const engine::DownloadError& error);
@@ -30,6 +41,9 @@ private:
 
     Dialog& dialog_;
     WaitingOverlay* waitingLayer_ = nullptr;
+    engine::Node* closeButton_ = nullptr;
+    int closeButtonZ_ = 0;
+    bool overdue_ = false;
     std::unique_ptr<engine::Downloader> downloader_;
     std::string key_;
     std::function<void()> onInstalled_;

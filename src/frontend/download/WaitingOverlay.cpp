@@ -14,9 +14,13 @@ constexpr float CELL_STEP = 25;
 constexpr float FADE_SECONDS = 0.2f;
 /// From one cell's lighting up to the next one's.
 constexpr float CELL_LAG = 0.2f;
+constexpr float CELL_LIT_SECONDS = 0.2f;
+constexpr float CELL_DIM_SECONDS = 0.6f;
+constexpr float CELL_DARK_SECONDS = 1;
 
-Action* blink() {
-    return act::sequence({act::fadeIn(0.2f), act::delay(0.2f), act::fadeOut(0.6f), act::delay(1)});
+Action* glow() {
+    return act::sequence({act::fadeIn(FADE_SECONDS), act::delay(CELL_LIT_SECONDS), act::fadeOut(CELL_DIM_SECONDS),
+                          act::delay(CELL_DARK_SECONDS)});
 }
 
 } // namespace
@@ -48,7 +52,7 @@ void WaitingOverlay::startWaiting(std::uint8_t darkness) {
     for (Node* cell : waitingCells_) {
         cell->stopAllActions();
         cell->setOpacity(0);
-        cell->runAction(act::after(lag, [cell] { cell->runAction(act::forever(blink())); }));
+        cell->runAction(act::sequence({act::delay(lag), act::forever(glow())}));
         lag += CELL_LAG;
     }
 }

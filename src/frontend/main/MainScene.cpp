@@ -11,9 +11,6 @@
 #include "frontend/map/LevelMap.h"
 #include "frontend/menu/StartLevel.h"
 #include "ui/assistant/ALSSprite.h"
-#include "ui/dialogs/BlurEvent.h"
-#include "ui/dialogs/BlurLayer.h"
-#include "ui/dialogs/DialogMessageBox.h"
 
 using namespace engine;
 
@@ -63,7 +60,6 @@ bool MainScene::init() {
 
     listenToInput();
     startLevelListener_ = EVENT_START_LEVEL.listen([this] { onStartLevel(); });
-    hideBlurListener_ = EVENT_HIDE_BLUR_LAYER.listen([this] { removeChildByTag(TAG_BLUR_LAYER); });
 
     if (!hasConsent())
         askForConsent();
@@ -72,21 +68,11 @@ bool MainScene::init() {
 }
 
 void MainScene::initStartLayout() {
-    TitleLayout::Handlers handlers;
-    handlers.exit = [this] {
-        playSound(SOUND_BUTTON_1);
-        quitGame();
-    };
-    handlers.options = [this] {
-        playSound(SOUND_BUTTON_1);
-        leaveFor(SCENE_OPTIONS);
-    };
-    handlers.playerLevels = [this] { onButtonPlayerLevelClick(); };
-    handlers.maker = [this] { makerIconTapped_ = true; };
-    handlers.solutions = [this] {
-        addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_SLTS), Z_MESSAGE);
-    };
-    startLayout_ = TitleLayout::create(handlers);
+    startLayout_ = TitleLayout::create({.exit = [this] { onButtonExitClick(); },
+                                        .options = [this] { onButtonOptionsClick(); },
+                                        .playerLevels = [this] { onButtonPlayerLevelClick(); },
+                                        .maker = [this] { onButtonZenqaClick(); },
+                                        .solutions = [this] { onButtonSltsClick(); }});
     addChild(startLayout_);
 }
 
@@ -111,10 +97,7 @@ void MainScene::initAssistant() {
 void MainScene::listenToInput() {
     listeners().touch.began = [this](const Touch&) { return !levelLayout_->takeFastScroll(); };
     listeners().touch.ended = [this](const Touch& touch) { onTouchEnded(touch); };
-    listeners().keys.released = [this](Key key) {
-        if (key == Key::BACK)
-            onBackKey();
-    };
+    onBackKey([this] { goBack(); });
 }
 
 void MainScene::update(float /*dt*/) {
@@ -126,7 +109,7 @@ void MainScene::onEnterTransitionFinished() {
     if (!data->isGameBeaten() || data->challengeMode)
         return;
     data->setChallengeMode(true);
-    addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_CHALLENGE_MODE_ON), Z_MESSAGE);
+    showNotice(TextId::MESSAGE_CHALLENGE_MODE_ON);
 }
 
 void MainScene::switchLayout(MainSceneLayout layout, bool animated) {
@@ -177,7 +160,7 @@ void MainScene::showLevelLayout(bool animated) {
     levelLayout_->setPositionY(animated ? -visibleSize().height : 0);
     if (animated)
         levelLayout_->runAction(act::sequence(
-            {act::eased(act::moveTo(SHOW_SECONDS, {}), ease::backOut), act::call([this] { switching_ = false; })}));
+            {act::eased(act::moveTo(SHOW_SECONDS, {}), ease::backOut), act::call([this] { switchDone(); })}));
 }
 
 void MainScene::hideLevelLayout(bool animated) {
@@ -225,9 +208,9 @@ void MainScene::onTouchEnded(const Touch& touch) {
     }
 }
 
-void MainScene::onBackKey() {
+void MainScene::goBack() {
     // The map must stay under a dialog that can still start one of its levels.
-    if (childByTag(TAG_BLUR_LAYER))
+    if (isDialogOpen())
         return;
     playSound(SOUND_BUTTON_1);
     if (layout_ == LEVEL_LAYOUT)
@@ -242,6 +225,16 @@ void MainScene::onButtonStartClick() {
         switchLayout(LEVEL_LAYOUT, true);
     else
         askForConsent();
+}
+
+void MainScene::onButtonExitClick() {
+    playSound(SOUND_BUTTON_1);
+    quitGame();
+}
+
+void MainScene::onButtonOptionsClick() {
+    playSound(SOUND_BUTTON_1);
+    leaveFor(SCENE_OPTIONS);
 }
 
 void MainScene::onButtonPlayerLevelClick() {

@@ -44,22 +44,28 @@ private:
     void hideStartLayout(bool animated);
     void showLevelLayout(bool animated);
     void hideLevelLayout(bool animated);
+    void switchDone() { switching_ = false; }
     void sendAssistantToTitle();
     void sendAssistantToMap(bool animated);
     void chooseAssistantLine();
 
     void onTouchEnded(const engine::Touch& touch);
-    void onBackKey();
+    void goBack();
     void onButtonStartClick();
+    void onButtonExitClick();
+    void onButtonOptionsClick();
     void onButtonPlayerLevelClick();
+    void onButtonZenqaClick() { makerIconTapped_ = true; }
+    void onButtonSltsClick() { showNotice(TextId::MESSAGE_SLTS); }
     void onButtonBackClick();
 
     // Into a level or a piece of lore: MainSceneLevels.cpp.
 
+    [[nodiscard]] bool takesMapTaps() const { return !entering_ && !switching_ && !isDialogOpen(); }
     void onButtonLevelClick(LevelButton& button);
     void onButtonDataClick(const ButtonDataPiece& piece);
     void onStartLevel();
-    void zoomInto(LevelButton& button);
+    void startEnterAnimation(LevelButton& button);
     void showLevelTitle();
     void enterBattle();
 
@@ -70,7 +76,6 @@ private:
     /// What the assistant may say on the map at the player's progress.
     std::vector<int> alsDialogueIds_;
     engine::Connection startLevelListener_;
-    engine::Connection hideBlurListener_;
 
     MainSceneLayout layout_ = NO_LAYOUT;
     bool switching_ = false;       ///< The map is sliding in or out.

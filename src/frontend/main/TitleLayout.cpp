@@ -57,8 +57,7 @@ void addMoreLevelsHint(Button& button) {
     button.addChild(arrow);
 
     const float height = arrow->contentSize().height;
-    const int fontSize = HINT_FONT_SIZE + LangManager::getInstance()->getFontSizeOffset();
-    Label* label = Label::create(textOf(TextId::MORE_LEVELS), fontOf(), static_cast<float>(fontSize));
+    Label* label = Label::create(textOf(TextId::MORE_LEVELS), fontOf(), fontSizeOf(HINT_FONT_SIZE));
     label->setAnchor({0, 0.5f});
     label->setPosition({HINT_TEXT_X, height / 2});
     label->setTextColor(HINT_INK);

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/text/LangManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/io/Files.h"
@@ -70,13 +71,13 @@ std::string LevelButton::picture(std::string_view part) const {
 }
 
 void LevelButton::showNumber(int number) {
-    setTitleFontName("fonts/xolonium.ttf");
+    setTitleFontName(NUMBER_FONT);
     setTitleFontSize(NUMBER_SIZE);
     setTitleText(fmt::format("{:02}", number));
 
     Label* label = titleLabel();
     label->setPosition(contentSize().at(NUMBER_PLACE));
-    label->scaleToWidth(std::min(label->contentSize().width, contentSize().width - NUMBER_MARGIN));
+    label->shrinkToWidth(contentSize().width - NUMBER_MARGIN);
 }
 
 void LevelButton::showIcon() {

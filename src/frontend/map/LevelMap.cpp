@@ -56,14 +56,8 @@ bool LevelMap::init(Handlers handlers) {
 }
 
 void LevelMap::addScrollView() {
-    scrollView_ = ScrollView::create();
-    scrollView_->setDirection(ScrollDirection::HORIZONTAL);
-    scrollView_->setContentSize(visibleSize() - Size{2 * sideInset(), 0});
-    scrollView_->setPositionX(sideInset());
-    scrollView_->setClipping(false);
-    scrollView_->setScrollBarEnabled(false);
-    scrollView_->setSwallowsTouches(false);
-    scrollView_->onEvent([this](ScrollEvent event) { fastScroll_ |= flipSound_.follow(*scrollView_, event); });
+    scrollView_ = LevelScrollView::create();
+    scrollView_->onFlip = [this] { skipNextTouch_ = true; };
     addChild(scrollView_);
 }
 
@@ -98,7 +92,7 @@ void LevelMap::addLevels() {
 
 void LevelMap::addArrows() {
     const auto addArrow = [this](std::string_view name, float x, bool pointsLeft) {
-        Sprite* arrow = Sprite::create("ui/page_flip_button_up.png");
+        Sprite* arrow = Sprite::create(LevelScrollView::ARROW_IMAGE);
         arrow->setName(name);
         arrow->setFlippedX(pointsLeft);
         arrow->setPosition({x, scrollView_->contentSize().height / 2});
@@ -195,7 +189,7 @@ void LevelMap::freeze() {
         button->setPropagatesTouches(false);
     for (ButtonDataPiece* piece : dataPieces_)
         piece->setPropagatesTouches(false);
-    fastScroll_ = false;
+    skipNextTouch_ = false;
 }
 
 void LevelMap::bringToFront(LevelButton& button) {

@@ -2,7 +2,7 @@
 
 #include "engine/widget/Panel.h"
 #include "frontend/map/MapLines.h"
-#include "frontend/menu/FlipSound.h"
+#include "frontend/menu/LevelScrollView.h"
 
 namespace engine {
 class DrawNode;
@@ -31,7 +31,7 @@ public:
     void refresh();
 
     /// Whether a fast scroll has begun since the last call. The touch that stops one is not meant as a tap.
-    bool takeFastScroll() { return std::exchange(fastScroll_, false); }
+    bool takeFastScroll() { return std::exchange(skipNextTouch_, false); }
 
     /// Stops the map where it is, for good.
     void freeze();
@@ -48,14 +48,13 @@ private:
     void drawLines();
 
     Handlers handlers_;
-    engine::ScrollView* scrollView_ = nullptr;
+    LevelScrollView* scrollView_ = nullptr;
     engine::Node* leftArrow_ = nullptr;
     engine::Node* rightArrow_ = nullptr;
     engine::DrawNode* lineNode_ = nullptr;
     std::vector<LevelButton*> levelButtons_;
     std::vector<ButtonDataPiece*> dataPieces_;
-    FlipSound flipSound_;
-    bool fastScroll_ = false;
+    bool skipNextTouch_ = false;
 
     // Kept between frames only for their storage.
     std::vector<LevelAnchor> anchors_;

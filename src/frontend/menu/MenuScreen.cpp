@@ -8,6 +8,9 @@
 #include "frontend/main/MainScene.h"
 #include "ui/assistant/ALSSprite.h"
 #include "ui/buttons/PCButton.h"
+#include "ui/dialogs/BlurEvent.h"
+#include "ui/dialogs/BlurLayer.h"
+#include "ui/dialogs/DialogMessageBox.h"
 #include "ui/privacy/DialogPrivacyPolicy.h"
 
 using namespace engine;
@@ -42,6 +45,27 @@ ALSSprite* MenuScreen::addAssistant(Vec2 home, AssistantState state) {
     return assistant;
 }
 
+void MenuScreen::showDialog(Node* dialog) {
+    BlurLayer::showOn(*this);
+    hideBlurListener_ = EVENT_HIDE_BLUR_LAYER.listen([this] { removeChildByTag(TAG_BLUR_LAYER); });
+    addChild(dialog, Z_DIALOG);
+}
+
+bool MenuScreen::isDialogOpen() const {
+    return childByTag(TAG_BLUR_LAYER) != nullptr;
+}
+
+void MenuScreen::showNotice(TextId text) {
+    addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, text), Z_MESSAGE);
+}
+
+void MenuScreen::onBackKey(std::function<void()> handler) {
+    listeners().keys.released = [handler = std::move(handler)](Key key) {
+        if (key == Key::BACK)
+            handler();
+    };
+}
+
 void MenuScreen::standStill() {
     removeChildByTag(TAG_BACKGROUND);
     unscheduleUpdate();
@@ -64,16 +88,20 @@ void MenuScreen::quitGame() {
 
 void MenuScreen::askForConsent() {
     DialogPrivacyPolicy* dialog = DialogPrivacyPolicy::create();
-    dialog->callbackOK = [] {
-        playSound(SOUND_BUTTON_1);
-        if (!hasConsent())
-            files::write(consentFile(), "1");
-    };
-    dialog->callbackCancel = [this] {
-        playSound(SOUND_BUTTON_1);
-        quitGame();
-    };
+    dialog->callbackOK = onPrivacyCallbackOK;
+    dialog->callbackCancel = [this] { onPrivacyCallbackCancel(); };
     addChild(dialog, Z_MESSAGE);
+}
+
+void MenuScreen::onPrivacyCallbackOK() {
+    playSound(SOUND_BUTTON_1);
+    if (!hasConsent())
+        files::write(consentFile(), "1");
+}
+
+void MenuScreen::onPrivacyCallbackCancel() {
+    playSound(SOUND_BUTTON_1);
+    quitGame();
 }
 
 bool hasConsent() {

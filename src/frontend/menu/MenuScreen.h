@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/scene/TransScene.h"
+#include "core/text/TextId.h"
+#include "engine/base/Event.h"
 #include "ui/assistant/AssistantState.h"
 
 #include <functional>
@@ -12,7 +14,7 @@ class PCButton;
 
 inline constexpr int TAG_BACKGROUND = 12345;
 
-/// What the menu screens share: the animated backdrop, the assistant in front of it, and the ways out.
+/// What the menu screens share: the animated backdrop, the assistant in front of it, dialogs, and the ways out.
 class MenuScreen : public engine::Layer {
 public:
     static constexpr int Z_MESSAGE = 100;
@@ -25,6 +27,15 @@ protected:
     ALSSprite* addAssistant(engine::Vec2 home, AssistantState state);
     void addWanderingAssistant() { addAssistant({}, ALS_WANDER); }
 
+    /// Shows a `MenuDialog` over a blurred picture of the screen, which goes when the dialog closes.
+    void showDialog(engine::Node* dialog);
+    [[nodiscard]] bool isDialogOpen() const;
+    /// A notice box over the screen.
+    void showNotice(TextId text);
+
+    /// Calls `handler` whenever the back key is released.
+    void onBackKey(std::function<void()> handler);
+
     // Each of these first takes the backdrop away and stops the screen's update.
 
     void leaveFor(SceneId scene);
@@ -36,6 +47,10 @@ protected:
 
 private:
     void standStill();
+    static void onPrivacyCallbackOK();
+    void onPrivacyCallbackCancel();
+
+    engine::Connection hideBlurListener_;
 };
 
 /// Whether the player has ever accepted the terms.

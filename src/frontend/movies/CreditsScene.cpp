@@ -41,10 +41,7 @@ bool CreditsScene::init() {
     addChild(layout);
     addChild(createBackButton([this] { onButtonBackClick(); }));
     roll(*requireNode<ScrollView>(layout, "scrollview"));
-    listeners().keys.released = [this](Key key) {
-        if (key == Key::BACK)
-            onButtonBackClick();
-    };
+    onBackKey([this] { onButtonBackClick(); });
     return true;
 }
 
@@ -79,11 +76,9 @@ void CreditsScene::roll(ScrollView& view) {
     text->setAnchor({});
     view.addChild(text);
 
-    const float height = text->contentSize().height;
-    view.setInnerSize({room.width, height});
+    view.setInnerSize({room.width, text->contentSize().height});
     view.setScrollBarEnabled(false);
-    if (height > room.height)
-        view.scrollToBottom((height - room.height) / ROLL_SPEED);
+    view.crawlToBottom(ROLL_SPEED);
 }
 
 void CreditsScene::onButtonBackClick() {

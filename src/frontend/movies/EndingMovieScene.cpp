@@ -81,8 +81,8 @@ bool EndingMovieScene::init() {
     addSubtitles();
 
     runAction(act::after(RISE_AT, [this] { moveCamera(); }));
-    runAction(act::after(SHAKE_AT, [this] { shake_.start(SHAKE_STRENGTH, SHAKE_SECONDS); }));
-    runAction(act::after(SUBTITLES_AT, [this] { subtitlesRunning_ = true; }));
+    runAction(act::after(SHAKE_AT, [this] { startShake(); }));
+    runAction(act::after(SUBTITLES_AT, [this] { showSubtitle(); }));
 
     skip_ = HoldToSkip::create();
     skip_->onRelease = [this] { subtitles_->dismiss(); };
@@ -142,6 +142,10 @@ void EndingMovieScene::moveCamera() {
     sphere_->runAction(act::eased(act::moveTo(RISE_SECONDS, frame_->contentSize().at(SPHERE_REST)), ease::sineOut));
     sphere_->runAction(pullBackTo(SPHERE_FAR_SCALE));
     platform_->runAction(pullBackTo(PLATFORM_FAR_SCALE));
+}
+
+void EndingMovieScene::startShake() {
+    shake_.start(SHAKE_STRENGTH, SHAKE_SECONDS);
 }
 
 void EndingMovieScene::update(float dt) {

@@ -28,6 +28,8 @@ private:
     void addSubtitles();
 
     void moveCamera();
+    void startShake();
+    void showSubtitle() { subtitlesRunning_ = true; }
     void easein();
     void easeout();
     engine::Node* addCurtain();

@@ -84,8 +84,7 @@ void OpeningMovieScene::addScenery() {
 void OpeningMovieScene::addCameraLook() {
     Sprite* rec = Sprite::create("movie/movie_rec.png");
     rec->setPosition({REC_INSET, frame_->contentSize().height - REC_INSET});
-    rec->runAction(act::forever(
-        act::sequence({act::delay(REC_BLINK_SECONDS), act::hide(), act::delay(REC_BLINK_SECONDS), act::show()})));
+    rec->runAction(act::blink(REC_BLINK_SECONDS));
     frame_->addChild(rec);
 
     Sprite* look = Sprite::create("movie/movie_effect.png");

@@ -49,7 +49,7 @@ void Subtitles::dismiss() {
 
 void Subtitles::show(const BriefNode& step) {
     const Vec2 center = contentSize().at({step.x, step.y});
-    Text* text = Text::create(step.text, fontOf(), FONT_SIZE + LangManager::getInstance()->getFontSizeOffset());
+    Text* text = Text::create(step.text, fontOf(), fontSizeOf(FONT_SIZE));
     text->setName("subtitle");
     text->setAlignment(TextAlign::CENTER);
     text->setPosition(center);

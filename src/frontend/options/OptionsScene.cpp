@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/Host.h"
 #include "core/sound/SoundManager.h"
+#include "core/text/LangManager.h"
 #include "engine/text/Label.h"
 #include "engine/widget/CheckBox.h"
 #include "ui/buttons/PCButton.h"
@@ -22,7 +23,7 @@ constexpr float PICKER_HEIGHT = 190;
 constexpr float PICKER_OVERLAP = 2;
 constexpr float PICKER_FONT_SIZE = 24;
 
-void openSolutionsPage() {
+void onButtonSolutionsClick() {
     const LangManager* texts = LangManager::getInstance();
     const std::string page = texts->isChinese() ? "/index_" + texts->getLangName() + ".html" : "/index.html";
     Host::get().openUrl(Host::get().webAddresses().supportPageUrl + page);
@@ -35,15 +36,12 @@ bool OptionsScene::init() {
         EVENT_ITEM_SELECTED.listen([this](const DialogItemSelection& picker) { onItemSelected(picker); });
     addBackground();
     addChild(loadLocalizedLayout("scenes/SceneOptions.csb"));
-    addChild(createBackButton([this] { goBack(); }));
+    addChild(createBackButton([this] { onButtonBackClick(); }));
     bindButtons();
     setUpPanel();
     addWanderingAssistant();
 
-    listeners().keys.released = [this](Key key) {
-        if (key == Key::BACK)
-            goBack();
-    };
+    onBackKey([this] { onButtonBackClick(); });
     return true;
 }
 
@@ -55,7 +53,7 @@ void OptionsScene::setUpPanel() {
         heading->setFontSize(heading->fontSize() + CHINESE_HEADING_GROWTH);
 
     auto* close = requireNode<Button>(this, "button_close");
-    close->onClick([this] { goBack(); });
+    close->onClick([this] { onButtonBackClick(); });
     close->setVisible(false);
 
     musicCheckBox_ = requireNode<CheckBox>(this, "checkbox_music");
@@ -66,13 +64,13 @@ void OptionsScene::setUpPanel() {
 
 void OptionsScene::bindButtons() {
     const TextId windowMode = DataManager::getInstance()->fullscreen ? TextId::WINDOWED : TextId::FULLSCREEN;
-    bindButton("button_music_switch", TextId::MUSIC, [this] { switchMusic(); });
-    bindButton("button_sound_switch", TextId::SOUND, [this] { switchSound(); });
-    langButton_ = bindButton("button_switch_lang", TextId::SWITCH_LANG, [this] { offerLanguages(); });
+    bindButton("button_music_switch", TextId::MUSIC, [this] { onButtonMusicSwitchClick(); });
+    bindButton("button_sound_switch", TextId::SOUND, [this] { onButtonSoundSwitchClick(); });
+    langButton_ = bindButton("button_switch_lang", TextId::SWITCH_LANG, [this] { onButtonSwitchLangClick(); });
     bindButton("button_window", windowMode, [this] { leaveFor(SCENE_OPTIONS); });
-    bindButton("button_reset_game", TextId::RESET_GAME, [this] { confirmReset(); });
+    bindButton("button_reset_game", TextId::RESET_GAME, [this] { onButtonResetGameClick(); });
     bindButton("button_credits", TextId::CREDITS, [this] { leaveFor(SCENE_CREDITS); });
-    bindButton("button_solutions", TextId::SOLUTIONS, openSolutionsPage);
+    bindButton("button_solutions", TextId::SOLUTIONS, onButtonSolutionsClick);
     bindButton("button_terms", TextId::TERMS_OF_SERVICE, [this] { askForConsent(); });
     bindButton("button_privacy", TextId::PRIVACY_SETTINGS, [this] { addChild(DialogPrivacySettings::create()); });
 }
@@ -94,7 +92,7 @@ void OptionsScene::showSwitches() {
     soundCheckBox_->setSelected(!sound->soundOff);
 }
 
-void OptionsScene::switchMusic() {
+void OptionsScene::onButtonMusicSwitchClick() {
     SoundManager* sound = SoundManager::getInstance();
     sound->musicOff = !sound->musicOff;
     if (sound->musicOff)
@@ -104,13 +102,13 @@ void OptionsScene::switchMusic() {
     showSwitches();
 }
 
-void OptionsScene::switchSound() {
+void OptionsScene::onButtonSoundSwitchClick() {
     SoundManager* sound = SoundManager::getInstance();
     sound->soundOff = !sound->soundOff;
     showSwitches();
 }
 
-void OptionsScene::offerLanguages() {
+void OptionsScene::onButtonSwitchLangClick() {
     DialogItemSelection* picker = DialogItemSelection::create(langButton_);
     addChild(picker);
 
@@ -118,7 +116,7 @@ void OptionsScene::offerLanguages() {
     const Vec2 lowerEdge = langButton_->toWorld({button.width / 2, 0});
     picker->setPositionAndSize(lowerEdge - Vec2{0, PICKER_HEIGHT - PICKER_OVERLAP}, {button.width, PICKER_HEIGHT});
     picker->setFontSize(PICKER_FONT_SIZE);
-    picker->setFontName("fonts/syht.ttf");
+    picker->setFontName(UNIVERSAL_FONT);
     picker->setItems({{LANG_EN, textOf(TextId::LANGNAME_ENGLISH)},
                       {LANG_CH, textOf(TextId::LANGNAME_CHINESE_SIMPLIFIED)},
                       {LANG_CT, textOf(TextId::LANGNAME_CHINESE_TRADITIONAL)}});
@@ -133,16 +131,18 @@ void OptionsScene::onItemSelected(const DialogItemSelection& picker) {
     leaveFor(SCENE_OPTIONS);
 }
 
-void OptionsScene::confirmReset() {
+void OptionsScene::onButtonResetGameClick() {
     auto* question = DialogMessageBox::create(MESSAGE_BOX_CONFIRM, TextId::MESSAGE_RESET_WARNING, TextId::RESET);
-    question->callbackOK = [this] {
-        DataManager::getInstance()->resetGame();
-        addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_RESET_DONE));
-    };
+    question->callbackOK = [this] { onResetCallbackOK(); };
     addChild(question);
 }
 
-void OptionsScene::goBack() {
+void OptionsScene::onResetCallbackOK() {
+    DataManager::getInstance()->resetGame();
+    showNotice(TextId::MESSAGE_RESET_DONE);
+}
+
+void OptionsScene::onButtonBackClick() {
     playSound(SOUND_BUTTON_3);
     DataManager::getInstance()->saveOptions();
     leaveForTitle();

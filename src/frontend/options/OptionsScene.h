@@ -26,12 +26,13 @@ private:
     engine::Button* bindButton(std::string_view name, TextId title, std::function<void()> action);
     void showSwitches();
 
-    void switchMusic();
-    void switchSound();
-    void offerLanguages();
+    void onButtonMusicSwitchClick();
+    void onButtonSoundSwitchClick();
+    void onButtonSwitchLangClick();
     void onItemSelected(const DialogItemSelection& picker);
-    void confirmReset();
-    void goBack();
+    void onButtonResetGameClick();
+    void onResetCallbackOK();
+    void onButtonBackClick();
 
     engine::Button* langButton_ = nullptr;
     engine::CheckBox* musicCheckBox_ = nullptr;

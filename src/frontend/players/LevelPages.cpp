@@ -20,6 +20,9 @@ constexpr float UPPER_ROW = 0.66f;
 constexpr float LOWER_ROW = 0.34f;
 constexpr float DOT_ROW = 0.1f;
 
+constexpr float NARROW_PAGE_MARGIN = 200;
+constexpr float MEDIUM_PAGE_MARGIN = 250;
+constexpr float PAGE_MARGIN = 300;
 constexpr float ARROW_MARGIN = 100;
 constexpr float DOT_STEP = 32;
 constexpr float DOT_RADIUS = 8;
@@ -31,7 +34,9 @@ constexpr float TURN_SECONDS = 0.2f;
 /// From a page's side to its outer column.
 float pageMargin(Size screen) {
     const float ratio = screen.width / screen.height;
-    return ratio < 1.5f ? 200 : ratio < 1.6f ? 250 : 300;
+    if (ratio < 1.5f)
+        return NARROW_PAGE_MARGIN;
+    return ratio < 1.6f ? MEDIUM_PAGE_MARGIN : PAGE_MARGIN;
 }
 
 } // namespace
@@ -54,16 +59,9 @@ bool LevelPages::init(const LevelListing& listing, const LevelHandler& onLevelCl
 }
 
 void LevelPages::addScrollView() {
-    scrollView_ = ScrollView::create();
-    scrollView_->setDirection(ScrollDirection::HORIZONTAL);
-    scrollView_->setContentSize(contentSize() - Size{2 * sideInset(), 0});
-    scrollView_->setPositionX(sideInset());
+    scrollView_ = LevelScrollView::create();
     scrollView_->setInnerSize({pageWidth() * static_cast<float>(pageCount_), contentSize().height});
-    scrollView_->setClipping(false);
-    scrollView_->setScrollBarEnabled(false);
-    scrollView_->setSwallowsTouches(false);
     scrollView_->jumpToPercent(currentPercent());
-    scrollView_->onEvent([this](ScrollEvent event) { flipSound_.follow(*scrollView_, event); });
     scrollView_->setWheelHandler([this](float notches) { onWheel(notches); });
     addChild(scrollView_);
 }
@@ -81,7 +79,7 @@ void LevelPages::addButtons(const LevelListing& listing, const LevelHandler& onL
             {static_cast<float>(page) * pageWidth() + margin + static_cast<float>(slot % COLUMNS) * step,
              contentSize().height * (slot < COLUMNS ? UPPER_ROW : LOWER_ROW)});
         // Only a screen squarer than 4:3 has no room for the whole tile.
-        button->scaleToWidth(std::min(button->contentSize().width, step));
+        button->shrinkToWidth(step);
         button->setSwallowsTouches(false);
         button->onClick([onLevelClick, key] { onLevelClick(key); });
         scrollView_->addChild(button);
@@ -90,7 +88,7 @@ void LevelPages::addButtons(const LevelListing& listing, const LevelHandler& onL
 }
 
 Button* LevelPages::addArrow(int direction) {
-    Button* arrow = Button::create("ui/page_flip_button_up.png");
+    Button* arrow = Button::create(LevelScrollView::ARROW_IMAGE);
     const float reach = pageWidth() / 2 - ARROW_MARGIN;
     arrow->setName(direction > 0 ? "button_next_page" : "button_previous_page");
     arrow->setPosition(contentSize().center() + Vec2{reach * static_cast<float>(direction), 0});

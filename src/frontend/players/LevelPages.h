@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "frontend/menu/FlipSound.h"
+#include "frontend/menu/LevelScrollView.h"
 
 #include <functional>
 
@@ -48,13 +48,12 @@ private:
     [[nodiscard]] float pageWidth() const { return scrollView_->contentSize().width; }
     [[nodiscard]] float currentPercent() const;
 
-    engine::ScrollView* scrollView_ = nullptr;
+    LevelScrollView* scrollView_ = nullptr;
     std::vector<PlayerLevelButton*> buttons_;
     engine::Button* leftArrow_ = nullptr;
     engine::Button* rightArrow_ = nullptr;
     engine::DrawNode* pageDots_ = nullptr;
     engine::DrawNode* pageIndicator_ = nullptr;
-    FlipSound flipSound_;
     int pageCount_ = 0;
     int currentPage_ = 0;
     float wheelTravel_ = 0; ///< A touchpad turns the wheel by parts of a notch.

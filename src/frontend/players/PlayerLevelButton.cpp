@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/widget/Text.h"
 #include "frontend/download/ForeignText.h"
+#include "frontend/download/InstalledLevels.h"
 #include "frontend/download/LevelServer.h"
 #include "frontend/map/LevelButton.h"
 #include "ui/buttons/PressPulse.h"
@@ -35,18 +36,23 @@ constexpr float STAR_GAP = 2;
 constexpr Vec2 SINGLE_ICON_END{-15, -26};
 constexpr Vec2 VERSION_MARK_PLACE{20.5f, -20.5f};
 
-constexpr Color3 BEATEN_COLOR{255, 255, 0};
+constexpr Color3 BEATEN_COLOR = colors::YELLOW;
 constexpr float BURST_SCALE = 1.5f;
 constexpr float BURST_SECONDS = 0.2f;
 
-/// An installed level as its own information file has it.
-LevelDataConfig readOwnInfo(const std::string& key) {
-    const auto info = [&](std::string_view field) { return LangManager::getInstance()->getLevelInfoName(key, field); };
-    const std::string author = info("author");
-    return {.name = info("name"),
-            .author = author.empty() ? textOf(TextId::ANONYM) : author,
-            .rating = leadingInt(info("rating"), 1),
-            .joystick = !info("joystick").empty()};
+enum RatingDisplay { RATING_JOYSTICK, RATING_STARS, RATING_SPECIAL };
+
+RatingDisplay ratingDisplayOf(int rating, bool joystick) {
+    if (joystick)
+        return RATING_JOYSTICK;
+    return rating > 0 ? RATING_STARS : RATING_SPECIAL;
+}
+
+LevelDataConfig describeInstalled(const std::string& key) {
+    LevelDataConfig level = readOwnInfo(key);
+    if (level.author.empty())
+        level.author = textOf(TextId::ANONYM);
+    return level;
 }
 
 std::string iconFile(const std::string& key) {
@@ -61,7 +67,7 @@ bool PlayerLevelButton::init(const LevelDataConfig& level, bool enabled) {
                  "ui/player_level_button_disable.png");
     titleColorPressed = LevelButton::PRESSED_INK;
 
-    const LevelDataConfig shown = level.isLocal ? readOwnInfo(levelKey) : level;
+    const LevelDataConfig shown = level.isLocal ? describeInstalled(levelKey) : level;
     nameText_ = addText(NAME_SIZE);
     nameText_->setPosition(contentSize().center());
     showName(shown.name);
@@ -80,7 +86,7 @@ bool PlayerLevelButton::init(const LevelDataConfig& level, bool enabled) {
 }
 
 void PlayerLevelButton::updateUIForLevelUpdate() {
-    const LevelDataConfig shown = readOwnInfo(levelKey);
+    const LevelDataConfig shown = describeInstalled(levelKey);
     showName(shown.name);
     if (!authorText_)
         return;
@@ -94,7 +100,7 @@ void PlayerLevelButton::updateUIForLevelUpdate() {
 }
 
 Text* PlayerLevelButton::addText(float fontSize) {
-    Text* text = Text::create({}, "fonts/syht.ttf", fontSize);
+    Text* text = Text::create({}, UNIVERSAL_FONT, fontSize);
     addChild(text);
     return text;
 }
@@ -130,8 +136,7 @@ void PlayerLevelButton::showAuthor(std::string_view author) {
     const Vec2 place = ICON_CORNER + Vec2{icon.width + AUTHOR_GAP, icon.height / 2};
     authorText_->setText(shownName(author));
     authorText_->setPosition(place);
-    authorText_->scaleToWidth(
-        std::min(authorText_->contentSize().width, contentSize().width - place.x - AUTHOR_MARGIN));
+    authorText_->shrinkToWidth(contentSize().width - place.x - AUTHOR_MARGIN);
 }
 
 void PlayerLevelButton::showRating(int rating, bool joystick) {
@@ -139,9 +144,9 @@ void PlayerLevelButton::showRating(int rating, bool joystick) {
         removeChild(icon);
 
     const Vec2 corner = contentSize().at({1, 1});
-    if (joystick || rating <= 0) {
-        Sprite* icon =
-            addPicture(joystick ? "ui/rating_joystick.png" : "ui/rating_special.png", corner + SINGLE_ICON_END);
+    if (const RatingDisplay display = ratingDisplayOf(rating, joystick); display != RATING_STARS) {
+        Sprite* icon = addPicture(display == RATING_JOYSTICK ? "ui/rating_joystick.png" : "ui/rating_special.png",
+                                  corner + SINGLE_ICON_END);
         icon->setAnchor({1, 0.5f});
         ratingIcons_.push_back(icon);
     } else {

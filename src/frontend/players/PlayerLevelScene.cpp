@@ -7,15 +7,16 @@
 #include "frontend/dialogs/DialogDiary.h"
 #include "frontend/dialogs/DialogDownloadLevel.h"
 #include "frontend/download/InstalledLevels.h"
+#include "frontend/download/LevelPackage.h"
 #include "frontend/download/LevelServer.h"
 #include "frontend/download/WaitingOverlay.h"
 #include "frontend/menu/StartLevel.h"
 #include "frontend/players/LevelPages.h"
 #include "frontend/players/PlayerLevelButton.h"
+#include "hud/controls/HudButton.h"
 #include "ui/buttons/PCButton.h"
-#include "ui/dialogs/BlurEvent.h"
-#include "ui/dialogs/BlurLayer.h"
 #include "ui/dialogs/DialogMessageBox.h"
+#include "core/sound/SoundManager.h"
 
 using namespace engine;
 
@@ -41,9 +42,9 @@ constexpr float CORNER_TAP_SECONDS = 2;
 
 bool PlayerLevelScene::init() {
     startLevelListener_ = EVENT_START_LEVEL.listen([this] { onStartLevel(); });
-    hideBlurListener_ = EVENT_HIDE_BLUR_LAYER.listen([this] { removeChildByTag(TAG_BLUR_LAYER); });
     downloadCompleteListener_ = EVENT_DOWNLOAD_COMPLETE.listen([this] { onDownloadComplete(); });
     DataManager::getInstance()->playerLevelMode = true;
+    LevelPackage::recoverInstalls(getPath(PATH_DOWNLOADED_LEVELS));
 
     addBackground();
     addWanderingAssistant();
@@ -60,12 +61,8 @@ void PlayerLevelScene::addButtons() {
     PCButton* back = createBackButton([this] { onButtonBackClick(); });
     addChild(back, Z_CONTROLS);
 
-    PCButton* notice =
-        PCButton::create("battle_scene/button_info_up_battle.png", "battle_scene/button_info_hover_battle.png",
-                         "battle_scene/button_info_down_battle.png", {}, "battle_scene/button_frame_battle.png");
-    notice->setName("button_info");
+    HudButton* notice = HudButton::create("info", [this] { onButtonInfoClick(); });
     notice->setPosition(back->position() + BUTTON_STEP);
-    notice->onClick([this] { onButtonInfoClick(); });
     addChild(notice, Z_CONTROLS);
 
     // There is no forum to lead to.
@@ -118,7 +115,7 @@ void PlayerLevelScene::onTaskError(const DownloadTask& task, const DownloadError
 
     DialogMessageBox* box = DialogMessageBox::create(MESSAGE_BOX_NOTICE, downloadErrorText(error));
     if (listing_.isEmpty())
-        box->callbackOK = [this] { leaveForTitle(); };
+        box->callbackOK = [this] { onErrorCallbackOK(); };
     addChild(box, Z_DIALOG);
 }
 
@@ -161,6 +158,9 @@ void PlayerLevelScene::onTouchBegan(Vec2 point) {
 }
 
 void PlayerLevelScene::onButtonLevelClick(const std::string& key) {
+    // Two fingers can tap two tiles, and a start dialog speaks for the current level only.
+    if (isDialogOpen())
+        return;
     DataManager::getInstance()->currentLevelKey = key;
     showDialog(DialogChallengeMode::create(*listing_.find(key)));
 }
@@ -191,11 +191,6 @@ void PlayerLevelScene::onDownloadComplete() {
     listing_.markInstalled(key);
     if (PlayerLevelButton* button = pages_ ? pages_->button(key) : nullptr)
         button->updateUIForLevelUpdate();
-}
-
-void PlayerLevelScene::showDialog(Node* dialog) {
-    BlurLayer::showOn(*this);
-    addChild(dialog, Z_DIALOG);
 }
 
 } // namespace vq

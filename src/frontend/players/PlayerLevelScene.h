@@ -26,6 +26,7 @@ private:
     void startFetching();
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void onTaskError(const engine::DownloadTask& task, const engine::DownloadError& error);
+    void onErrorCallbackOK() { leaveForTitle(); }
     void initServerList();
     void initLocalList();
     void initLevels();
@@ -36,14 +37,12 @@ private:
     void onButtonBackClick();
     void onStartLevel();
     void onDownloadComplete();
-    void showDialog(engine::Node* dialog);
 
     LevelListing listing_;
     LevelPages* pages_ = nullptr; ///< Null until there are levels to show.
     WaitingOverlay* waitingLayer_ = nullptr;
     std::unique_ptr<engine::Downloader> downloader_;
     engine::Connection startLevelListener_;
-    engine::Connection hideBlurListener_;
     engine::Connection downloadCompleteListener_;
 
     // Three quick taps in the bottom right corner open the download by code.

@@ -69,7 +69,7 @@ void CaptionBox::hide() {
 }
 
 void CaptionBox::addCaption(std::string_view markup) {
-    const float size = CAPTION_FONT_SIZE + LangManager::getInstance()->getFontSizeOffset(FONT_CAPTION);
+    const float size = fontSizeOf(CAPTION_FONT_SIZE, FONT_CAPTION);
     caption_ = RichText::create(markup, {.font = levelTextFont(FONT_CAPTION), .size = size});
     caption_->setName("caption");
     caption_->setContentSize({TEXT_WIDTH, 0});

@@ -17,10 +17,12 @@ constexpr float HINT_DROP = 30;
 constexpr Size HINT_PADDING{20, 20};
 constexpr Color4 HINT_BACKDROP{0, 0, 0, 171};
 constexpr int BLINK_COUNT = 3;
+constexpr float BLINK_FADE_SECONDS = 0.1f;
+constexpr float BLINK_ON_SECONDS = 0.6f;
+constexpr float BLINK_OFF_SECONDS = 0.2f;
 
 Node* createHint(TextId id) {
-    const int size = HINT_FONT_SIZE + LangManager::getInstance()->getFontSizeOffset(FONT_CAPTION);
-    Text* text = Text::create(textOf(id), fontOf(FONT_CAPTION), size);
+    Text* text = Text::create(textOf(id), fontOf(FONT_CAPTION), fontSizeOf(HINT_FONT_SIZE, FONT_CAPTION));
     text->setAlignment(TextAlign::CENTER);
 
     Panel* hint = Panel::create();
@@ -66,8 +68,9 @@ void HoldToSkip::showHint(TextId text) {
     }
     hint_->setOpacity(0);
     hint_->stopAllActions();
-    hint_->runAction(act::repeat(
-        act::sequence({act::fadeIn(0.1f), act::delay(0.6f), act::fadeOut(0.1f), act::delay(0.2f)}), BLINK_COUNT));
+    Action* blink = act::sequence({act::fadeIn(BLINK_FADE_SECONDS), act::delay(BLINK_ON_SECONDS),
+                                   act::fadeOut(BLINK_FADE_SECONDS), act::delay(BLINK_OFF_SECONDS)});
+    hint_->runAction(act::repeat(blink, BLINK_COUNT));
 }
 
 } // namespace vq

@@ -4,9 +4,6 @@
 
 namespace vq {
 
-/// The HUD writes only numbers, so it has one font for every language.
-inline constexpr std::string_view HUD_FONT = "fonts/xolonium.ttf";
-
 /// A round button of the battle screen. It takes its pictures, and its name ("button_play"), from its `icon`.
 class HudButton : public PCButton {
 public:

@@ -58,8 +58,7 @@ void PlayBar::showRunning() {
 void PlayBar::showPaused() {
     showPlayButton(true);
     pausedSign_->setVisible(true);
-    pausedSign_->runAction(
-        act::forever(act::sequence({act::delay(BLINK_SECONDS), act::hide(), act::delay(BLINK_SECONDS), act::show()})));
+    pausedSign_->runAction(act::blink(BLINK_SECONDS));
 }
 
 void PlayBar::unlockSpeed() {

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/text/LangManager.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/widget/Text.h"
 #include "hud/controls/HudButton.h"
@@ -48,7 +49,7 @@ bool SpeedSlider::init() {
             playSound(SOUND_BUTTON_1);
     });
 
-    speedLabel_ = Text::create("1.0x", HUD_FONT, LABEL_FONT_SIZE);
+    speedLabel_ = Text::create("1.0x", NUMBER_FONT, LABEL_FONT_SIZE);
     speedLabel_->setName("text_speed");
     speedLabel_->setTextColor(LABEL_COLOR);
     speedLabel_->setVisible(false);

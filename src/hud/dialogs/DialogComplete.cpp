@@ -31,13 +31,8 @@ constexpr float CHINESE_REMARK_WIDTH = 250;
 constexpr float REMARK_DELAY = 3;
 constexpr float CROSS_FADE_SECONDS = 0.5f;
 
-int currentLevelNumber() {
-    const LevelDataConfig* level = DataManager::getInstance()->currentLevel();
-    return level ? level->number : 0;
-}
-
-bool isCampaign() {
-    return !DataManager::getInstance()->playerLevelMode;
+DataManager& data() {
+    return *DataManager::getInstance();
 }
 
 void fadeIn(Node& node) {
@@ -54,7 +49,7 @@ void fillRow(Node* panel, std::string_view row, TextId label, std::string_view v
 }
 
 Text* addLossText(Node& holder, std::string_view name, TextId id, float width) {
-    Text* text = Text::create(textOf(id), fontOf(), LOSS_FONT_SIZE + LangManager::getInstance()->getFontSizeOffset());
+    Text* text = Text::create(textOf(id), fontOf(), fontSizeOf(LOSS_FONT_SIZE));
     text->setName(name);
     text->setContentSize({width, 0});
     text->setAlignment(TextAlign::CENTER);
@@ -62,16 +57,20 @@ Text* addLossText(Node& holder, std::string_view name, TextId id, float width) {
     return text;
 }
 
-void replaceByRemark(Text& reason) {
+Text* addRemark(Node& holder) {
     const float width = LangManager::getInstance()->isChinese() ? CHINESE_REMARK_WIDTH : LOSS_TEXT_WIDTH;
-    Text* remark = addLossText(*reason.parent(), "text_remark", TextId::FAIL_GOOD_PROGRAM_NEVER_FAIL, width);
+    Text* remark = addLossText(holder, "text_remark", TextId::FAIL_GOOD_PROGRAM_NEVER_FAIL, width);
     remark->setOpacity(0);
-    remark->runAction(act::sequence({act::delay(REMARK_DELAY), act::fadeIn(CROSS_FADE_SECONDS)}));
-    reason.runAction(act::sequence({act::delay(REMARK_DELAY), act::fadeOut(CROSS_FADE_SECONDS)}));
+    return remark;
 }
 
-/// `facing` is -1 for a mirrored button.
-void popUp(Node& button, float facing) {
+void switchLabel(Node& shown, Node& next) {
+    shown.runAction(act::fadeOut(CROSS_FADE_SECONDS));
+    next.runAction(act::fadeIn(CROSS_FADE_SECONDS));
+}
+
+void popUp(Node& button, bool mirrored) {
+    const float facing = mirrored ? -1 : 1;
     button.setScaleXY(facing * BUTTON_START_SCALE, BUTTON_START_SCALE);
     button.runAction(act::scaleTo(CONTENT_SECONDS, facing, 1));
 }
@@ -136,25 +135,23 @@ void DialogComplete::showLoss() {
 
     Text* reason = addLossText(*info, "text_reason", static_cast<TextId>(loseReason), LOSS_TEXT_WIDTH);
     fadeIn(*reason);
-    if (isCampaign() && currentLevelNumber() <= DataManager::getInstance()->levelsReached)
-        replaceByRemark(*reason);
+    if (!data().playerLevelMode && data().currentLevelNumber() <= data().levelsReached) {
+        Text* remark = addRemark(*info);
+        runAction(act::after(REMARK_DELAY, [reason, remark] { switchLabel(*reason, *remark); }));
+    }
 }
 
 void DialogComplete::addButtons() {
-    const auto addButton = [this](std::string_view icon, std::function<void()> handler, float side) -> Node& {
+    const auto addButton = [this](std::string_view icon, float x, std::function<void()> handler) -> Node& {
         HudButton* button = HudButton::create(icon, std::move(handler), HudButton::Family::RESULT);
-        button->setPosition({container_->contentSize().width / 2 + side * BUTTON_OFFSET.x, BUTTON_OFFSET.y});
+        button->setPosition({container_->contentSize().width / 2 + x, BUTTON_OFFSET.y});
         container_->addChild(button);
         return *button;
     };
-    popUp(addButton(
-              "exit", [this] { onButtonExitClick(); }, 1),
-          -1);
-    popUp(addButton(
-              "replay", [this] { onButtonReplayClick(); }, -1),
-          1);
+    popUp(addButton("exit", BUTTON_OFFSET.x, [this] { onButtonExitClick(); }), /*mirrored=*/true);
+    popUp(addButton("replay", -BUTTON_OFFSET.x, [this] { onButtonReplayClick(); }), /*mirrored=*/false);
     // There is nowhere to share a result, so this one stays hidden.
-    addButton("share", {}, 0).setVisible(false);
+    addButton("share", 0, {}).setVisible(false);
 }
 
 void DialogComplete::onButtonReplayClick() {
@@ -164,7 +161,7 @@ void DialogComplete::onButtonReplayClick() {
 
 void DialogComplete::onButtonExitClick() {
     unscheduleUpdate();
-    if (won_ && isCampaign() && currentLevelNumber() == DataManager::totalLevels)
+    if (won_ && !data().playerLevelMode && data().currentLevelNumber() == DataManager::totalLevels)
         leaveBattleFor(SCENE_ENDING_MOVIE);
     else
         leaveBattle();

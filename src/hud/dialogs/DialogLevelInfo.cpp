@@ -21,8 +21,7 @@ std::string levelTitle() {
     DataManager& data = *DataManager::getInstance();
     if (data.playerLevelMode)
         return levelInfo("name");
-    const LevelDataConfig* level = data.currentLevel();
-    return fmt::format("{} - {}", level ? level->number : 0, levelInfo("name"));
+    return fmt::format("{} - {}", data.currentLevelNumber(), levelInfo("name"));
 }
 
 } // namespace

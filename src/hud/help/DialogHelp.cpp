@@ -26,6 +26,8 @@ constexpr float PAGE_SHIFT = 25;
 
 constexpr float TITLE_MARGINS = 85;
 constexpr float CHINESE_TITLE_MARGINS = 100;
+/// Values of `HelpTerm::type`.
+enum TitleType { TITLE_YELLOW = 1, TITLE_CYAN = 2 };
 constexpr Color3 CYAN{0, 255, 255};
 constexpr float MARK_X = -30;
 constexpr Rect FRAME_INSETS{10, 10, 10, 10};
@@ -135,18 +137,15 @@ void DialogHelp::fillList() {
 void DialogHelp::setUpItem(Button& item, int index) {
     const HelpTerm& topic = data().helpTerms[index];
     item.setTitleText(topic.title);
-    if (topic.type == 1)
+    if (topic.type == TITLE_YELLOW)
         item.setTitleColor(colors::YELLOW);
-    else if (topic.type == 2)
+    else if (topic.type == TITLE_CYAN)
         item.setTitleColor(CYAN);
     const float margins = LangManager::getInstance()->isChinese() ? CHINESE_TITLE_MARGINS : TITLE_MARGINS;
     item.titleLabel()->setTextArea({item.contentSize().width - margins, 0});
     item.titleLabel()->setAlignment(TextAlign::LEFT);
 
-    item.onClick([this, index] {
-        playSound(SOUND_UI_MESSAGE_4);
-        setIndex(index);
-    });
+    item.onClick([this, index] { onTermClick(index); });
     if (!data().isHelpItemDone(index))
         addMark(item, topic);
 }
@@ -162,6 +161,11 @@ void DialogHelp::openFirstTopic() {
     } else {
         setIndex(std::clamp(data().helpIndex, 0, last));
     }
+}
+
+void DialogHelp::onTermClick(int index) {
+    playSound(SOUND_UI_MESSAGE_4);
+    setIndex(index);
 }
 
 void DialogHelp::setIndex(int index) {

@@ -38,6 +38,7 @@ private:
     void fillList();
     void setUpItem(engine::Button& item, int index);
     void openFirstTopic();
+    void onTermClick(int index);
     void markItemOnShow();
     void present(const HelpTerm& topic);
 

@@ -26,8 +26,7 @@ constexpr float MAX_PADDING = 1000;
 constexpr float CRAWL_SPEED = 15;
 
 Node* createText(std::string_view markup, int fontSize, FontType sizeOffset, float pageWidth) {
-    const float size = fontSize + LangManager::getInstance()->getFontSizeOffset(sizeOffset);
-    RichText* text = RichText::create(markup, {.font = fontOf(), .size = size});
+    RichText* text = RichText::create(markup, {.font = fontOf(), .size = fontSizeOf(fontSize, sizeOffset)});
     text->setContentSize({pageWidth - TEXT_MARGINS, 0});
     text->setAnchor(TOP_CENTER);
     return text;
@@ -100,8 +99,7 @@ void showHelpPage(ScrollView& view, const HelpTerm& topic) {
 
     stackChildren(view);
     view.jumpToTop();
-    if (const float overhang = view.innerSize().height - page.height; overhang > 0)
-        view.scrollToBottom(overhang / CRAWL_SPEED);
+    view.crawlToBottom(CRAWL_SPEED);
 }
 
 } // namespace vq

@@ -36,9 +36,7 @@ bool DialogPrivacyTermsSimple::init() {
     view->setInnerSize({view->contentSize().width, terms->contentSize().height});
     terms->setPositionY(view->innerSize().height);
 
-    const float hidden = view->innerSize().height - view->contentSize().height;
-    if (hidden > 0)
-        view->scrollToBottom(hidden / CRAWL_POINTS_PER_SECOND);
+    view->crawlToBottom(CRAWL_POINTS_PER_SECOND);
     return true;
 }
 

@@ -75,6 +75,8 @@ const Tour FULL_PAGES("player-pages", [](Gallery& gallery) {
     game.tap(test::tileOf(game, "k12"));
     game.wait(0.7);
     gallery.shot("players_waiting");
+    game.wait(3);
+    gallery.shot("players_stalled");
 });
 
 } // namespace

@@ -1,0 +1,31 @@
+#include "frontend/menu/LevelTitle.h"
+
+#include "core/DataManager.h"
+#include "core/text/LangManager.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/text/Label.h"
+#include "frontend/download/ForeignText.h"
+
+using namespace engine;
+
+namespace vq {
+namespace {
+
+constexpr float FONT_SIZE = 76;
+constexpr float SIDE_MARGIN = 40;
+
+} // namespace
+
+std::string currentLevelName() {
+    return shownName(LangManager::getInstance()->getLevelInfoName(DataManager::getInstance()->currentLevelKey, "name"));
+}
+
+Node* createLevelTitle(std::string_view name, std::string_view font) {
+    const std::string text = name.empty() ? textOf(TextId::LEVEL_N) : std::string(name);
+    Label* title = Label::create(text, font, fontSizeOf(FONT_SIZE, FONT_TITLE));
+    title->setName("level_title");
+    title->shrinkToWidth(visibleSize().width - 2 * SIDE_MARGIN);
+    return title;
+}
+
+} // namespace vq
