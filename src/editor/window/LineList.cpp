@@ -156,7 +156,7 @@ void LineList::autoScroll(AutoScroll direction) {
     if (direction == AutoScroll::TO_TOP)
         scrollToTop(offset() / AUTO_SCROLL_SPEED);
     else if (direction == AutoScroll::TO_BOTTOM)
-        scrollToBottom((range() - offset()) / AUTO_SCROLL_SPEED);
+        crawlToBottom(AUTO_SCROLL_SPEED);
     else
         stopScrolling();
 }

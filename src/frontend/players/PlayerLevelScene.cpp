@@ -1,6 +1,7 @@
 #include "frontend/players/PlayerLevelScene.h"
 
 #include "core/data/PlayerLevelList.h"
+#include "core/sound/SoundManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "frontend/dialogs/DialogChallengeMode.h"
@@ -16,7 +17,6 @@
 #include "hud/controls/HudButton.h"
 #include "ui/buttons/PCButton.h"
 #include "ui/dialogs/DialogMessageBox.h"
-#include "core/sound/SoundManager.h"
 
 using namespace engine;
 
