@@ -4,6 +4,7 @@
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/NodeCount.h"
 
 #include <cassert>
 
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 using NodeList = std::vector<RefPtr<Node>>;
+
+int nodeCount = 0;
 
 void insertByZ(NodeList& nodes, Node* node) {
     nodes.emplace(std::ranges::upper_bound(nodes, node->z(), {}, [](const Node* other) { return other->z(); }), node);
@@ -28,10 +31,17 @@ Node* firstOf(const NodeList& nodes, Matches matches) {
 
 } // namespace
 
-Node::Node() = default;
+int liveNodeCount() {
+    return nodeCount;
+}
+
+Node::Node() {
+    ++nodeCount;
+}
 
 Node::~Node() {
     assert(!running_);
+    --nodeCount;
     if (listeners_)
         input().forget(*this);
     for (const NodeList* nodes : {&children_, &innerChildren_})
