@@ -45,6 +45,8 @@ SoundManager::~SoundManager() = default;
 void SoundManager::preloadAll() {
     for (int id = 0; id < SOUND_COUNT; ++id)
         preloadEffect(SoundId{id}, fmt::format("sounds/{}.mp3", EFFECT_NAMES[id]));
+    if (mixer_)
+        mixer_->decodeAhead();
 }
 
 void SoundManager::preloadEffect(SoundId id, std::string_view file) {

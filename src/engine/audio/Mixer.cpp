@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -58,6 +60,8 @@ public:
         open_ =
             started_ && Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0;
         if (open_) {
+            // Left to the first file, the decoder's set-up could happen on two threads at once.
+            Mix_Init(MIX_INIT_MP3);
             Mix_AllocateChannels(MUSIC_SLOT);
             Mix_SetPostMix(finishMix, &limiter_);
         }
@@ -82,30 +86,35 @@ private:
     bool open_ = false;
 };
 
-class Effect {
-public:
-    Effect(std::string_view path, std::string bytes) : path_(path), bytes_(std::move(bytes)) {}
+struct Samples {
+    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk{nullptr, Mix_FreeChunk};
+    std::string error; ///< Why there is no chunk.
+};
 
-    [[nodiscard]] const std::string& path() const { return path_; }
+Samples decode(const std::string& bytes) {
+    // Closed here, because SDL_mixer forgets to when the file is very short.
+    const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    Samples samples;
+    samples.chunk.reset(Mix_LoadWAV_RW(source.get(), 0));
+    if (!samples.chunk)
+        samples.error = Mix_GetError();
+    return samples;
+}
+
+struct Effect {
+    std::string path;
+    /// Decoded by whichever thread asks first.
+    std::shared_future<Samples> samples;
+    bool errorReported = false;
 
     /// Null when the file is no sound.
     Mix_Chunk* decoded() {
-        if (bytes_) {
-            // Closed here, because SDL_mixer forgets to when the file is very short.
-            const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> source(
-                SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), SDL_RWclose);
-            chunk_.reset(Mix_LoadWAV_RW(source.get(), 0));
-            bytes_.reset();
-            if (!chunk_)
-                reportProblem(path_, Mix_GetError());
-        }
-        return chunk_.get();
+        const auto& [chunk, error] = samples.get();
+        if (!chunk && !std::exchange(errorReported, true))
+            reportProblem(path, error);
+        return chunk.get();
     }
-
-private:
-    std::string path_;
-    std::optional<std::string> bytes_;
-    std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk_{nullptr, Mix_FreeChunk};
 };
 
 /// An effect, and the buffer in which it began.
@@ -132,6 +141,7 @@ struct Mixer::State {
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> music{nullptr, Mix_FreeMusic};
     std::array<Slot, CHANNEL_COUNT> slots;
     bool suspended = false;
+    std::jthread decoder; // Last, so that it ends before the device closes.
 
     [[nodiscard]] static bool isBusy(int slot) { return slot == MUSIC_SLOT ? Mix_PlayingMusic() : Mix_Playing(slot); }
 
@@ -220,8 +230,16 @@ std::optional<EffectHandle> Mixer::loadEffect(std::string_view path) {
         reportProblem(withoutAssetPrefix(path), "the sound file cannot be read");
         return std::nullopt;
     }
-    state_->effects.emplace_back(withoutAssetPrefix(path), std::move(*bytes));
+    state_->effects.push_back({std::string(withoutAssetPrefix(path)), std::async(std::launch::deferred, decode, std::move(*bytes))});
     return static_cast<EffectHandle>(state_->effects.size() - 1);
+}
+
+void Mixer::decodeAhead() {
+    state_->decoder = std::jthread([effects = state_->effects](const std::stop_token& stop) {
+        for (const Effect& effect : effects)
+            if (!stop.stop_requested())
+                effect.samples.wait();
+    });
 }
 
 Channel Mixer::playEffect(EffectHandle handle, bool loop) {
@@ -236,7 +254,7 @@ Channel Mixer::playEffect(EffectHandle handle, bool loop) {
     Mix_Volume(*slot, state_->twinOf(*slot, onset) ? 0 : MIX_MAX_VOLUME);
     if (Mix_PlayChannel(*slot, chunk, loop ? FOREVER : 0) < 0)
         return {};
-    return state_->begin(*slot, effect.path(), loop, onset);
+    return state_->begin(*slot, effect.path, loop, onset);
 }
 
 Channel Mixer::playMusic(std::string_view path, bool loop, float volume) {

@@ -32,6 +32,8 @@ public:
 
     /// Reads the file whole. It is decoded when first played, which keeps the launch short.
     std::optional<EffectHandle> loadEffect(std::string_view path);
+    /// Decodes the effects loaded so far on another thread, so that playing one for the first time holds up no frame.
+    void decodeAhead();
     /// When every channel is busy, the oldest effect that does not loop gives way.
     /// Copies of one effect that start together and do not loop are heard as one: they would add up in phase, and the
     /// limiter would turn everything else down for them.
