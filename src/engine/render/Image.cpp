@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +20,10 @@ struct Header {
     Format format;
     std::uint64_t width;
     std::uint64_t height;
+
+    [[nodiscard]] bool isTooLarge() const {
+        return width > Image::MAX_SIDE || height > Image::MAX_SIDE || width * height > Image::MAX_PIXELS;
+    }
 };
 
 /// Bytes beyond the end read as zero.
@@ -52,13 +57,36 @@ std::optional<Header> readHeader(std::string_view bytes) {
     return std::nullopt;
 }
 
-Surface decodeSurface(std::string_view bytes, Format format) {
+/// Straight into the image: going through a surface would double the time and the memory that a large picture takes.
+std::optional<Image> decodePng(std::string_view bytes, std::string& error) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        png.format = PNG_FORMAT_RGBA;
+        png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+        Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (png_image_finish_read(&png, nullptr, image.pixels().data(), 0, nullptr))
+            return image;
+    }
+    error = png.message;
+    return std::nullopt;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes, std::string& error) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    Surface surface(format == Format::PNG ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    Surface surface(IMG_LoadJPG_RW(stream.get()));
+    if (surface)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return surface;
+    if (!surface) {
+        error = SDL_GetError();
+        return std::nullopt;
+    }
+    Image image(surface->w, surface->h);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < image.height(); ++y, row += surface->pitch)
+        std::memcpy(&image.at(0, y), row, image.width() * sizeof(Color4));
+    return image;
 }
 
 } // namespace
@@ -75,18 +103,21 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string* error) {
     const std::optional<Header> header = readHeader(bytes);
     if (!header)
         return fail("it is not a PNG or JPEG picture");
-    if (header->width > MAX_SIDE || header->height > MAX_SIDE || header->width * header->height > MAX_PIXELS)
+    if (header->isTooLarge())
         return fail(fmt::format("a picture of {} x {} pixels is too large", header->width, header->height));
 
-    const Surface surface = decodeSurface(bytes, header->format);
-    if (!surface)
-        return fail(fmt::format("the picture is damaged ({})", SDL_GetError()));
-
-    Image image(surface->w, surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < image.height_; ++y, row += surface->pitch)
-        std::memcpy(&image.at(0, y), row, image.width_ * sizeof(Color4));
+    std::string damage;
+    std::optional<Image> image = header->format == Format::PNG ? decodePng(bytes, damage) : decodeJpeg(bytes, damage);
+    if (!image)
+        return fail(fmt::format("the picture is damaged ({})", damage));
     return image;
+}
+
+std::optional<Size> Image::measure(std::string_view bytes) {
+    const std::optional<Header> header = readHeader(bytes);
+    if (!header || header->isTooLarge())
+        return std::nullopt;
+    return Size{float(header->width), float(header->height)};
 }
 
 std::optional<Image> Image::load(std::string_view path) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,6 +24,8 @@ public:
 
     /// Reads a PNG or a JPEG, told apart by content. On failure `error`, when given, says why.
     static std::optional<Image> decode(std::string_view bytes, std::string* error = nullptr);
+    /// The size in pixels that the header of such a file gives; none when `decode` would refuse it for that header.
+    static std::optional<Size> measure(std::string_view bytes);
     /// Decodes a file found through the search paths; a failure is reported.
     static std::optional<Image> load(std::string_view path);
 

@@ -1,52 +1,87 @@
 #include "engine/render/Texture.h"
 
-#include "engine/render/Coverage.h"
-#include "engine/render/Quad.h"
+#include "engine/base/Report.h"
+#include "engine/io/Files.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Window.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL_video.h>
 
-#include <algorithm>
 #include <bit>
+#include <future>
 
 namespace engine {
 namespace {
+
+/// A picture of this many pixels takes a millisecond or so to decode, which is worth a thread.
+constexpr float DECODED_ASIDE_FROM = 256 * 256;
 
 bool canMipmap(unsigned width, unsigned height) {
     static const bool anySize = SDL_GL_ExtensionSupported("GL_OES_texture_npot");
     return anySize || (std::has_single_bit(width) && std::has_single_bit(height));
 }
 
-/// Puts the channels in the order that the driver is fastest with, and names that order. Mesa's software renderer has
-/// an integer path, two to five times as fast as its general one, that takes only textures with blue first.
-GLenum toDriverOrder(Image& image) {
+/// Mesa's software renderer has an integer path, two to five times as fast as its general one, that takes only textures
+/// with blue first.
+bool driverWantsBlueFirst() {
     static const bool blueFirst =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe") &&
         SDL_GL_ExtensionSupported("GL_EXT_texture_format_BGRA8888");
-    if (!blueFirst)
-        return GL_RGBA;
-    for (Color4& pixel : image.pixels())
-        std::swap(pixel.r, pixel.b);
-    return GL_BGRA_EXT;
+    return blueFirst;
+}
+
+/// Puts the channels in the order that the driver is fastest with, and names that order.
+GLenum toDriverOrder(TexturePixels& pixels) {
+    pixels.setBlueFirst(driverWantsBlueFirst());
+    return pixels.blueFirst ? GL_BGRA_EXT : GL_RGBA;
+}
+
+std::future<TexturePixels> decodeAside(std::string bytes) {
+    const bool blueFirst = Window::current() && driverWantsBlueFirst();
+    return std::async(std::launch::async, [bytes = std::move(bytes), blueFirst] {
+        TexturePixels pixels = TexturePixels::decode(bytes);
+        pixels.setBlueFirst(blueFirst);
+        return pixels;
+    });
 }
 
 } // namespace
+
+struct Texture::Decoding {
+    std::future<TexturePixels> result;
+};
+
+Texture::Texture() = default;
+
+Texture::~Texture() = default;
 
 Texture* Texture::load(std::string_view file) {
     return textureCache().load(file);
 }
 
-bool Texture::init(Image image, float density, std::string file) {
+bool Texture::init(Image image, float density) {
     if (!init(image.width(), image.height(), Size{float(image.width()), float(image.height())} / density))
         return false;
-    opaque_ = std::ranges::all_of(image.pixels(), [](Color4 pixel) { return pixel.a == 255; });
-    coveredParts_ = findCoveredParts(image);
     mipmapped_ = true;
-    pending_ = std::move(image);
-    file_ = std::move(file);
+    pixels_ = TexturePixels::of(std::move(image));
     return true;
+}
+
+bool Texture::init(std::string file, float density) {
+    file_ = std::move(file);
+    // An absolute path may name a download, whose damage the caller has to hear of at once.
+    std::string bytes = file_.starts_with('/') ? "" : files::read(file_).value_or("");
+    const Size size = Image::measure(bytes).value_or(Size{});
+    if (size.width * size.height < DECODED_ASIDE_FROM) {
+        std::optional<Image> image = Image::load(file_);
+        return image && init(std::move(*image), density);
+    }
+    mipmapped_ = true;
+    decoding_ = std::make_unique<Decoding>();
+    decoding_->result = decodeAside(std::move(bytes));
+    return init(static_cast<int>(size.width), static_cast<int>(size.height), size / density);
 }
 
 bool Texture::init(int pixelWidth, int pixelHeight, Size points) {
@@ -54,6 +89,15 @@ bool Texture::init(int pixelWidth, int pixelHeight, Size points) {
     pixelHeight_ = pixelHeight;
     size_ = points;
     return pixelWidth > 0 && pixelHeight > 0;
+}
+
+TexturePixels& Texture::pixels() {
+    if (const std::unique_ptr<Decoding> decoding = std::move(decoding_)) {
+        pixels_ = decoding->result.get();
+        if (!pixels_.error.empty())
+            reportProblem(file_, pixels_.error);
+    }
+    return pixels_;
 }
 
 Rect Texture::uvOf(const Rect& rect) const {
@@ -64,11 +108,11 @@ Rect Texture::uvOf(const Rect& rect) const {
 
 void Texture::write(int x, int y, Image pixels) {
     bind();
-    const GLenum order = toDriverOrder(pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), order, GL_UNSIGNED_BYTE,
-                    pixels.pixels().data());
-    opaque_ = false;
-    coveredParts_.clear();
+    TexturePixels part{.image = std::move(pixels)};
+    const GLenum order = toDriverOrder(part);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, part.image.width(), part.image.height(), order, GL_UNSIGNED_BYTE,
+                    part.image.pixels().data());
+    pixels_ = {};
     hasMipmaps_ = false;
 }
 
@@ -82,20 +126,17 @@ unsigned Texture::bind(bool shrunk) {
 }
 
 void Texture::upload() {
-    Image image = std::exchange(pending_, {});
-    if (image.isEmpty() && !file_.empty())
-        image = Image::load(file_).value_or(Image{});
-    if (image.isEmpty())
-        image = Image(pixelWidth_, pixelHeight_);
-    else if (!opaque_)
-        for (Color4& pixel : image.pixels())
-            pixel = premultiplied(pixel);
+    if (pixels().image.isEmpty() && !file_.empty() && pixels_.error.empty())
+        pixels_ = TexturePixels::of(Image::load(file_).value_or(Image{}));
+    if (pixels_.image.isEmpty())
+        pixels_ = {.image = Image(pixelWidth_, pixelHeight_), .error = pixels_.error};
+    const GLenum order = toDriverOrder(pixels_);
+    const Image image = std::exchange(pixels_.image, {});
 
     object_ = GlObject(GlObject::Kind::TEXTURE);
     applied_ = {};
     hasMipmaps_ = false;
     glBindTexture(GL_TEXTURE_2D, object_.id());
-    const GLenum order = toDriverOrder(image);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), image.width(), image.height(), 0, order, GL_UNSIGNED_BYTE,
                  image.pixels().data());
 }

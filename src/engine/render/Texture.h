@@ -3,12 +3,12 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/render/GlObject.h"
-#include "engine/render/Image.h"
+#include "engine/render/TexturePixels.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -23,8 +23,14 @@ public:
     /// `density` is in pixels per point. Null for an empty image.
     static Texture* create(Image image, float density = 1) { return make<Texture>(std::move(image), density); }
 
-    /// With a `file`, the texture can read its pixels again for a later window.
-    bool init(Image image, float density, std::string file = {});
+    Texture();
+    ~Texture() override;
+
+    bool init(Image image, float density);
+    /// Fails, with a report, when the file is missing or damaged. A large picture among the game's own resources is
+    /// decoded on another thread until its pixels are needed; damage past its header shows only then, as a report and
+    /// a transparent texture. The file is read again for a later window.
+    bool init(std::string file, float density);
     /// A transparent texture to draw or `write` into.
     bool init(int pixelWidth, int pixelHeight, Size points);
 
@@ -32,10 +38,10 @@ public:
     [[nodiscard]] int pixelWidth() const { return pixelWidth_; }
     [[nodiscard]] int pixelHeight() const { return pixelHeight_; }
     /// Whether no pixel lets anything through, so that it can be drawn without blending.
-    [[nodiscard]] bool isOpaque() const { return opaque_; }
+    [[nodiscard]] bool isOpaque() { return pixels().opaque; }
 
     /// In texture coordinates, the only parts of a largely transparent picture worth drawing; none for any other.
-    [[nodiscard]] std::span<const Rect> coveredParts() const { return coveredParts_; }
+    [[nodiscard]] std::span<const Rect> coveredParts() { return pixels().coveredParts; }
 
     /// Texture coordinates of a rectangle given in points from the top left.
     [[nodiscard]] Rect uvOf(const Rect& rect) const;
@@ -59,19 +65,22 @@ private:
         bool operator==(const Sampling&) const = default;
     };
 
+    struct Decoding;
+
+    /// Waits for them when they are being decoded.
+    TexturePixels& pixels();
     void upload();
     void applySampling(bool shrunk);
 
-    Image pending_;
+    std::unique_ptr<Decoding> decoding_;
+    TexturePixels pixels_; ///< The image leaves when it is uploaded.
     std::string file_;
-    std::vector<Rect> coveredParts_;
     GlObject object_;
     Sampling applied_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     Size size_;
     Wrap wrap_ = Wrap::CLAMP;
-    bool opaque_ = false;
     bool mipmapped_ = false;
     bool hasMipmaps_ = false;
 };

@@ -17,8 +17,7 @@ std::string doubleSizeName(std::string_view file) {
 
 Texture* readTexture(std::string_view file) {
     const auto [path, density] = sharpestFileFor(file);
-    std::optional<Image> image = Image::load(path);
-    return image ? make<Texture>(std::move(*image), float(density), path) : nullptr;
+    return make<Texture>(path, float(density));
 }
 
 } // namespace

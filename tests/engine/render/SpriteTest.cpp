@@ -98,6 +98,19 @@ TEST_F(SpriteTest, BadPicturesAndSheetsAreReportedAndShowNothing) {
     EXPECT_EQ(countDrawCalls(), 0);
 }
 
+TEST_F(SpriteTest, ALargePictureHasItsSizeAtOnceAndItsPixelsOrItsDamageWhenDrawn) {
+    const std::string png = quarters(400).encodePng();
+    folder.write("large.png", png);
+    folder.write("cut.png", png.substr(0, png.size() / 2));
+    EXPECT_EQ(add(Sprite::create("large.png"))->contentSize(), (Size{400, 400}));
+    add(Sprite::create("cut.png"));
+    EXPECT_THAT(quartersAt({}, 400), ElementsAre(RED, GREEN, BLUE, WHITE));
+    EXPECT_THAT(driver.takeProblems(), ElementsAre(AllOf(HasSubstr("cut.png"), HasSubstr("damaged"))));
+
+    EXPECT_EQ(Texture::load(files::resolve("cut.png")), nullptr) << "a download's damage is known at once";
+    EXPECT_THAT(driver.takeProblems(), ElementsAre(HasSubstr("damaged")));
+}
+
 TEST_F(SpriteTest, FineDetailShownSmallAveragesOutInsteadOfSparkling) {
     Image stripes(240, 240, BLACK);
     for (int y = 0; y < 240; ++y)
