@@ -4,6 +4,7 @@
 #include "core/Screens.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LangManager.h"
+#include "engine/base/Memory.h"
 #include "engine/io/Files.h"
 #include "engine/scene/FrameDriver.h"
 
@@ -27,6 +28,7 @@ GameApplication::~GameApplication() {
 }
 
 bool GameApplication::launch() {
+    returnLargeBlocksWhenFreed();
     // First, because the data store reads resources.
     files::addSearchPath("res");
     DataManager* data = DataManager::getInstance();
