@@ -68,6 +68,9 @@ Sprite* BattleBackground::addLayer(int theme, int number) {
     Sprite* layer = number == 1 || hasPaintedLayers(theme)
                         ? Sprite::create(fmt::format("imgs/bbg{}/background_layer_{}.png", theme, number))
                         : Sprite::create();
+    // Only the blur behind a dialog shows it small, and making the mipmaps for that would hold the dialog up.
+    if (layer->texture())
+        layer->texture()->setMipmapped(false);
     layer->setPosition(visibleSize().center());
     addChild(layer);
     return layer;

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/text/TimeText.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "hud/BattleExits.h"
@@ -18,6 +19,9 @@ using namespace engine;
 
 namespace vq {
 namespace {
+
+/// No camera of the battle scene has this mask, and a render texture sees every node.
+constexpr unsigned CAPTURES_ONLY = Camera::FIRST_USER_MASK;
 
 constexpr float PANEL_SECONDS = 0.1f;
 constexpr float CONTENT_SECONDS = 0.2f;
@@ -95,7 +99,10 @@ bool DialogComplete::init(bool won, bool newLineRecord, bool newTimeRecord) {
 }
 
 void DialogComplete::update(float /*dt*/) {
-    blur_->refresh(*BattleLayer::_instance);
+    BattleLayer& battle = *BattleLayer::_instance;
+    blur_->refresh(battle);
+    // The blurred picture hides the battle, which would otherwise be drawn twice in every frame.
+    battle.setCameraMask(CAPTURES_ONLY);
 }
 
 Node* DialogComplete::openPanel(std::string_view outcome) {

@@ -58,7 +58,8 @@ BlurLayer* BlurLayer::addStill(Node& host, Node& subject) {
 }
 
 bool BlurLayer::init() {
-    const Size size = visibleSize() / ENLARGEMENT;
+    // Rounded up, so that no strip of the screen is left uncovered.
+    const Size size{std::ceil(visibleSize().width / ENLARGEMENT), std::ceil(visibleSize().height / ENLARGEMENT)};
     RenderTexture::init(size);
     sprite()->setAnchor({});
     setScale(ENLARGEMENT);
