@@ -1,8 +1,11 @@
+// A custom event, of which robots send thousands a second.
+
 #include "AllocationCounter.h"
 #include "engine/base/Event.h"
 
 #include <benchmark/benchmark.h>
 
+namespace vq::bench {
 namespace {
 
 void eventToHundredListeners(benchmark::State& state) {
@@ -13,10 +16,10 @@ void eventToHundredListeners(benchmark::State& state) {
         listeners.push_back(event.listen([&sum](int value) { sum += value; }));
 
     std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = vq::bench::allocationCount();
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::size_t before = allocationCount();
         event.send(1);
-        allocations += vq::bench::allocationCount() - before;
+        allocations += allocationCount() - before;
     }
     state.counters["reached"] = benchmark::Counter(static_cast<double>(sum), benchmark::Counter::kAvgIterations);
     state.counters["allocations"] = static_cast<double>(allocations);
@@ -24,3 +27,4 @@ void eventToHundredListeners(benchmark::State& state) {
 BENCHMARK(eventToHundredListeners);
 
 } // namespace
+} // namespace vq::bench

@@ -1,3 +1,5 @@
+// Corner-to-corner searches of three mazes.
+
 #include "AllocationCounter.h"
 #include "engine/tilemap/PathFinder.h"
 

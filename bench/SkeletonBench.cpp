@@ -1,8 +1,11 @@
+// A skeleton out of sight only keeps time; one in sight is posed as well.
+
 #include "engine/io/Files.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 #include <benchmark/benchmark.h>
 
+namespace vq::bench {
 namespace {
 
 using engine::SkeletonNode;
@@ -20,14 +23,14 @@ engine::RefPtr<SkeletonNode> walkingSoldier(benchmark::State& state) {
 
 void skeletonStep(benchmark::State& state) {
     const auto soldier = walkingSoldier(state);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto iteration : state)
         soldier->update(STEP);
 }
 BENCHMARK(skeletonStep);
 
 void skeletonStepAndPose(benchmark::State& state) {
     const auto soldier = walkingSoldier(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto iteration : state) {
         soldier->update(STEP);
         benchmark::DoNotOptimize(soldier->poseBox());
     }
@@ -35,3 +38,4 @@ void skeletonStepAndPose(benchmark::State& state) {
 BENCHMARK(skeletonStepAndPose);
 
 } // namespace
+} // namespace vq::bench

@@ -230,7 +230,8 @@ std::optional<EffectHandle> Mixer::loadEffect(std::string_view path) {
         reportProblem(withoutAssetPrefix(path), "the sound file cannot be read");
         return std::nullopt;
     }
-    state_->effects.push_back({std::string(withoutAssetPrefix(path)), std::async(std::launch::deferred, decode, std::move(*bytes))});
+    state_->effects.push_back(
+        {std::string(withoutAssetPrefix(path)), std::async(std::launch::deferred, decode, std::move(*bytes))});
     return static_cast<EffectHandle>(state_->effects.size() - 1);
 }
 

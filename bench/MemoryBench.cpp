@@ -1,0 +1,89 @@
+// The resident memory of a process that plays the game, the software renderer's share included. The time is that of
+// the whole tour, and means nothing.
+
+#include "CampaignBattle.h"
+#include "Probe.h"
+#include "core/DataManager.h"
+#include "support/Campaign.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+namespace vq::bench {
+namespace {
+
+using namespace test;
+
+constexpr int FRAMES_PER_PICTURE = 60;
+constexpr int SECONDS_PER_SCREEN = 20;
+constexpr int REPLAYED_LEVEL = 25;
+/// Caches and the allocator's pools fill during these.
+constexpr int SETTLING_REPLAYS = 5;
+constexpr int REPLAYS = 50;
+
+/// A figure of the kernel's: "VmRSS" is what is resident now, "VmHWM" the most that ever was.
+double megabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size() + 1)) / 1024;
+    throw std::runtime_error("the kernel does not tell the memory in use");
+}
+
+void watchOneSecond(Driver& game) {
+    game.step(FRAMES_PER_PICTURE);
+    game.draw();
+    game.takeSounds();
+}
+
+void playLevel(GameDriver& game, int number) {
+    enterSolvedLevel(game, number);
+    playWithLiveView(game);
+    while (isBattleOn())
+        watchOneSecond(game);
+}
+
+const Probe WHOLE_GAME("whole-game", [] {
+    GameDriver game;
+    const auto watch = [&game](auto screen) {
+        goTo(game, screen);
+        for (int second = 0; second < SECONDS_PER_SCREEN; ++second)
+            watchOneSecond(game);
+    };
+    watch(START_LAYOUT);
+    watch(SCENE_OPENING_MOVIE);
+    watch(LEVEL_LAYOUT);
+    for (int number = 1; number <= DataManager::totalLevels; ++number)
+        playLevel(game, number);
+    watch(SCENE_ENDING_MOVIE);
+    watch(SCENE_CREDITS);
+    return Probe::Figures{megabytes("VmHWM")};
+});
+
+const Probe REPLAYING("replaying", [] {
+    GameDriver game;
+    Probe::Figures resident;
+    for (const int replays : {SETTLING_REPLAYS, REPLAYS}) {
+        for (int i = 0; i < replays; ++i)
+            playLevel(game, REPLAYED_LEVEL);
+        resident.push_back(megabytes("VmRSS"));
+    }
+    return resident;
+});
+
+void memory(benchmark::State& state, const Probe& probe, const std::vector<std::string>& figureNames) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto figures = probe.run();
+        if (!figures)
+            return state.SkipWithError("the game did not play through");
+        for (std::size_t i = 0; i < figureNames.size(); ++i)
+            state.counters[figureNames[i]] = figures->at(i);
+    }
+}
+
+BENCHMARK_CAPTURE(memory, wholeGame, WHOLE_GAME, {"peak_MB"})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(memory, fiftyReplays, REPLAYING, {"before_MB", "after_MB"})->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace vq::bench

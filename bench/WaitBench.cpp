@@ -1,0 +1,148 @@
+// What the player waits for: the first frame, a level, and the frames in which something happens for the first time.
+
+#include "CampaignBattle.h"
+#include "FrameTimes.h"
+#include "Probe.h"
+#include "core/DataManager.h"
+#include "core/Screens.h"
+#include "core/sound/SoundManager.h"
+#include "support/Campaign.h"
+#include "support/ChipEntry.h"
+#include "support/HudTouches.h"
+#include "support/Solution.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+namespace vq::bench {
+namespace {
+
+using namespace test;
+
+constexpr int EDITING_LEVEL = 12;
+constexpr double OPENING_SECONDS = 0.4;
+
+/// On a clock that all processes share.
+double nowInMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+const Probe FIRST_FRAME("first-frame", [] {
+    GameDriver game;
+    game.draw();
+    return Probe::Figures{nowInMilliseconds()};
+});
+
+/// From the start of a process, so with the loading of its libraries and of the graphics driver.
+void firstFrame(benchmark::State& state) {
+    const double start = nowInMilliseconds();
+    const auto figures = FIRST_FRAME.run();
+    if (!figures)
+        return state.SkipWithError("the game did not start");
+    reportMilliseconds(state, figures->at(0) - start);
+}
+
+/// Reports the longest of several named waits, and which it was.
+class Waits {
+public:
+    void add(std::string name, double milliseconds) { waits_.emplace(milliseconds, std::move(name)); }
+
+    void report(benchmark::State& state) const {
+        const auto& [milliseconds, name] = *waits_.rbegin();
+        reportMilliseconds(state, milliseconds);
+        state.counters["median_ms"] = std::next(waits_.begin(), std::ssize(waits_) / 2)->first;
+        state.SetLabel(fmt::format("the longest of {}: {}", waits_.size(), name));
+    }
+
+private:
+    std::multimap<double, std::string> waits_;
+};
+
+/// The two long frames together: the one that builds the scene, and the one that first draws it, half a fade later.
+/// As in play, the router has dropped the textures of the screen before.
+void levelBuilding(benchmark::State& state) {
+    GameDriver game;
+    Waits waits;
+    for (int number = 1; number <= DataManager::totalLevels; ++number) {
+        goTo(game, LEVEL_LAYOUT);
+        game.draw();
+        storePrograms(number, solutionOf(number));
+        FrameTimes frames;
+        frames.add([&game] { game.show(createScreen(SCENE_BATTLE)); });
+        std::this_thread::sleep_for(std::chrono::duration<float>(TransScene::fade_time / 2));
+        frames.add([&game] { game.draw(); });
+        waits.add(fmt::format("level {}", number), frames.total());
+    }
+    waits.report(state);
+}
+
+/// The longest frame from the tap until the dialog stands.
+void firstOpeningOfDialogs(benchmark::State& state) {
+    GameDriver game;
+    Waits waits;
+    const auto open = [&](const std::string& name, const std::function<void()>& tap) {
+        game.draw();
+        FrameTimes frames;
+        frames.add([&] {
+            tap();
+            game.draw();
+        });
+        frames.addFrames(game, OPENING_SECONDS);
+        waits.add(name, frames.worst());
+    };
+    const auto openBy = [&](const std::string& button) { open(button, [&] { game.tap(button); }); };
+    const auto closeBy = [&game](std::string_view button) {
+        game.tap(button);
+        game.wait(OPENING_SECONDS);
+    };
+
+    winLevels(DataManager::totalLevels - 1);
+    goTo(game, SCENE_OPTIONS);
+    openBy("button_switch_lang");
+
+    enterCampaignLevel(game, EDITING_LEVEL);
+    openBy("button_info");
+    closeBy("button_close");
+    openBy("button_tips");
+    closeBy("Button_Close");
+    open("editor", [&] { selectRobot(game); });
+    openBy("button_addcommand");
+    open("chip settings", [&] { pickChip(game, numberOf(CommandId::SET_MOVE_MODE)); });
+
+    enterSolvedLevel(game, EDITING_LEVEL);
+    playWithLiveView(game);
+    while (isBattleOn())
+        game.step();
+    game.draw();
+    FrameTimes frames;
+    while (!game.tryFind("panel_container"))
+        frames.addFrame(game);
+    frames.addFrames(game, OPENING_SECONDS);
+    waits.add("result", frames.worst());
+    waits.report(state);
+}
+
+/// The longest call, a second into the intro.
+void firstPlayOfSounds(benchmark::State& state) {
+    GameDriver game;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    game.takeSounds();
+    Waits waits;
+    for (int id = 0; id < SOUND_COUNT; ++id) {
+        FrameTimes call;
+        call.add([id] { playSound(SoundId{id}); });
+        waits.add(game.takeSounds().at(0), call.worst());
+    }
+    waits.report(state);
+}
+
+BENCHMARK(firstFrame)->Apply(timedByHand);
+BENCHMARK(levelBuilding)->Apply(timedByHand);
+BENCHMARK(firstOpeningOfDialogs)->Apply(timedByHand);
+BENCHMARK(firstPlayOfSounds)->Apply(timedByHand);
+
+} // namespace
+} // namespace vq::bench
