@@ -3,8 +3,8 @@
 #include "core/data/PlayerLevelList.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
-#include "frontend/players/LevelListing.h"
-#include "frontend/players/LevelPackage.h"
+#include "frontend/download/LevelListing.h"
+#include "frontend/download/LevelPackage.h"
 #include "fuzz/Target.h"
 
 using namespace engine;
