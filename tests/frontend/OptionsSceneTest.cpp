@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(OptionsTest, TheSwitchesActAtOnceAndAreSavedOnGoingBack) {
+TEST_F(OptionsTest, TheSwitchesActAndAreSavedAtOnce) {
     data().setPreviousLevelId(7);
     game.tap("checkbox_music");
     EXPECT_FALSE(game.find<CheckBox>("checkbox_music").isSelected());
@@ -46,11 +46,11 @@ TEST_F(OptionsTest, TheSwitchesActAtOnceAndAreSavedOnGoingBack) {
 
     game.tap("button_sound_switch");
     EXPECT_THAT(game.takeSounds(), ElementsAre("sounds/button_1.mp3"));
+    EXPECT_EQ(settings(), R"({"options":{"previous_level":7,"winmode":1,"lang":0,"music":1,"sound":0}})");
     game.tapKey(Key::BACK);
     EXPECT_THAT(game.takeSounds(), ElementsAre());
     waitForScreen(game);
     EXPECT_TRUE(showsTitle());
-    EXPECT_EQ(settings(), R"({"options":{"previous_level":7,"winmode":1,"lang":0,"music":1,"sound":0}})");
 
     game.relaunch();
     goTo(game, SCENE_OPTIONS);

@@ -100,12 +100,14 @@ void OptionsScene::onButtonMusicSwitchClick() {
     else
         sound->playBackgroundMusic(MUSIC_MENU, /*loop=*/true, /*force=*/true);
     showSwitches();
+    DataManager::getInstance()->saveOptions();
 }
 
 void OptionsScene::onButtonSoundSwitchClick() {
     SoundManager* sound = SoundManager::getInstance();
     sound->soundOff = !sound->soundOff;
     showSwitches();
+    DataManager::getInstance()->saveOptions();
 }
 
 void OptionsScene::onButtonSwitchLangClick() {
