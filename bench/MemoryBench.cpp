@@ -7,6 +7,7 @@
 #include "support/Campaign.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -29,6 +30,12 @@ double megabytes(std::string_view field) {
         if (line.starts_with(field))
             return std::stod(line.substr(field.size() + 1)) / 1024;
     throw std::runtime_error("the kernel does not tell the memory in use");
+}
+
+/// What is allocated and not freed, which unlike the resident size does not drift with the gaps in the heap.
+double allocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 void watchOneSecond(Driver& game) {
@@ -63,13 +70,13 @@ const Probe WHOLE_GAME("whole-game", [] {
 
 const Probe REPLAYING("replaying", [] {
     GameDriver game;
-    Probe::Figures resident;
+    Probe::Figures figures;
     for (const int replays : {SETTLING_REPLAYS, REPLAYS}) {
         for (int i = 0; i < replays; ++i)
             playLevel(game, REPLAYED_LEVEL);
-        resident.push_back(megabytes("VmRSS"));
+        figures.insert(figures.end(), {megabytes("VmRSS"), allocatedMegabytes()});
     }
-    return resident;
+    return figures;
 });
 
 void memory(benchmark::State& state, const Probe& probe, const std::vector<std::string>& figureNames) {
@@ -83,7 +90,9 @@ void memory(benchmark::State& state, const Probe& probe, const std::vector<std::
 }
 
 BENCHMARK_CAPTURE(memory, wholeGame, WHOLE_GAME, {"peak_MB"})->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(memory, fiftyReplays, REPLAYING, {"before_MB", "after_MB"})->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(memory, fiftyReplays, REPLAYING, {"before_MB", "heap_before_MB", "after_MB", "heap_after_MB"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace vq::bench
