@@ -9,7 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 
 namespace vq::bench {
 namespace {
@@ -19,8 +21,8 @@ using namespace test;
 constexpr int FRAMES_PER_PICTURE = 60;
 constexpr int SECONDS_PER_SCREEN = 20;
 constexpr int REPLAYED_LEVEL = 25;
-/// Caches and the allocator's pools fill during these.
-constexpr int SETTLING_REPLAYS = 5;
+/// One replay may end with some 20 MB more in use than the next, so the least of this many counts.
+constexpr int SAMPLED_REPLAYS = 5;
 constexpr int REPLAYS = 50;
 
 /// A figure of the kernel's: "VmRSS" is what is resident now, "VmHWM" the most that ever was.
@@ -70,13 +72,16 @@ const Probe WHOLE_GAME("whole-game", [] {
 
 const Probe REPLAYING("replaying", [] {
     GameDriver game;
-    Probe::Figures figures;
-    for (const int replays : {SETTLING_REPLAYS, REPLAYS}) {
-        for (int i = 0; i < replays; ++i)
-            playLevel(game, REPLAYED_LEVEL);
-        figures.insert(figures.end(), {megabytes("VmRSS"), allocatedMegabytes()});
+    std::vector<double> resident;
+    std::vector<double> allocated;
+    for (int i = 0; i < SAMPLED_REPLAYS + REPLAYS; ++i) {
+        playLevel(game, REPLAYED_LEVEL);
+        resident.push_back(megabytes("VmRSS"));
+        allocated.push_back(allocatedMegabytes());
     }
-    return figures;
+    const auto before = [](std::span<const double> all) { return std::ranges::min(all.first(SAMPLED_REPLAYS)); };
+    const auto after = [](std::span<const double> all) { return std::ranges::min(all.last(SAMPLED_REPLAYS)); };
+    return Probe::Figures{before(resident), before(allocated), after(resident), after(allocated)};
 });
 
 void memory(benchmark::State& state, const Probe& probe, const std::vector<std::string>& figureNames) {
