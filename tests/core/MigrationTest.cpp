@@ -58,6 +58,21 @@ TEST_F(Migration, aWholeCampaignLosesNoProgramAndIsConvertedOnce) {
     }
 }
 
+TEST_F(Migration, anInterruptedConversionStartsAfresh) {
+    saveOldCampaign(8);
+    save("progress.json.new/blocks the write", "");
+    reload();
+    ASSERT_EQ(data().levelsReached, 0);
+    ASSERT_EQ(saved(program(13)), "old 8");
+
+    engine::files::remove(game.dataFolder() + "progress.json.new");
+    reload();
+    EXPECT_EQ(data().levelsReached, 13);
+    EXPECT_EQ(saved(program(13)), "old 8");
+    EXPECT_EQ(saved(program(4)), "old 2");
+    EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.unconverted"));
+}
+
 TEST_F(Migration, theLevelInProgressKeepsItsProgram) {
     saveOldCampaign(3);
     save(program(4), "unfinished");

@@ -33,9 +33,34 @@ void copyFile(const std::string& from, const std::string& to) {
         files::write(to, *text);
 }
 
+void copyFolder(const std::string& from, const std::string& to) {
+    for (const std::string& name : files::list(from)) {
+        if (files::isFolder(from + name))
+            copyFolder(from + name + '/', to + name + '/');
+        else
+            copyFile(from + name, to + name);
+    }
+}
+
+/// Where the programs stay as they were until the conversion is on disk.
+std::string originalsFolder() {
+    return files::writablePath() + "levels.unconverted/";
+}
+
+/// Renumbering twice would scramble the programs, so it works on a copy, and an interrupted attempt starts afresh.
+void startFromOriginals() {
+    const std::string programs = getPath(PATH_CAMPAIGN_PROGRAMS);
+    if (files::isFolder(originalsFolder()) || files::rename(programs, originalsFolder())) {
+        files::remove(programs);
+        copyFolder(originalsFolder(), programs);
+    }
+}
+
 Json renumbered(JsonView oldRecords, Programs programs) {
     Json records;
     int highest = 0;
+    if (programs == Programs::RENUMBER)
+        startFromOriginals();
     // From the top down, so that no folder is overwritten before it has been copied.
     for (int old = std::ssize(CAMPAIGN_RENUMBERING); old >= 1; --old) {
         const int number = CAMPAIGN_RENUMBERING[old - 1];
@@ -87,6 +112,8 @@ void upgradeProgressVersion(std::string_view version) {
         root.remove(key);
     root.set("version", PROGRESS_VERSION);
     progressFile.write(user);
+    if (const Json written = progressFile.read(); written["version"].exists())
+        files::remove(originalsFolder());
 }
 
 void moveAIFolder(std::string_view oldKey, std::string_view newKey) {
