@@ -61,11 +61,12 @@ private:
     std::multimap<double, std::string> waits_;
 };
 
-/// The two long frames together: the one that builds the scene, and the one that first draws it, half a fade later.
-/// As in play, the router has dropped the textures of the screen before.
+/// The frame that builds the scene. Half a fade later, with the screen still black, its first picture uploads the
+/// textures, which the router has dropped as it does in play; that frame is counted apart.
 void levelBuilding(benchmark::State& state) {
     GameDriver game;
     Waits waits;
+    FrameTimes firstPictures;
     for (int number = 1; number <= DataManager::totalLevels; ++number) {
         goTo(game, LEVEL_LAYOUT);
         game.draw();
@@ -73,10 +74,12 @@ void levelBuilding(benchmark::State& state) {
         FrameTimes frames;
         frames.add([&game] { game.show(createScreen(SCENE_BATTLE)); });
         std::this_thread::sleep_for(std::chrono::duration<float>(TransScene::fade_time / 2));
-        frames.add([&game] { game.draw(); });
+        firstPictures.add([&game] { game.draw(); });
         waits.add(fmt::format("level {}", number), frames.total());
     }
     waits.report(state);
+    state.counters["first_picture_mean_ms"] = firstPictures.total() / DataManager::totalLevels;
+    state.counters["first_picture_worst_ms"] = firstPictures.worst();
 }
 
 /// The longest frame from the tap until the dialog stands.
