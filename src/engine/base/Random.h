@@ -22,6 +22,11 @@ public:
     float unit();
     /// From -1 up to 1.
     float signedUnit() { return unit() * 2 - 1; }
+    /// One of the items of an array or vector, which must not be empty.
+    template <class List>
+    const auto& pick(const List& items) {
+        return items[between(0, static_cast<int>(items.size()) - 1)];
+    }
 
 private:
     std::uint64_t state_;

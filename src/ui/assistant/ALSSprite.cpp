@@ -175,7 +175,7 @@ void ALSSprite::moveTo(Vec2 home) {
 }
 
 void ALSSprite::playVoice() {
-    playSound(VOICES[sharedRandom().between(0, static_cast<int>(VOICES.size()) - 1)]);
+    playSound(sharedRandom().pick(VOICES));
 }
 
 void ALSSprite::say(std::string_view text) {
