@@ -45,9 +45,13 @@ const Tour MODELS("models", [](Gallery& gallery) {
         BattleLayer::_instance->startGame();
         game.wait(1.1);
         gallery.shot(fmt::format("models_theme_{}", theme));
+        for (BaseRobot* robot : game.all<BaseRobot>())
+            robot->playEffect(Flash::HURT, 0.1f);
+        gallery.shot(fmt::format("models_theme_{}_hurt", theme));
         if (theme > 1)
             continue;
 
+        game.wait(0.2);
         for (BaseRobot* robot : game.all<BaseRobot>())
             robot->dead();
         game.wait(0.15);
