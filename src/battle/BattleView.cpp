@@ -1,8 +1,7 @@
 #include "battle/BattleView.h"
 
-#include "core/DataManager.h"
-#include "core/scene/TransScene.h"
 #include "editor/window/AIWindow.h"
+#include "hud/BattleExits.h"
 #include "hud/BattleUILayer.h"
 #include "hud/brief/MissionBriefLayer.h"
 #include "ui/dialogs/DialogMessageBox.h"
@@ -38,9 +37,7 @@ void showResult(bool won, bool newLineRecord, bool newTimeRecord) {
 
 void showLoadFailure(engine::Node& battle) {
     DialogMessageBox* box = DialogMessageBox::create(MESSAGE_BOX_NOTICE, TextId::MESSAGE_INVALID_FILE);
-    box->callbackOK = [] {
-        TransScene::transTo(DataManager::getInstance()->playerLevelMode ? SCENE_PLAYER_LEVELS : SCENE_MAIN);
-    };
+    box->callbackOK = returnToLevelChoice;
     battle.addChild(box, HUD_Z);
 }
 

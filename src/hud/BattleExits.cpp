@@ -7,6 +7,16 @@
 #include "hud/BattleUILayer.h"
 
 namespace vq {
+namespace {
+
+SceneId prepareLevelChoice() {
+    if (DataManager::getInstance()->playerLevelMode)
+        return SCENE_PLAYER_LEVELS;
+    MainScene::init_layout = LEVEL_LAYOUT;
+    return SCENE_MAIN;
+}
+
+} // namespace
 
 void leaveBattleFor(SceneId scene) {
     playSound(SOUND_BUTTON_1);
@@ -17,12 +27,11 @@ void leaveBattleFor(SceneId scene) {
 }
 
 void leaveBattle() {
-    if (DataManager::getInstance()->playerLevelMode) {
-        leaveBattleFor(SCENE_PLAYER_LEVELS);
-    } else {
-        MainScene::init_layout = LEVEL_LAYOUT;
-        leaveBattleFor(SCENE_MAIN);
-    }
+    leaveBattleFor(prepareLevelChoice());
+}
+
+void returnToLevelChoice() {
+    TransScene::transTo(prepareLevelChoice());
 }
 
 } // namespace vq

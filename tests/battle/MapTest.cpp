@@ -1,4 +1,5 @@
 #include "battle/EffectManager.h"
+#include "battle/map/LevelRules.h"
 #include "battle/map/MapManager.h"
 #include "battle/objects/LockedTargetObject.h"
 #include "battle/objects/ObjectManager.h"
@@ -13,6 +14,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/tilemap/TileMap.h"
 #include "support/BattleDriver.h"
+#include "support/Campaign.h"
 
 #include <gmock/gmock.h>
 
@@ -57,17 +59,24 @@ TEST(Map, ItsPropertiesGiveGoalsAndBansAndSkipWhatIsMalformed) {
 }
 
 TEST(Map, TheLastCampaignLevelAloneHasItsBridge) {
-    const TempFolder content;
     BattleDriver game;
-    files::addSearchPath(content.path());
     for (const int number : {29, 30}) {
-        const std::string key = campaignLevelKey(number);
-        room().write(content.path() + "levels/" + key + "/", content.path());
-        DataManager::getInstance()->currentLevelKey = key;
+        DataManager::getInstance()->currentLevelKey = campaignLevelKey(number);
         game.open();
         const auto isPicture = [](const Node* layer) { return dynamic_cast<const Sprite*>(layer) != nullptr; };
         EXPECT_EQ(std::ranges::any_of(map().tileMap->children(), isPicture), number == 30);
     }
+}
+
+TEST(Map, ACampaignMapAloneLimitsTheHelp) {
+    BattleDriver game(room().property("max_help_index", "2"));
+    DataManager& data = *DataManager::getInstance();
+    EXPECT_EQ(data.maxHelpIndex, data.helpItemCount);
+
+    data.playerLevelMode = false;
+    LevelDataConfig record;
+    applyLevelRules(map().tileMap->properties(), record);
+    EXPECT_EQ(data.maxHelpIndex, 2);
 }
 
 TEST(Map, SpawnsItsObjectsInOrderWithTheirSettings) {
@@ -135,6 +144,21 @@ TEST(Map, OneThatCannotBeLoadedLeadsBackWithAMessage) {
         game.waitForScene();
         EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_PLAYER_LEVELS);
     }
+}
+
+TEST(Map, AMissingCampaignMapLeadsBackToTheLevelMap) {
+    BattleDriver game;
+    giveConsent();
+    DataManager& data = *DataManager::getInstance();
+    data.currentLevelKey = "lost";
+    data.levelConfigs.emplace(data.currentLevelKey, LevelDataConfig{});
+    goTo(game, SCENE_BATTLE);
+    EXPECT_THAT(game.takeProblems(), testing::Contains(HasSubstr("map.tmx")));
+    game.tap("button_ok");
+    game.wait(0.5);
+    waitForScreen(game);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+    EXPECT_EQ(MainScene::init_layout, LEVEL_LAYOUT);
 }
 
 TEST(Map, ObjectsMeetWallsWithTheirCornersAndBounceOffTheSideTheyEnter) {
