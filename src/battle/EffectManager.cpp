@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr std::uint8_t HIT_OPACITY = 230;
-constexpr SoundId DESTROY_SOUNDS[] = {SOUND_ROBOT_DESTROY_1, SOUND_ROBOT_DESTROY_2, SOUND_CORE_DESTROY_1,
+constexpr std::array DESTROY_SOUNDS{SOUND_ROBOT_DESTROY_1, SOUND_ROBOT_DESTROY_2, SOUND_CORE_DESTROY_1,
                                       SOUND_CORE_DESTROY_2,  SOUND_CORE_DESTROY_4,  SOUND_CORE_BORN_1};
 
 void showDuring(Node& layer, Node* node, Action* action) {
@@ -96,7 +96,7 @@ void EffectManager::addRobotDestroyEffect(Vec2 position, Node* node, Vec2 offset
         return;
     effect->setPosition(position);
     map_->effectLayers.destroy->addChild(effect);
-    playSound(DESTROY_SOUNDS[sharedRandom().between(0, static_cast<int>(std::size(DESTROY_SOUNDS)) - 1)]);
+    playSound(sharedRandom().pick(DESTROY_SOUNDS));
 }
 
 void EffectManager::setStandLight(Tile tile, float level, Color3 color) {

@@ -24,6 +24,8 @@ class EffectManager : public Singleton<EffectManager> {
 public:
     /// Damage comes from level files, so the size of a burst needs a bound.
     static constexpr int MAX_SPARKS_PER_BURST = 200;
+    /// The `speedVariance` of the sparks of a hit, in points per second.
+    static constexpr float HIT_SPARK_SPEED = 800;
 
     EffectManager();
     ~EffectManager();

@@ -2,6 +2,7 @@
 #include "battle/control/PCController.h"
 #include "battle/control/VmJoystick.h"
 #include "battle/robots/BaseRobot.h"
+#include "core/DataManager.h"
 #include "support/BattleDriver.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,12 @@ TEST(Camera, KeepsTheMapOnTheScreen) {
         EXPECT_EQ(camera.mapContainer().scaleX(), test.scale);
         EXPECT_EQ(camera.mapContainer().position(), test.position);
     }
+}
+
+TEST(Camera, LeavesRoomForThePanelsOfAWideScreen) {
+    BattleDriver game;
+    DataManager::getInstance()->wideScreen = true;
+    EXPECT_FLOAT_EQ(game.load(wideLevel()).camera().fitScale(), (1280 - 176) / 2560.0f);
 }
 
 TEST(Camera, ZoomsAboutTheMiddleOfTheViewAndGlidesToAStop) {
@@ -139,6 +146,31 @@ TEST(DirectControl, TheSticksSteerAndFireTheRobot) {
 
     game.load(wideLevel());
     EXPECT_EQ(PCController::_instance, nullptr);
+}
+
+TEST(DirectControl, EndsWithTheBattle) {
+    BattleDriver game(steeredLevel().goal(GoalType::HOLD_FOR_TIME, 1));
+    game.start();
+    game.press({200, 300}, 0);
+    game.moveTo({300, 300}, 0);
+    game.press({900, 300}, 1);
+    ASSERT_EQ(game.finish(), BATTLE_WON);
+    const Vec2 end = game.robot(1).position();
+    game.wait(0.5);
+    EXPECT_EQ(game.robot(1).position(), end);
+    EXPECT_EQ(game.robot(1).attackMode, AttackMode::CEASE_FIRE);
+}
+
+TEST(DirectControl, TheMouseStandsInForAMissingAimStick) {
+    BattleDriver game(steeredLevel());
+    PCController& controller = *PCController::_instance;
+    controller.removeChild(std::exchange(controller.aimStick, nullptr));
+    const BaseRobot& robot = game.robot(1);
+    controller.mousePos = robot.toWorld({}) + Vec2{0, 100};
+    EXPECT_LT(controller.getShotVec(&robot).distance({0, 1}), 1e-4);
+    EXPECT_FALSE(controller.isFireRequested());
+    controller.mouseHeld = true;
+    EXPECT_TRUE(controller.isFireRequested());
 }
 
 TEST(DirectControl, KeysRampUpAndAreNoFasterDiagonally) {

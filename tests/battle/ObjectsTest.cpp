@@ -250,6 +250,30 @@ TEST(Portal, SkipsWhatItCannotReadOrMake) {
     }
 }
 
+TEST(Portal, WaitsWhileTheBattleIsFull) {
+    BattleDriver game(portalLevel("0,35,1", true));
+    game.start();
+    game.step(2 * ObjectManager::MAX_ROBOTS);
+    EXPECT_EQ(std::ssize(objects().robots()), ObjectManager::MAX_ROBOTS);
+
+    const int lastId = objects().robots().back()->objectId;
+    game.robot(2).dead();
+    game.wait(0.5);
+    EXPECT_EQ(std::ssize(objects().robots()), ObjectManager::MAX_ROBOTS);
+    EXPECT_EQ(objects().robots().back()->objectId, lastId + 1);
+}
+
+TEST(Registry, BoundsTheRobotsOfAMapAndBulletsThatNeverEnd) {
+    const TestRobot sprayer{
+        .program = R"({"ai":[{"comds":[{"cid":2,"param":1}]}]})", .sight = 0, .bulletSpeed = 0, .interval = 0};
+    BattleDriver game(TestLevel({std::string(ObjectManager::MAX_ROBOTS + 1, '1')}).robot('1', sprayer));
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("at most")));
+    game.start();
+    game.wait(BattleDriver::WARM_UP_SECONDS + 0.5);
+    EXPECT_EQ(std::ssize(MapManager::_instance->objectsLayer->children()),
+              ObjectManager::MAX_ROBOTS + ObjectManager::MAX_BULLETS);
+}
+
 TEST(RepairStation, HealsItsOwnTeamInRangeUntilFull) {
     const MapKeys damaged{{"hp", "5"}};
     BattleDriver game(TestLevel({"2.s.1.f"})

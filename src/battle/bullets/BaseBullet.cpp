@@ -25,11 +25,13 @@ constexpr float BLAST_SECONDS_PER_FRAME = 0.05f;
 constexpr int FEWEST_SPARKS = 5;
 constexpr int MOST_SPARKS = 10;
 constexpr int BLAST_SPARKS = 20;
-constexpr float SPARK_SPEED = 800;
 constexpr float SPARK_SPREAD_DEGREES = 360;
 
-void playEither(SoundId first, SoundId second) {
-    playSound(sharedRandom().between(0, 1) == 0 ? first : second);
+constexpr std::array HIT_SOUNDS{SOUND_ROBOT_HIT_1, SOUND_ROBOT_HIT_2};
+constexpr std::array BLAST_SOUNDS{SOUND_EXPLODE_2, SOUND_EXPLODE_3};
+
+void playHitSound() {
+    playSound(sharedRandom().pick(HIT_SOUNDS));
 }
 
 void showBlast(Vec2 position) {
@@ -116,7 +118,7 @@ void BaseBullet::stopAtTarget(Flight& flight) {
 void BaseBullet::stopAt(Flight& flight, Vec2 point) {
     flight.end = point;
     toRemove = true;
-    playEither(SOUND_ROBOT_HIT_1, SOUND_ROBOT_HIT_2);
+    playHitSound();
 }
 
 BaseObject* BaseBullet::findTarget(Vec2 end) const {
@@ -150,13 +152,13 @@ void BaseBullet::playHitEffect(float dt) {
     effects->addHitEffect(position());
     const Vec2 bounce = MapManager::_instance->getWallReflection(this, position() + moveDirection * (speed * dt));
     const int sparks = explosive ? BLAST_SPARKS : sharedRandom().between(FEWEST_SPARKS, MOST_SPARKS);
-    effects->addSparkEffect(position(), sparks, SPARK_SPEED, toDegrees(bounce.angle()), SPARK_SPREAD_DEGREES);
+    effects->addSparkEffect(position(), sparks, EffectManager::HIT_SPARK_SPEED, toDegrees(bounce.angle()), SPARK_SPREAD_DEGREES);
 }
 
 void BaseBullet::explode() {
     ObjectManager::_instance->rangeDamage(position(), BLAST_RADIUS, damage, this, targetKinds);
     showBlast(position());
-    playEither(SOUND_EXPLODE_2, SOUND_EXPLODE_3);
+    playSound(sharedRandom().pick(BLAST_SOUNDS));
 }
 
 } // namespace vq

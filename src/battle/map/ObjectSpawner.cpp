@@ -40,6 +40,10 @@ BaseObject* makeWall(const Entry& entry) {
 }
 
 BaseObject* makeRobot(const Entry& entry) {
+    if (!ObjectManager::_instance->hasRoomForRobot()) {
+        entry.report(fmt::format("is left out, since a battle holds at most {} robots", ObjectManager::MAX_ROBOTS));
+        return nullptr;
+    }
     const Properties& keys = entry.keys;
     BaseRobot* robot =
         RobotZero::create(keys.asInt("robot_id"), entry.team(), keys.asInt("index"), keys.asInt("npc") > 0);

@@ -19,6 +19,7 @@ namespace {
 constexpr float FLASH_INTERVAL = 0.1f;
 constexpr float FLOOR_TILES_PER_FLASH = 500;
 constexpr std::uint8_t FLOOR_FLASH_OPACITY = 128;
+constexpr std::uint8_t FRONT_FLASH_OPACITY = 255;
 /// The share of the way to its level that a stand light's opacity goes in a second.
 constexpr float SMOOTHING = 10;
 
@@ -40,10 +41,6 @@ constexpr FrontLight FRONT_LIGHTS[] = {{5, 1}, {0, 1}, {6, 0}, {0, 1}, {5, 0}, {
 
 std::string frontFramePrefix(int gid) {
     return fmt::format("down_light_{}_", gid - GID_FIRST_FRONT + 1);
-}
-
-Tile pick(const std::vector<Tile>& tiles) {
-    return tiles[sharedRandom().between(0, static_cast<int>(tiles.size()) - 1)];
 }
 
 void flash(Sprite* sprite, std::uint8_t peak) {
@@ -150,19 +147,19 @@ void TileLights::flashFloor() {
         return;
     const long flashes = std::max(1L, std::lround(standLightTiles_.size() / FLOOR_TILES_PER_FLASH));
     for (long i = 0; i < flashes; ++i)
-        flash(addFloorSprite(pick(standLightTiles_)), FLOOR_FLASH_OPACITY);
+        flash(addFloorSprite(sharedRandom().pick(standLightTiles_)), FLOOR_FLASH_OPACITY);
 }
 
 void TileLights::flashFront() {
     if (downLightTiles_.empty())
         return;
-    const Tile tile = pick(downLightTiles_);
+    const Tile tile = sharedRandom().pick(downLightTiles_);
     const int gid = map_.getTileGID(tile);
     const FrontLight& light = FRONT_LIGHTS[gid - GID_FIRST_FRONT];
     if (light.flashFrames == 0)
         return;
     const int choice = light.flashFrames > 1 ? plainRandom().between(1, light.flashFrames) : 1;
-    flash(addFrontSprite(tile, frontFramePrefix(gid) + std::to_string(light.loopFrames + choice)), 255);
+    flash(addFrontSprite(tile, frontFramePrefix(gid) + std::to_string(light.loopFrames + choice)), FRONT_FLASH_OPACITY);
 }
 
 } // namespace vq

@@ -20,7 +20,6 @@ constexpr float SHORTEST_TRICK_WAIT = 5;
 constexpr float LONGEST_TRICK_WAIT = 30;
 /// Radians per second.
 constexpr float SWEEP_SPEED = 5;
-constexpr float QUARTER_TURN = 1.5708f;
 constexpr int BEHIND_Z = 0;
 
 } // namespace

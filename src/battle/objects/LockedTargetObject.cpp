@@ -5,10 +5,11 @@
 namespace vq {
 
 bool LockedTargetObject::init() {
+    constexpr std::uint8_t OPACITY = 160;
     autoDepth = false;
     setZ(TOP_Z);
     mainNode = engine::Sprite::create("imgs/locked_target.png");
-    mainNode->setOpacity(160);
+    mainNode->setOpacity(OPACITY);
     addChild(mainNode);
     return true;
 }

@@ -18,6 +18,10 @@ bool isLive(const BaseObject* object) {
     return object->objectId != 0;
 }
 
+auto ofKind(ObjectKind kind) {
+    return [kind](const BaseObject* object) { return object->kind == kind; };
+}
+
 auto robotOfTeam(int team) {
     return [team](const BaseObject* object) { return object->kind == OBJECT_ROBOT && object->team == team; };
 }
@@ -54,6 +58,20 @@ int ObjectManager::collect(ObjectList& out, Test test) const {
     for (const ObjectList* list : {&live_, &pending_})
         std::ranges::copy_if(*list, std::back_inserter(out), test);
     return static_cast<int>(out.size());
+}
+
+template <class Test>
+bool ObjectManager::hasFewerThan(int limit, Test test) const {
+    return std::ssize(live_) + std::ssize(pending_) < limit ||
+           std::ranges::count_if(live_, test) + std::ranges::count_if(pending_, test) < limit;
+}
+
+bool ObjectManager::hasRoomForRobot() const {
+    return hasFewerThan(MAX_ROBOTS, ofKind(OBJECT_ROBOT));
+}
+
+bool ObjectManager::hasRoomForBullet() const {
+    return hasFewerThan(MAX_BULLETS, ofKind(OBJECT_BULLET));
 }
 
 void ObjectManager::addObject(BaseObject* object) {
@@ -121,7 +139,7 @@ int ObjectManager::getRobotsByGroup(ObjectList& out, int team) const {
 }
 
 int ObjectManager::getBuilds(ObjectList& out) const {
-    return collect(out, [](const BaseObject* object) { return object->kind == OBJECT_BUILDING; });
+    return collect(out, ofKind(OBJECT_BUILDING));
 }
 
 std::vector<BaseRobot*> ObjectManager::robots() const {
@@ -158,7 +176,7 @@ BaseRobot* ObjectManager::getNearestRobotInRange(Vec2 centre, float radius) cons
 
 Vec2 ObjectManager::getNearestRobotPosInRange(Vec2 centre, float radius) const {
     const BaseRobot* robot = getNearestRobotInRange(centre, radius);
-    return robot ? robot->position() : Vec2{-1, -1};
+    return robot ? robot->position() : NO_POINT;
 }
 
 Vec2 ObjectManager::getObstacleReflection(const BaseObject* object) const {

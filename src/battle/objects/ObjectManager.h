@@ -27,6 +27,13 @@ public:
     explicit ObjectManager(engine::Node* parent);
     ~ObjectManager();
 
+    /// Levels can be downloaded, and a portal or a weapon could otherwise fill the memory. Whoever makes a robot or a
+    /// bullet asks first. Wrecks and pending objects count.
+    static constexpr int MAX_ROBOTS = 128;
+    static constexpr int MAX_BULLETS = 2048;
+    [[nodiscard]] bool hasRoomForRobot() const;
+    [[nodiscard]] bool hasRoomForBullet() const;
+
     void addObject(BaseObject* object);
 
     // The passes of one battle step.
@@ -60,7 +67,7 @@ public:
     int getObjectsInRect(ObjectList& out, const AABB2D& box) const;
     /// Null when no living robot is in range; of two equally near, the one that the query finds first.
     [[nodiscard]] BaseRobot* getNearestRobotInRange(engine::Vec2 centre, float radius) const;
-    /// (-1, -1) when no living robot is in range.
+    /// `NO_POINT` when no living robot is in range.
     [[nodiscard]] engine::Vec2 getNearestRobotPosInRange(engine::Vec2 centre, float radius) const;
     /// The object's move direction mirrored at an obstacle that it touches and is heading for; else (0, 0).
     [[nodiscard]] engine::Vec2 getObstacleReflection(const BaseObject* object) const;
@@ -75,6 +82,8 @@ private:
     [[nodiscard]] BaseObject* findFirst(Test test) const;
     template <class Test>
     int collect(ObjectList& out, Test test) const;
+    template <class Test>
+    [[nodiscard]] bool hasFewerThan(int limit, Test test) const;
 
     engine::RefPtr<engine::Node> parent_;
     ObjectList live_; ///< In order of id.

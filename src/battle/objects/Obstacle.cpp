@@ -49,9 +49,13 @@ bool Obstacle::init(int look) {
     wallSkeleton->setAnimation("animation", SkeletonNode::Play::LOOP);
     wallSkeleton->setTimeScale(0);
     wallSkeleton->runAction(
-        act::after(sharedRandom().unit() * START_SPREAD, [this] { wallSkeleton->setTimeScale(1); }));
+        act::after(sharedRandom().unit() * START_SPREAD, [this] { startAnimation(); }));
     addChild(wallSkeleton);
     return true;
+}
+
+void Obstacle::startAnimation() {
+    wallSkeleton->setTimeScale(1);
 }
 
 void Obstacle::dead() {

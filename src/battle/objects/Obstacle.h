@@ -16,6 +16,9 @@ public:
     /// Which look it has: 2 to 9, and one for every other number.
     int wallKind = 0;
     engine::SkeletonNode* wallSkeleton = nullptr;
+
+private:
+    void startAnimation();
 };
 
 } // namespace vq

@@ -51,7 +51,7 @@ void Portal::setSequence(std::string_view text) {
 }
 
 void Portal::doActions(float dt) {
-    if (spawnSequence_.empty() || sequenceDone_)
+    if (spawnSequence_.empty() || sequenceDone_ || !ObjectManager::_instance->hasRoomForRobot())
         return;
     spawnTimer_ += dt;
     if (secondsLeft() <= 0) {

@@ -9,6 +9,7 @@ class Label;
 namespace vq {
 
 /// Brings robots of its team into the battle on a timed sequence, and counts down the seconds to the next.
+/// Its clock stands still while the battle has no room for another robot.
 class Portal : public BaseBuilding {
 public:
     static Portal* create(int team) { return engine::make<Portal>(team); }

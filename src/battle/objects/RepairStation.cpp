@@ -55,12 +55,12 @@ void RepairStation::setPosition(Vec2 position) {
 
 void RepairStation::update(float dt) {
     BaseBuilding::update(dt);
-    objectsInRange_.clear();
-    ObjectManager::_instance->getObjectsInRange(objectsInRange_, position(), rangeInPoints() - RANGE_INSET);
+    robotsInRange_.clear();
+    ObjectManager::_instance->getObjectsInRange(robotsInRange_, position(), rangeInPoints() - RANGE_INSET);
 }
 
 void RepairStation::doActions(float dt) {
-    for (BaseObject* object : objectsInRange_) {
+    for (BaseObject* object : robotsInRange_) {
         if (BaseRobot* robot = asLivingRobot(object); robot && robot->team == team && robot->hp < robot->maxHp) {
             robot->addHp(repairRate * dt);
             robot->refreshHpBar();

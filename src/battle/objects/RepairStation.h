@@ -37,8 +37,8 @@ private:
 
     float repairRange_ = 0; ///< In tiles.
     engine::Sprite* rangeCircle_ = nullptr;
-    /// Found by `update`, and good only for the same step's `doActions`.
-    std::vector<BaseObject*> objectsInRange_;
+    /// Found by `update`, among other objects, and good only for the same step's `doActions`.
+    std::vector<BaseObject*> robotsInRange_;
     std::map<int, Beam> beams_; ///< By the robot's object id.
     engine::Channel workSound_;
     float soundTimer_ = 0;

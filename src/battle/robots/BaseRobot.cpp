@@ -27,8 +27,11 @@ constexpr float HURT_FLASH_SECONDS = 0.1f;
 
 /// A hit throws this many to twice as many sparks for each point of damage.
 constexpr float SPARKS_PER_DAMAGE = 5;
-constexpr float SPARK_SPEED = 800;
 constexpr float SPARK_SPREAD_DEGREES = 120;
+
+bool isBattleOver() {
+    return BattleLayer::_instance && BattleLayer::_instance->isOver();
+}
 
 void floatDamageNumber(float damage, Vec2 position) {
     Label* number = Label::create(fmt::format("{:g}", -damage), "fonts/conthrax.ttf", 32);
@@ -100,7 +103,7 @@ void BaseRobot::update(float dt) {
     movement.beginStep(dt);
     weapon.beginStep(dt);
 
-    if (BattleLayer::_instance && BattleLayer::_instance->isOver()) {
+    if (isBattleOver()) {
         attackMode = AttackMode::CEASE_FIRE;
         movement.planner.setMoveMode(MoveMode::STAND, {});
     } else if (!isDead && spawnDelay <= 0) {
@@ -145,7 +148,7 @@ void BaseRobot::showHit(float damage, Vec2 direction) {
     EffectManager* effects = EffectManager::getInstance();
     const Vec2 hitPoint = position() - direction * (radius / 2);
     const int fewest = std::clamp(saturateToInt(damage * SPARKS_PER_DAMAGE), 1, EffectManager::MAX_SPARKS_PER_BURST);
-    effects->addSparkEffect(hitPoint, sharedRandom().between(fewest, 2 * fewest), SPARK_SPEED,
+    effects->addSparkEffect(hitPoint, sharedRandom().between(fewest, 2 * fewest), EffectManager::HIT_SPARK_SPEED,
                             toDegrees(direction.angle()) + 180, SPARK_SPREAD_DEGREES);
     effects->addHitEffect(hitPoint);
 
@@ -209,7 +212,7 @@ Node* BaseRobot::getEffectNode() {
 }
 
 const PCController* BaseRobot::controller() const {
-    return manualControl ? PCController::_instance : nullptr;
+    return manualControl && !isBattleOver() ? PCController::_instance : nullptr;
 }
 
 } // namespace vq

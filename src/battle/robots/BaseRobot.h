@@ -49,7 +49,7 @@ public:
     void loadAI(std::string_view text);
 
     [[nodiscard]] RobotIdentity identity() const { return {team, index, fixedAI}; }
-    /// The player's sticks when they steer this robot; else null.
+    /// The player's sticks when they steer this robot, which they do until the battle is over; else null.
     [[nodiscard]] const PCController* controller() const;
     [[nodiscard]] float alertTimer() const { return senses.alert.alertTimer(); }
     [[nodiscard]] MoveMode moveMode() const { return movement.planner.moveMode(); }

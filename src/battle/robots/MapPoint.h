@@ -11,6 +11,9 @@ constexpr bool isSet(engine::Vec2 point) {
     return point.x >= 0;
 }
 
+/// Radians. Battles are played out with this rounded value, so it is not `PI / 2`.
+inline constexpr float QUARTER_TURN = 1.5708f;
+
 /// A robot this close to a place, in points, has reached it.
 inline constexpr float ARRIVAL_DISTANCE = 32;
 

@@ -29,7 +29,6 @@ constexpr float PATROL_LEASH = 150;
 constexpr float SIDESTEP_ROOM_TILES = 2;
 /// Points by which the room on two sides may differ and count as the same.
 constexpr float SAME_ROOM = 1;
-constexpr float QUARTER_TURN = 1.5708f;
 
 } // namespace
 

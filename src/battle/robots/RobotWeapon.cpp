@@ -47,7 +47,7 @@ void RobotWeapon::updateAttack() {
 }
 
 bool RobotWeapon::shotBullet(const BulletPattern& pattern, Vec2 muzzle, float angle) {
-    RobotBullet* bullet = RobotBullet::create(pattern.bulletId);
+    RobotBullet* bullet = ObjectManager::_instance->hasRoomForBullet() ? RobotBullet::create(pattern.bulletId) : nullptr;
     if (!bullet)
         return false;
 

@@ -17,7 +17,7 @@ public:
     void aim();
     /// Fires when the attack mode or the player says so and the interval has passed.
     void updateAttack();
-    /// Adds a bullet to the battle; false when the pattern's bullet does not exist. `angle` is in radians.
+    /// Adds a bullet to the battle; false for an unknown bullet or a full battle. `angle` is in radians.
     bool shotBullet(const BulletPattern& pattern, engine::Vec2 muzzle, float angle);
 
     /// Only the first is ever fired.
