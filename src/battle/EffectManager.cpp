@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::uint8_t HIT_OPACITY = 230;
 constexpr std::array DESTROY_SOUNDS{SOUND_ROBOT_DESTROY_1, SOUND_ROBOT_DESTROY_2, SOUND_CORE_DESTROY_1,
-                                      SOUND_CORE_DESTROY_2,  SOUND_CORE_DESTROY_4,  SOUND_CORE_BORN_1};
+                                    SOUND_CORE_DESTROY_2,  SOUND_CORE_DESTROY_4,  SOUND_CORE_BORN_1};
 
 void showDuring(Node& layer, Node* node, Action* action) {
     layer.addChild(node);

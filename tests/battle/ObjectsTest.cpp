@@ -268,8 +268,10 @@ TEST(Registry, BoundsTheRobotsOfAMapAndBulletsThatNeverEnd) {
         .program = R"({"ai":[{"comds":[{"cid":2,"param":1}]}]})", .sight = 0, .bulletSpeed = 0, .interval = 0};
     BattleDriver game(TestLevel({std::string(ObjectManager::MAX_ROBOTS + 1, '1')}).robot('1', sprayer));
     EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("at most")));
+    for (BaseRobot* robot : objects().robots())
+        robot->spawnDelay = 0;
     game.start();
-    game.wait(BattleDriver::WARM_UP_SECONDS + 0.5);
+    game.step(ObjectManager::MAX_BULLETS / ObjectManager::MAX_ROBOTS + 2);
     EXPECT_EQ(std::ssize(MapManager::_instance->objectsLayer->children()),
               ObjectManager::MAX_ROBOTS + ObjectManager::MAX_BULLETS);
 }

@@ -152,7 +152,8 @@ void BaseBullet::playHitEffect(float dt) {
     effects->addHitEffect(position());
     const Vec2 bounce = MapManager::_instance->getWallReflection(this, position() + moveDirection * (speed * dt));
     const int sparks = explosive ? BLAST_SPARKS : sharedRandom().between(FEWEST_SPARKS, MOST_SPARKS);
-    effects->addSparkEffect(position(), sparks, EffectManager::HIT_SPARK_SPEED, toDegrees(bounce.angle()), SPARK_SPREAD_DEGREES);
+    effects->addSparkEffect(position(), sparks, EffectManager::HIT_SPARK_SPEED, toDegrees(bounce.angle()),
+                            SPARK_SPREAD_DEGREES);
 }
 
 void BaseBullet::explode() {

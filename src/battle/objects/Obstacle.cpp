@@ -48,8 +48,7 @@ bool Obstacle::init(int look) {
     wallSkeleton->setPosition({art.originX * radius, -radius});
     wallSkeleton->setAnimation("animation", SkeletonNode::Play::LOOP);
     wallSkeleton->setTimeScale(0);
-    wallSkeleton->runAction(
-        act::after(sharedRandom().unit() * START_SPREAD, [this] { startAnimation(); }));
+    wallSkeleton->runAction(act::after(sharedRandom().unit() * START_SPREAD, [this] { startAnimation(); }));
     addChild(wallSkeleton);
     return true;
 }

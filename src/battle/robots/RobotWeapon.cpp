@@ -47,7 +47,8 @@ void RobotWeapon::updateAttack() {
 }
 
 bool RobotWeapon::shotBullet(const BulletPattern& pattern, Vec2 muzzle, float angle) {
-    RobotBullet* bullet = ObjectManager::_instance->hasRoomForBullet() ? RobotBullet::create(pattern.bulletId) : nullptr;
+    RobotBullet* bullet =
+        ObjectManager::_instance->hasRoomForBullet() ? RobotBullet::create(pattern.bulletId) : nullptr;
     if (!bullet)
         return false;
 
