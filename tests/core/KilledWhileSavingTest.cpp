@@ -8,8 +8,11 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace engine;
@@ -41,6 +44,29 @@ DataManager& reloadSaves() {
     return data;
 }
 
+/// Has a copy of this process save round after round, and kills it once it has finished one and run on for `share` of
+/// the time that took. So the moment falls anywhere in a round, however slow the machine or the build.
+bool saveUntilKilled(int firstRound, float share) {
+    int progress[2] = {};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = pipe(progress) == 0 ? fork() : -1;
+    if (child < 0)
+        return false;
+    for (int round = firstRound; child == 0; ++round) {
+        saveRound(*DataManager::getInstance(), round);
+        if (write(progress[1], "r", 1) != 1)
+            _exit(1);
+    }
+
+    pollfd finishedOne{progress[0], POLLIN, 0};
+    if (poll(&finishedOne, 1, 2000) > 0)
+        std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * share);
+    kill(child, SIGKILL);
+    close(progress[0]);
+    close(progress[1]);
+    return waitpid(child, nullptr, 0) == child;
+}
+
 } // namespace
 
 TEST(KilledWhileSaving, leavesTheSavesWhole) {
@@ -52,13 +78,7 @@ TEST(KilledWhileSaving, leavesTheSavesWhole) {
     int cutShort = 0;
 
     for (int kills = 0; kills < test::soakCount("VQ_KILLS", 100); ++kills) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        for (int next = round + 1; child == 0; ++next)
-            saveRound(*DataManager::getInstance(), next);
-        usleep(random.between(200, 12'000));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(saveUntilKilled(round + 1, random.unit()));
 
         for (const std::string& folder : {game.dataFolder(), robotFolder + '/'}) {
             for (const std::string& name : files::list(folder)) {

@@ -6,6 +6,13 @@
 #include <memory>
 #include <mutex>
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its patterns by offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace bake {
 
 Path locate(const SystemFont& font) {
