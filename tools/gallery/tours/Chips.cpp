@@ -66,8 +66,10 @@ private:
                                                                      {CommandId::SET_ALERT_TIME, "alert_time"},
                                                                      {CommandId::SET_SIGNAL, "signal"}};
     static constexpr std::pair<ConditionId, const char*> CONDITIONS[] = {
-        {ConditionId::CHECK_HP, "percent"}, {ConditionId::CHECK_TARGET_DIRECTION, "direction"},
- {ConditionId::CHECK_MATCH_TIME, "match_time"}, {ConditionId::CHECK_TARGET_INDEX, "target_index"}};
+        {ConditionId::CHECK_HP, "percent"},
+        {ConditionId::CHECK_TARGET_DIRECTION, "direction"},
+        {ConditionId::CHECK_MATCH_TIME, "match_time"},
+        {ConditionId::CHECK_TARGET_INDEX, "target_index"}};
 
     void route() {
         tapChoice(game_, BOX_PARAM, numberOf(MoveMode::WAYPOINT));

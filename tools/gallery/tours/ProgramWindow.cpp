@@ -32,9 +32,11 @@ GameDriver& openEditor(Gallery& gallery, const std::string& text, const std::str
     GameDriver& game = gallery.launch();
     installLevel(level);
     const DataManager& data = *DataManager::getInstance();
+    const std::string& language = gallery.options().language;
     files::write(data.levelFolder(data.currentLevelKey) + "info.json",
-                 gallery.options().language == "en" ? R"({"hint":"A later line overrules an earlier one."})"
-                                                    : R"({"hint":"后面的一行会覆盖前面的一行。"})");
+                 language == "en"   ? R"({"hint":"A later line overrules an earlier one."})"
+                 : language == "ch" ? R"({"hint":"后面的一行会覆盖前面的一行。"})"
+                                    : R"({"hint":"後面的一行會覆蓋前面的一行。"})");
     enterBattle(game);
     game.wait(1);
     EditorDriver(game).open(*game.all<BaseRobot>().front());
