@@ -22,8 +22,8 @@ constexpr int LEVEL = 30;
 /// Until the caches of sounds, skeletons, glyphs and the driver's compiled shaders are full.
 constexpr int WARM_UP_REPLAYS = 5;
 constexpr int REPLAYS = 50;
-/// The graphics driver and the allocator wobble by less. One lost battle, picture or sound per replay is far more.
-constexpr std::size_t HEAP_SLACK = 256 << 10;
+/// The graphics driver and the allocator wobble by less. One lost battle, picture or sound is far more.
+constexpr std::ptrdiff_t HEAP_SLACK_PER_REPLAY = 8 << 10;
 
 struct Footprint {
     int nodes = liveNodeCount();
@@ -37,7 +37,10 @@ struct Footprint {
 };
 
 /// Fights the same battle, with the live view open and a look at the help, and replays it from its result.
-void replay(GameDriver& game, int times) {
+/// Gives the footprint at each result, by when the battle's pictures are no longer being decoded.
+std::vector<Footprint> replay(GameDriver& game, int times) {
+    std::vector<Footprint> footprints;
+    footprints.reserve(times);
     for (int i = 0; i < times; ++i) {
         fixRandomSeed(1);
         selectRobot(game);
@@ -48,11 +51,13 @@ void replay(GameDriver& game, int times) {
         game.draw();
         waitForResult(game, 120);
         game.draw();
+        footprints.emplace_back();
         game.tap("button_replay");
         waitForScreen(game);
-        ASSERT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
+        EXPECT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
         game.takeSounds();
     }
+    return footprints;
 }
 
 TEST(Replays, doNotMakeTheMemoryGrow) {
@@ -62,12 +67,18 @@ TEST(Replays, doNotMakeTheMemoryGrow) {
     replay(game, WARM_UP_REPLAYS);
     const Footprint before;
 
-    replay(game, REPLAYS);
+    const std::vector<Footprint> results = replay(game, REPLAYS);
 
     const Footprint after;
     EXPECT_EQ(after.nodes, before.nodes);
     EXPECT_EQ(after.textures, before.textures);
-    EXPECT_LE(after.heapBytes, before.heapBytes + HEAP_SLACK);
+
+    // A leak shows in every replay. The median ignores what a decoding thread or a cache takes only once.
+    std::vector<std::ptrdiff_t> growth;
+    for (std::size_t i = 1; i < results.size(); ++i)
+        growth.push_back(static_cast<std::ptrdiff_t>(results[i].heapBytes - results[i - 1].heapBytes));
+    std::ranges::sort(growth);
+    EXPECT_LE(growth[growth.size() / 2], HEAP_SLACK_PER_REPLAY) << testing::PrintToString(growth);
 }
 
 } // namespace
