@@ -169,8 +169,18 @@ void ChipList::open() {
 void ChipList::showTutorialArrow() {
     if (!editorHost::isTaskOpen(TASK_ADD_COMMAND))
         return;
+    // Below the list when there is room for it, else beside it, on the side away from the chip.
     const Rect panel = mainPanel()->boundingBox();
-    tutorialArrow_ = createGuideArrow({panel.center().x, panel.minY() - ARROW_GAP}, Pointing::UP);
+    const float reach = guideArrowReach() + ARROW_GAP;
+    const bool roomOnTheRight = panel.maxX() + reach <= visibleSize().width;
+    const bool roomOnTheLeft = panel.minX() >= reach;
+    const bool chipOnTheLeft = lineOp_.position.x < panel.minX();
+    if (panel.minY() >= reach)
+        tutorialArrow_ = createGuideArrow({panel.center().x, panel.minY() - ARROW_GAP}, Pointing::UP);
+    else if (chipOnTheLeft ? roomOnTheRight : !roomOnTheLeft)
+        tutorialArrow_ = createGuideArrow({panel.maxX() + ARROW_GAP, panel.center().y}, Pointing::LEFT);
+    else
+        tutorialArrow_ = createGuideArrow({panel.minX() - ARROW_GAP, panel.center().y}, Pointing::RIGHT);
     addChild(tutorialArrow_);
 }
 
