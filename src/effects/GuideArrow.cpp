@@ -7,11 +7,20 @@ namespace vq {
 
 using namespace engine;
 
-Node* createGuideArrow(Vec2 tip, Pointing pointing) {
-    constexpr float BOB_DISTANCE = 20;
-    constexpr float BOB_SECONDS = 0.3f;
+namespace {
 
-    Sprite* arrow = Sprite::create("imgs/unread_label.png");
+constexpr const char* PICTURE = "imgs/unread_label.png";
+constexpr float BOB_DISTANCE = 20;
+constexpr float BOB_SECONDS = 0.3f;
+
+} // namespace
+
+float guideArrowReach() {
+    return Sprite::create(PICTURE)->contentSize().width + BOB_DISTANCE;
+}
+
+Node* createGuideArrow(Vec2 tip, Pointing pointing) {
+    Sprite* arrow = Sprite::create(PICTURE);
     arrow->setName("guide_arrow");
     arrow->setAnchor({1, 0.5f});
     arrow->setRotation(static_cast<float>(pointing));

@@ -13,6 +13,7 @@
 #include "editor/window/AIWindow.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/render/NineSliceSprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/text/Label.h"
 #include "hud/BattleExits.h"
@@ -40,6 +41,9 @@ constexpr Vec2 WIDE_SCREEN_INSET{78, 20};
 constexpr float TITLE_FONT_SIZE = 28;
 constexpr Color4 TITLE_OUTLINE{0, 0, 0, 128};
 constexpr float TITLE_OUTLINE_WIDTH = 3;
+constexpr const char* TITLE_PLATE = "battle_scene/clock_plate_battle.png";
+constexpr Rect TITLE_PLATE_INSETS{16, 14, 40, 20};
+constexpr Size TITLE_PLATE_MARGINS{36, 14};
 
 DataManager& data() {
     return *DataManager::getInstance();
@@ -95,6 +99,10 @@ void BattleUILayer::addControls() {
     titleText_ = Text::create("", NUMBER_FONT, TITLE_FONT_SIZE);
     titleText_->setName("text_countdown");
     titleText_->label()->setOutline(TITLE_OUTLINE, TITLE_OUTLINE_WIDTH);
+    titlePlate_ = NineSliceSprite::create(TITLE_PLATE);
+    titlePlate_->setCapInsets(TITLE_PLATE_INSETS);
+    titlePlate_->setVisible(false);
+    titleText_->addChild(titlePlate_, -1);
 
     for (Node* control : std::initializer_list<Node*>{playBar_, buttonBack_, buttonInfo_, buttonTips_, titleText_})
         addChild(control, CONTROLS_Z);
@@ -136,6 +144,9 @@ void BattleUILayer::update(float /*dt*/) {
 
 void BattleUILayer::setTitle(std::string_view text) {
     titleText_->setText(text);
+    titlePlate_->setVisible(!text.empty());
+    titlePlate_->setContentSize(titleText_->contentSize() + TITLE_PLATE_MARGINS);
+    titlePlate_->setPosition(titleText_->contentSize().center());
 }
 
 void BattleUILayer::pauseCallback() {

@@ -4,8 +4,9 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+class NineSliceSprite;
 class Text;
-}
+} // namespace engine
 
 namespace vq {
 
@@ -87,6 +88,7 @@ private:
     PCButton* buttonInfo_ = nullptr;
     HelpButton* buttonTips_ = nullptr;
     engine::Text* titleText_ = nullptr;
+    engine::NineSliceSprite* titlePlate_ = nullptr;
     AIWindow* editor_ = nullptr;
     /// In the scene only while it is open.
     engine::RefPtr<DialogChipSettings> chipSettings_;

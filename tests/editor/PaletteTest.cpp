@@ -25,6 +25,31 @@ TEST_F(Palette, HangsBesideItsChipAndStaysOnTheScreen) {
     }
 }
 
+TEST_F(Palette, ItsGuideArrowStaysOnTheScreenAndPointsAtIt) {
+    open(blank);
+    data().playerLevelMode = false;
+    data().doneTasks.erase(TASK_ADD_COMMAND);
+    const Rect screen({}, visibleSize());
+    for (const Vec2 chip : {Vec2{300, 600}, Vec2{300, 20}, Vec2{1150, 20}}) {
+        SCOPED_TRACE(chip.x + chip.y);
+        ChipList* palette = ChipList::create({1, CHIP_COMMAND, chip}, DraggableButton::create(CHIP_COMMAND), {1, 2, 3});
+        game.scene().addChild(palette);
+        game.wait(0.5);
+        const Node* arrow = palette->childByName("guide_arrow");
+        ASSERT_TRUE(arrow);
+        for (const float step : {0.0f, 0.15f, 0.15f, 0.15f}) {
+            game.wait(step);
+            const Rect box = arrow->boundingBox();
+            EXPECT_TRUE(box.minX() > -0.1f && box.minY() > -0.1f && box.maxX() < screen.maxX() + 0.1f &&
+                        box.maxY() < screen.maxY() + 0.1f);
+        }
+        // Even at the far end of its bob, the tip is close to the list.
+        const Vec2 tip = arrow->position() + Vec2::fromAngle(-toRadians(arrow->rotation())) * 30;
+        EXPECT_TRUE(palette->mainPanel()->boundingBox().contains(tip));
+        palette->removeSelf();
+    }
+}
+
 TEST_F(Palette, ScrollsWhenTheWindowIsTooLow) {
     open(blank);
     editor.window().resizeWindow({640, 400});

@@ -129,6 +129,24 @@ TEST_F(Help, aPageStacksItsBlocksAndCrawls) {
     EXPECT_NEAR(page.innerPosition().y - top, 30, 1);
 }
 
+TEST_F(Help, aLongPageKeepsItsAnimationInSightWhileTheTextCrawls) {
+    const ScrollView& page = openPage(R"([{"type": "anim", "data": "../anims/robot_shibing", "param": "stand_1"},
+        {"type": "string", "data": "a"}, {"type": "padding", "data": "600"}, {"type": "string", "data": "b"}])");
+    ASSERT_EQ(page.childCount(), 3u);
+    EXPECT_EQ(page.innerSize(), page.contentSize());
+    const Node& animation = *page.children()[1];
+    const auto& text = dynamic_cast<const ScrollView&>(*page.children()[2]);
+    EXPECT_EQ(text.childCount(), 3u);
+    EXPECT_LE(text.contentSize().height, animation.boundingBox().minY()) << "the text runs under the animation";
+    EXPECT_GE(text.contentSize().height, 170);
+
+    const Vec2 still = animation.toWorld({});
+    const float top = text.innerPosition().y;
+    game.wait(2);
+    EXPECT_EQ(animation.toWorld({}), still);
+    EXPECT_NEAR(text.innerPosition().y - top, 30, 1);
+}
+
 TEST_F(Help, aBadPageShowsWhatItCan) {
     for (const char* content : {"null", "[{", R"({"type": "string", "data": "a"})"})
         EXPECT_EQ(openPage(content).childCount(), 1u) << content;

@@ -3,6 +3,8 @@
 #include "core/DataManager.h"
 #include "engine/io/Json.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace vq {
@@ -95,7 +97,8 @@ std::string levelTextFont(FontType type) {
 }
 
 std::string letteredImage(std::string_view stem) {
-    return std::string(stem) + (LangManager::getInstance()->lang() == LANG_CH ? "_ch.png" : "_en.png");
+    const LangManager& language = *LangManager::getInstance();
+    return fmt::format("{}_{}.png", stem, language.lang() == LANG_EN ? "en" : language.getLangName());
 }
 
 } // namespace vq

@@ -85,7 +85,8 @@ inline float fontSizeOf(float size, FontType type = FONT_TEXT) {
 /// The font for a level's own texts. Those of a player level may be in any language.
 std::string levelTextFont(FontType type = FONT_TEXT);
 
-/// A picture with lettering: `stem` + "_ch.png" in Simplified Chinese, and `stem` + "_en.png" otherwise.
+/// A picture with lettering: `stem` + "_ch.png" in Simplified Chinese, "_ct.png" in Traditional and "_en.png" in
+/// English.
 std::string letteredImage(std::string_view stem);
 
 } // namespace vq

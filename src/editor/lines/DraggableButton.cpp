@@ -15,9 +15,9 @@ using namespace engine;
 namespace vq {
 namespace {
 
-/// A little darker than the icons, because thin strokes look paler.
-constexpr Color3 CONDITION_TEXT{0, 112, 235};
-constexpr Color3 COMMAND_TEXT{0, 163, 96};
+/// Darker than the icons: thin strokes look paler, and a greyed chip halves them.
+constexpr Color3 CONDITION_TEXT{0, 62, 164};
+constexpr Color3 COMMAND_TEXT{0, 100, 60};
 constexpr float FONT_SIZE = 18;
 constexpr float CHINESE_FONT_SIZE = 20;
 constexpr float MAX_TEXT_WIDTH = 76;

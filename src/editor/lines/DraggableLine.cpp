@@ -27,10 +27,10 @@ constexpr float BLINK_SECONDS = 0.3f;
 constexpr int BACKGROUND_Z = -1;
 constexpr int LABEL_Z = 99999;
 
-/// Simplified Chinese has label pictures of its own.
+/// Both kinds of Chinese have label pictures of their own.
 SpriteFrame* labelFrame(const std::string& name) {
     const LangManager& language = *LangManager::getInstance();
-    SpriteFrame* own = language.lang() == LANG_CH ? frameCache().find(name + "_" + language.getLangName()) : nullptr;
+    SpriteFrame* own = language.isChinese() ? frameCache().find(name + "_" + language.getLangName()) : nullptr;
     return own ? own : SpriteFrame::named(name);
 }
 

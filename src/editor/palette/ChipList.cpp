@@ -27,6 +27,7 @@ constexpr float BADGE_ROOM = 80;
 
 constexpr float ICON_SCALE = 0.78125f;
 constexpr float ARROW_GAP = 5;
+constexpr float ARROW_HEIGHT_BESIDE = 0.75f;
 constexpr int TAG_BADGE = 123;
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
 
@@ -169,8 +170,20 @@ void ChipList::open() {
 void ChipList::showTutorialArrow() {
     if (!editorHost::isTaskOpen(TASK_ADD_COMMAND))
         return;
+    // Below the list when there is room for it, else beside it, on the side away from the chip, and high enough to
+    // keep clear of the handle halfway down the window's edge.
     const Rect panel = mainPanel()->boundingBox();
-    tutorialArrow_ = createGuideArrow({panel.center().x, panel.minY() - ARROW_GAP}, Pointing::UP);
+    const float besideY = panel.minY() + panel.size.height * ARROW_HEIGHT_BESIDE;
+    const float reach = guideArrowReach() + ARROW_GAP;
+    const bool roomOnTheRight = panel.maxX() + reach <= visibleSize().width;
+    const bool roomOnTheLeft = panel.minX() >= reach;
+    const bool chipOnTheLeft = lineOp_.position.x < panel.minX();
+    if (panel.minY() >= reach)
+        tutorialArrow_ = createGuideArrow({panel.center().x, panel.minY() - ARROW_GAP}, Pointing::UP);
+    else if (chipOnTheLeft ? roomOnTheRight : !roomOnTheLeft)
+        tutorialArrow_ = createGuideArrow({panel.maxX() + ARROW_GAP, besideY}, Pointing::LEFT);
+    else
+        tutorialArrow_ = createGuideArrow({panel.minX() - ARROW_GAP, besideY}, Pointing::RIGHT);
     addChild(tutorialArrow_);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 /// From an end of the slider to the centre of the button beside it.
 constexpr float BUTTON_DISTANCE = 85;
-constexpr float SIGN_RISE = 50;
+constexpr float SIGN_RISE = 62;
 constexpr float SIGN_SCALE = 0.5f;
 constexpr float BLINK_SECONDS = 0.5f;
 

@@ -8,6 +8,9 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
+#include "ui/Layouts.h"
+
+#include <span>
 
 using namespace engine;
 
@@ -24,6 +27,9 @@ constexpr float BLOCK_GAP = 20;
 constexpr float MAX_PADDING = 1000;
 /// Points a second.
 constexpr float CRAWL_SPEED = 15;
+/// The least height left for the text under an animation that stands still, and the most that gives it room.
+constexpr float MIN_TEXT_ROOM = 170;
+constexpr float MIN_ANIMATION_SCALE = 0.7f;
 
 Node* createText(std::string_view markup, int fontSize, FontType sizeOffset, float pageWidth) {
     RichText* text = RichText::create(markup, {.font = fontOf(), .size = fontSizeOf(fontSize, sizeOffset)});
@@ -72,12 +78,16 @@ Node* createBlock(JsonView block, float pageWidth) {
     return type == "padding" ? createPadding(data) : nullptr;
 }
 
-void stackChildren(ScrollView& view) {
-    const std::vector<Node*> blocks = view.children();
+float stackHeight(const std::vector<Node*>& blocks) {
     float height = BLOCK_GAP;
     for (const Node* block : blocks)
         height += block->contentSize().height + BLOCK_GAP;
-    view.setInnerSize({view.contentSize().width, height});
+    return height;
+}
+
+void stackChildren(ScrollView& view) {
+    const std::vector<Node*> blocks = view.children();
+    view.setInnerSize({view.contentSize().width, stackHeight(blocks)});
 
     Vec2 top = view.innerSize().at(TOP_CENTER);
     for (Node* block : blocks) {
@@ -87,16 +97,54 @@ void stackChildren(ScrollView& view) {
     }
 }
 
+/// A page too tall for the view that opens with an animation keeps the title and the animation where they are, and
+/// lets the text beneath crawl in a view of its own: otherwise the crawl would take the animation out of sight.
+void pinHeading(ScrollView& view, const std::vector<Node*>& blocks) {
+    Node& title = *blocks[0];
+    Node& animation = *blocks[1];
+    const float headingWithoutAnimation = 3 * BLOCK_GAP + title.contentSize().height;
+    const float roomForAnimation = view.contentSize().height - headingWithoutAnimation - MIN_TEXT_ROOM;
+    const float height = animation.contentSize().height * animation.scaleX();
+    if (height > roomForAnimation)
+        animation.setScale(animation.scaleX() * std::max(MIN_ANIMATION_SCALE, roomForAnimation / height));
+
+    Vec2 top = view.contentSize().at(TOP_CENTER) - Vec2{0, BLOCK_GAP};
+    for (Node* block : {&title, &animation}) {
+        view.addChild(block);
+        block->setPosition(top);
+        top.y -= block->boundingBox().size.height + BLOCK_GAP;
+    }
+
+    ScrollView* text = ScrollView::create();
+    text->setName("ScrollView_Text");
+    text->setContentSize({view.contentSize().width, top.y + BLOCK_GAP});
+    for (Node* block : std::span(blocks).subspan(2))
+        text->addChild(block);
+    stackChildren(*text);
+    showScrollBar(text);
+    view.addChild(text);
+    text->crawlToBottom(CRAWL_SPEED);
+}
+
 } // namespace
 
 void showHelpPage(ScrollView& view, const HelpTerm& topic) {
     const Size page = view.contentSize();
     view.removeAllChildren();
-    view.addChild(createText(topic.title, TITLE_FONT_SIZE, FONT_TEXT, page.width));
+    std::vector<Node*> blocks{createText(topic.title, TITLE_FONT_SIZE, FONT_TEXT, page.width)};
     const Json content = Json::parse(topic.content);
     for (const JsonView block : content.root().items())
-        view.addChild(createBlock(block, page.width));
+        if (Node* node = createBlock(block, page.width))
+            blocks.push_back(node);
 
+    view.jumpToTop();
+    if (stackHeight(blocks) > page.height && blocks.size() > 2 && dynamic_cast<SkeletonNode*>(blocks[1])) {
+        pinHeading(view, blocks);
+        view.setInnerSize(page);
+        return;
+    }
+    for (Node* block : blocks)
+        view.addChild(block);
     stackChildren(view);
     view.jumpToTop();
     view.crawlToBottom(CRAWL_SPEED);

@@ -20,9 +20,11 @@ const Tour HELP("help", [](Gallery& gallery) {
         data.setTaskDone(topic.task_id);
     game.tap("button_tips");
 
-    auto& page = game.find<engine::ScrollView>("ScrollView_Content");
     for (int index = 0; index < std::ssize(data.helpTerms); ++index) {
         game.shown<DialogHelp>()->setIndex(index);
+        // A page that holds its animation still crawls in a view of its own.
+        auto* text = dynamic_cast<engine::ScrollView*>(game.tryFind("ScrollView_Text"));
+        auto& page = text ? *text : game.find<engine::ScrollView>("ScrollView_Content");
         page.jumpToTop();
         game.wait(1.9);
         gallery.shot(fmt::format("help_{:02}", index));
