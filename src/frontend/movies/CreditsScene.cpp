@@ -74,6 +74,7 @@ void CreditsScene::roll(ScrollView& view) {
     text->setAlignment(TextAlign::CENTER);
     text->setContentSize({room.width - TEXT_MARGIN, 0});
     text->setAnchor({});
+    text->setPosition({TEXT_MARGIN / 2, 0});
     view.addChild(text);
 
     view.setInnerSize({room.width, text->contentSize().height});
