@@ -43,7 +43,7 @@ constexpr float ROBOT_SCALE = 0.5f;
 constexpr Vec2 ROBOT_PLACE{0.5f, 0.8f};
 constexpr float SHAKE_STRENGTH = 1;
 /// The assistant hovers over the chasm on the left of the bridge, below the place of its lines in the subtitle files.
-constexpr Vec2 ASSISTANT_HOME{330, 212};
+constexpr Vec2 ASSISTANT_HOME{300, 212};
 constexpr float ASSISTANT_SCALE = 0.6f;
 constexpr int ASSISTANT_FACE = 1;
 
