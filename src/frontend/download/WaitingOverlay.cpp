@@ -39,6 +39,8 @@ bool WaitingOverlay::init(Size parentSize) {
     setPosition({MARGIN, MARGIN});
     setBackgroundColor({0, 0, 0, 255});
     setVisible(false);
+    // The veil's opacity is its darkness only; the cells and signs fade themselves.
+    setCascadesOpacity(false);
 
     frameCache().addSheet(ALSSprite::SHEET);
     Vec2 place = contentSize().center() - Vec2{CELL_STEP * static_cast<float>(waitingCells_.size() - 1) / 2, 0};
@@ -65,6 +67,9 @@ bool WaitingOverlay::init(Size parentSize) {
     caption_->setPosition(contentSize().center() - Vec2{0, CAPTION_DROP});
     addChild(caption_);
     setCaption(TextId::WAITING_FOR_SERVER);
+    signs_ = {emblem, arc_, caption_};
+    for (Node* sign : signs_)
+        sign->setOpacity(0);
     return true;
 }
 
@@ -78,7 +83,10 @@ void WaitingOverlay::startWaiting(std::uint8_t darkness) {
     setOpacity(0);
     runAction(act::fadeTo(FADE_SECONDS, darkness));
     setCaption(TextId::WAITING_FOR_SERVER);
-    arc_->stopAllActions();
+    for (Node* sign : signs_) {
+        sign->stopAllActions();
+        sign->runAction(act::fadeIn(FADE_SECONDS));
+    }
     arc_->runAction(act::forever(act::rotateBy(ARC_TURN_SECONDS, 360)));
 
     float lag = 0;
@@ -92,7 +100,11 @@ void WaitingOverlay::startWaiting(std::uint8_t darkness) {
 
 void WaitingOverlay::stopWaiting() {
     stopAllActions();
-    runAction(act::sequence({act::fadeOut(FADE_SECONDS), act::hide(), act::call([this] { arc_->stopAllActions(); })}));
+    runAction(act::sequence({act::fadeOut(FADE_SECONDS), act::hide()}));
+    for (Node* sign : signs_) {
+        sign->stopAllActions();
+        sign->runAction(act::fadeOut(FADE_SECONDS));
+    }
     for (Node* cell : waitingCells_) {
         cell->stopAllActions();
         cell->runAction(act::fadeOut(FADE_SECONDS));

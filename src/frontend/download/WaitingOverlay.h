@@ -29,6 +29,8 @@ private:
     std::array<engine::Node*, 5> waitingCells_{};
     engine::Node* arc_ = nullptr;
     engine::Text* caption_ = nullptr;
+    /// The emblem, its arc and the caption: as bright over a light veil as over a dark one.
+    std::array<engine::Node*, 3> signs_{};
 };
 
 } // namespace vq
