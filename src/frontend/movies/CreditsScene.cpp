@@ -39,6 +39,7 @@ bool CreditsScene::init() {
     addDust();
     Panel* layout = loadLocalizedLayout("scenes/SceneCredits.csb");
     addChild(layout);
+    addEdgeShades();
     addChild(createBackButton([this] { onButtonBackClick(); }));
     roll(*requireNode<ScrollView>(layout, "scrollview"));
     onBackKey([this] { onButtonBackClick(); });
@@ -65,6 +66,18 @@ void CreditsScene::addDust() {
     dust->setPositionVariance({visibleSize().width / 2, visibleSize().height});
     dust->setEmissionRate(DUST_PER_SECOND);
     addChild(dust, Z_DUST);
+}
+
+void CreditsScene::addEdgeShades() {
+    for (const bool atTop : {false, true}) {
+        Sprite* shade = Sprite::create("imgs/edge_shade.png");
+        shade->setAnchor({0.5f, 0});
+        shade->setScaleX(visibleSize().width / shade->contentSize().width);
+        // The picture darkens downwards; the top one is turned over.
+        shade->setScaleY(atTop ? -1 : 1);
+        shade->setPosition({visibleSize().width / 2, atTop ? visibleSize().height : 0});
+        addChild(shade);
+    }
 }
 
 void CreditsScene::roll(ScrollView& view) {
