@@ -159,12 +159,18 @@ TEST_F(Ending, everyLanguageIsReadToTheCreditsWithItsLinesOnScreen) {
     EXPECT_THAT(lineCounts, ElementsAre(testing::Gt(0)));
 }
 
-// A screen wider than the picture cuts off its top, where the Core speaks; the assistant must be seen to speak.
+// A screen wider than the picture cuts off its top, where the Core speaks. The assistant is seen beside the robot from
+// the start, and under its own lines when it speaks.
 TEST(EndingOnAWideScreen, everyLineStaysWholeOnScreenAndTheAssistantIsLitBelowItsOwn) {
     GameDriver game{{.pixels = {1920, 800}}};
     game.show(EndingMovieScene::createScene());
-    game.wait(22);
     const auto& assistant = *game.shown<ALSSprite>();
+    const auto litCells = [&] { return std::ranges::count_if(assistant.cells(), &ALSCell::isLit); };
+    game.wait(5);
+    // Its smile at least: a blink may close its eyes.
+    EXPECT_GE(litCells(), 7);
+    EXPECT_NEAR(assistant.toWorld(assistant.homePos()).x, visibleSize().width / 2, 150);
+    game.wait(17);
     int assistantLines = 0;
     while (game.waitUntil([&] { return game.tryFind("subtitle"); }, 3)) {
         game.wait(0.4);
@@ -180,7 +186,7 @@ TEST(EndingOnAWideScreen, everyLineStaysWholeOnScreenAndTheAssistantIsLitBelowIt
             const Vec2 home = assistant.toWorld(assistant.homePos());
             EXPECT_NEAR(home.x, (low.x + high.x) / 2, 2);
             EXPECT_LT(home.y, low.y);
-            EXPECT_GT(std::ranges::count_if(assistant.cells(), &ALSCell::isLit), 10);
+            EXPECT_GE(litCells(), 7);
         }
         game.tap(visibleSize().center());
     }

@@ -42,7 +42,9 @@ constexpr float PLATFORM_FAR_SCALE = 0.4f;
 constexpr float ROBOT_SCALE = 0.5f;
 constexpr Vec2 ROBOT_PLACE{0.5f, 0.8f};
 constexpr float SHAKE_STRENGTH = 1;
-/// The assistant hovers over the chasm on the left of the bridge, below the place of its lines in the subtitle files.
+/// The assistant comes in beside the robot's head, and as the camera pulls back it flies out over the chasm on the left
+/// of the bridge, below the place of its lines in the subtitle files.
+constexpr Vec2 ASSISTANT_BESIDE_ROBOT{560, 330};
 constexpr Vec2 ASSISTANT_HOME{300, 212};
 constexpr float ASSISTANT_SCALE = 0.6f;
 constexpr int ASSISTANT_FACE = 1;
@@ -55,7 +57,9 @@ constexpr float PULL_BACK_SECONDS = 7; ///< The end of the rise.
 constexpr float SHAKE_AT = 2;
 constexpr float SHAKE_SECONDS = 20.5f;
 constexpr float SUBTITLES_AT = 24;
-constexpr float ASSISTANT_AT = 21;
+constexpr float ASSISTANT_AT = 1.5f;
+/// As the camera pulls back and the robot dwindles.
+constexpr float ASSISTANT_FLIES_AT = RISE_AT + RISE_SECONDS - PULL_BACK_SECONDS;
 constexpr float EASE_OUT_SECONDS = 5;
 
 ParticleSystem* createParticles(std::string_view file, Vec2 position, Vec2 spread) {
@@ -92,6 +96,7 @@ bool EndingMovieScene::init() {
     runAction(act::after(RISE_AT, [this] { moveCamera(); }));
     runAction(act::after(SHAKE_AT, [this] { startShake(); }));
     runAction(act::after(ASSISTANT_AT, [this] { assistant_->setState(ALS_SHOW_FACE); }));
+    runAction(act::after(ASSISTANT_FLIES_AT, [this] { sendAssistantOut(); }));
     runAction(act::after(SUBTITLES_AT, [this] { showSubtitle(); }));
 
     skip_ = HoldToSkip::create();
@@ -143,11 +148,17 @@ void EndingMovieScene::addPlatform() {
 }
 
 void EndingMovieScene::addAssistant() {
-    assistant_ = ALSSprite::create(ASSISTANT_HOME / ASSISTANT_SCALE, ALS_FADE_OUT);
+    assistant_ = ALSSprite::create(ASSISTANT_BESIDE_ROBOT / ASSISTANT_SCALE, ALS_FADE_OUT);
     assistant_->setName("assistant");
     assistant_->setScale(ASSISTANT_SCALE);
     assistant_->pendingFaceId = ASSISTANT_FACE;
     frame_->addChild(assistant_, Z_ASSISTANT);
+}
+
+void EndingMovieScene::sendAssistantOut() {
+    assistant_->pendingFaceId = ASSISTANT_FACE;
+    assistant_->queuedState = ALS_SHOW_FACE;
+    assistant_->moveTo(ASSISTANT_HOME / ASSISTANT_SCALE);
 }
 
 void EndingMovieScene::addSubtitles() {

@@ -27,6 +27,7 @@ private:
     void addSphere();
     void addPlatform();
     void addAssistant();
+    void sendAssistantOut();
     void addSubtitles();
 
     void moveCamera();
