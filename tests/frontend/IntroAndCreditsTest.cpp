@@ -54,7 +54,10 @@ TEST_F(Credits, rollOnceAtASteadySpeedInEveryLanguage) {
     for (const LangId lang : {LANG_EN, LANG_CH, LANG_CT}) {
         LangManager::getInstance()->setLang(lang);
         game.show(CreditsScene::createScene());
-        EXPECT_THAT(game.find<RichText>("credits").text(), AllOf(HasSubstr("FreeType"), Not(HasSubstr("<"))));
+        const RichText& credits = game.find<RichText>("credits");
+        EXPECT_THAT(credits.text(), AllOf(HasSubstr("FreeType"), Not(HasSubstr("<"))));
+        // The lines are centred, and so must the column be, under the logo in the middle of the screen.
+        EXPECT_NEAR(credits.toWorld(credits.contentSize().center()).x, visibleSize().width / 2, 1);
 
         const ScrollView& view = game.find<ScrollView>("scrollview");
         const float start = view.innerPosition().y;

@@ -7,6 +7,8 @@
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/MovieRobot.h"
 #include "frontend/movies/OpeningMovieScene.h"
+#include "ui/assistant/ALSCell.h"
+#include "ui/assistant/ALSSprite.h"
 
 #include <set>
 
@@ -155,6 +157,40 @@ TEST_F(Ending, everyLanguageIsReadToTheCreditsWithItsLinesOnScreen) {
         EXPECT_TRUE(game.waitUntil([&] { return game.shown<CreditsScene>(); }));
     }
     EXPECT_THAT(lineCounts, ElementsAre(testing::Gt(0)));
+}
+
+// A screen wider than the picture cuts off its top, where the Core speaks. The assistant is seen beside the robot from
+// the start, and under its own lines when it speaks.
+TEST(EndingOnAWideScreen, everyLineStaysWholeOnScreenAndTheAssistantIsLitBelowItsOwn) {
+    GameDriver game{{.pixels = {1920, 800}}};
+    game.show(EndingMovieScene::createScene());
+    const auto& assistant = *game.shown<ALSSprite>();
+    const auto litCells = [&] { return std::ranges::count_if(assistant.cells(), &ALSCell::isLit); };
+    game.wait(5);
+    // Its smile at least: a blink may close its eyes.
+    EXPECT_GE(litCells(), 7);
+    EXPECT_NEAR(assistant.toWorld(assistant.homePos()).x, visibleSize().width / 2, 150);
+    game.wait(17);
+    int assistantLines = 0;
+    while (game.waitUntil([&] { return game.tryFind("subtitle"); }, 3)) {
+        game.wait(0.4);
+        const Node& lines = *game.find("subtitle").parent();
+        const Rect box = lines.children().front()->boundingBox();
+        const Vec2 low = lines.toWorld(box.origin);
+        const Vec2 high = lines.toWorld(box.origin + Vec2{box.size.width, box.size.height});
+        const std::string said = game.find<Text>("subtitle").text();
+        EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= visibleSize().width && high.y <= visibleSize().height)
+            << said;
+        if (said.starts_with("THE ASSISTANT")) {
+            ++assistantLines;
+            const Vec2 home = assistant.toWorld(assistant.homePos());
+            EXPECT_NEAR(home.x, (low.x + high.x) / 2, 2);
+            EXPECT_LT(home.y, low.y);
+            EXPECT_GE(litCells(), 7);
+        }
+        game.tap(visibleSize().center());
+    }
+    EXPECT_EQ(assistantLines, 3);
 }
 
 TEST_F(Ending, aLineWaitsForATapThatIsNotTooEarlyAndAPauseDoesNot) {

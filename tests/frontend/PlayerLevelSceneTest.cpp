@@ -220,7 +220,10 @@ TEST_F(PlayerLevelSceneTest, AStalledDownloadCanBeLeftAfterAWhile) {
     server.stall("/level/k1.zip");
     browse(listOf(1));
     game.tap(tileOf(game, "k1"));
-    game.wait(PackageDownload::PATIENCE_SECONDS + 0.1);
+    game.wait(0.5);
+    EXPECT_EQ(textIn("waiting_caption"), textOf(TextId::WAITING_FOR_SERVER));
+    game.wait(PackageDownload::PATIENCE_SECONDS);
+    EXPECT_EQ(textIn("waiting_caption"), textOf(TextId::MESSAGE_SERVER_SLOW));
     game.tap("button_close");
     EXPECT_FALSE(game.shown<DialogChallengeMode>() || game.shown<BlurLayer>());
 

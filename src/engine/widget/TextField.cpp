@@ -84,7 +84,9 @@ void TextField::send(TextFieldEvent event) {
 
 void TextField::placeDecorations() {
     const TextArea& area = label()->textArea();
-    placeholder_->setVisible(text().empty() && !focused_);
+    // It stays while the field waits for its first character, with the caret before it, so that an empty field that
+    // has the keyboard still says what it is for.
+    placeholder_->setVisible(text().empty());
     placeholder_->setStyle(label()->style());
     placeholder_->setTextArea(area.size);
     placeholder_->setAlignment(area.align);

@@ -57,6 +57,7 @@ void PackageDownload::startWaiting() {
 void PackageDownload::onOverdue() {
     overdue_ = true;
     closeButton_->setZ(Z_OVERLAY + 1);
+    waitingLayer_->setCaption(TextId::MESSAGE_SERVER_SLOW);
 }
 
 void PackageDownload::stopWaiting() {

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/text/LangManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/text/Label.h"
 #include "frontend/download/ForeignText.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr float FONT_SIZE = 76;
 constexpr float SIDE_MARGIN = 40;
+/// From the bottom of the name to the middle of the rule under it.
+constexpr float RULE_DROP = 14;
 
 } // namespace
 
@@ -25,6 +28,11 @@ Node* createLevelTitle(std::string_view name, std::string_view font) {
     Label* title = Label::create(text, font, fontSizeOf(FONT_SIZE, FONT_TITLE));
     title->setName("level_title");
     title->shrinkToWidth(visibleSize().width - 2 * SIDE_MARGIN);
+    // Fades with the name.
+    title->setCascadesOpacity(true);
+    Sprite* rule = Sprite::create("common/level_title_rule.png");
+    rule->setPosition({title->contentSize().width / 2, -RULE_DROP});
+    title->addChild(rule);
     return title;
 }
 

@@ -39,6 +39,7 @@ bool CreditsScene::init() {
     addDust();
     Panel* layout = loadLocalizedLayout("scenes/SceneCredits.csb");
     addChild(layout);
+    addEdgeShades();
     addChild(createBackButton([this] { onButtonBackClick(); }));
     roll(*requireNode<ScrollView>(layout, "scrollview"));
     onBackKey([this] { onButtonBackClick(); });
@@ -67,6 +68,18 @@ void CreditsScene::addDust() {
     addChild(dust, Z_DUST);
 }
 
+void CreditsScene::addEdgeShades() {
+    for (const bool atTop : {false, true}) {
+        Sprite* shade = Sprite::create("imgs/edge_shade.png");
+        shade->setAnchor({0.5f, 0});
+        shade->setScaleX(visibleSize().width / shade->contentSize().width);
+        // The picture darkens downwards; the top one is turned over.
+        shade->setScaleY(atTop ? -1 : 1);
+        shade->setPosition({visibleSize().width / 2, atTop ? visibleSize().height : 0});
+        addChild(shade);
+    }
+}
+
 void CreditsScene::roll(ScrollView& view) {
     const Size room = view.contentSize();
     RichText* text = RichText::create(readCredits());
@@ -74,6 +87,7 @@ void CreditsScene::roll(ScrollView& view) {
     text->setAlignment(TextAlign::CENTER);
     text->setContentSize({room.width - TEXT_MARGIN, 0});
     text->setAnchor({});
+    text->setPosition({TEXT_MARGIN / 2, 0});
     view.addChild(text);
 
     view.setInnerSize({room.width, text->contentSize().height});

@@ -20,6 +20,7 @@ public:
 private:
     void addFacets();
     void addDust();
+    void addEdgeShades();
     static void roll(engine::ScrollView& view);
     void onButtonBackClick();
 };

@@ -13,6 +13,9 @@
 #include "frontend/movies/Letterbox.h"
 #include "frontend/movies/Subtitles.h"
 #include "hud/brief/HoldToSkip.h"
+#include "ui/assistant/ALSSprite.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -24,7 +27,7 @@ namespace {
 constexpr unsigned FAR_CAMERA = Camera::FIRST_USER_MASK;
 
 constexpr int Z_BARS = 1;
-enum FrameZ { Z_PLATFORM = 2, Z_SUBTITLES = 5 };
+enum FrameZ { Z_PLATFORM = 2, Z_ASSISTANT = 3, Z_SUBTITLES = 5 };
 
 constexpr float BAR_OVERLAP = 50;
 constexpr float MOTES_LIFT = 170;
@@ -39,6 +42,12 @@ constexpr float PLATFORM_FAR_SCALE = 0.4f;
 constexpr float ROBOT_SCALE = 0.5f;
 constexpr Vec2 ROBOT_PLACE{0.5f, 0.8f};
 constexpr float SHAKE_STRENGTH = 1;
+/// The assistant comes in beside the robot's head, and as the camera pulls back it flies out over the chasm on the left
+/// of the bridge, below the place of its lines in the subtitle files.
+constexpr Vec2 ASSISTANT_BESIDE_ROBOT{560, 330};
+constexpr Vec2 ASSISTANT_HOME{300, 212};
+constexpr float ASSISTANT_SCALE = 0.6f;
+constexpr int ASSISTANT_FACE = 1;
 
 // The script, in seconds.
 constexpr float EASE_IN_SECONDS = 1;
@@ -48,6 +57,9 @@ constexpr float PULL_BACK_SECONDS = 7; ///< The end of the rise.
 constexpr float SHAKE_AT = 2;
 constexpr float SHAKE_SECONDS = 20.5f;
 constexpr float SUBTITLES_AT = 24;
+constexpr float ASSISTANT_AT = 1.5f;
+/// As the camera pulls back and the robot dwindles.
+constexpr float ASSISTANT_FLIES_AT = RISE_AT + RISE_SECONDS - PULL_BACK_SECONDS;
 constexpr float EASE_OUT_SECONDS = 5;
 
 ParticleSystem* createParticles(std::string_view file, Vec2 position, Vec2 spread) {
@@ -78,10 +90,13 @@ bool EndingMovieScene::init() {
     addChild(letterbox(*frame_, BAR_OVERLAP * frame_->scaleY()), Z_BARS);
     addSphere();
     addPlatform();
+    addAssistant();
     addSubtitles();
 
     runAction(act::after(RISE_AT, [this] { moveCamera(); }));
     runAction(act::after(SHAKE_AT, [this] { startShake(); }));
+    runAction(act::after(ASSISTANT_AT, [this] { assistant_->setState(ALS_SHOW_FACE); }));
+    runAction(act::after(ASSISTANT_FLIES_AT, [this] { sendAssistantOut(); }));
     runAction(act::after(SUBTITLES_AT, [this] { showSubtitle(); }));
 
     skip_ = HoldToSkip::create();
@@ -132,9 +147,28 @@ void EndingMovieScene::addPlatform() {
     platform_->addChild(robot);
 }
 
+void EndingMovieScene::addAssistant() {
+    assistant_ = ALSSprite::create(ASSISTANT_BESIDE_ROBOT / ASSISTANT_SCALE, ALS_FADE_OUT);
+    assistant_->setName("assistant");
+    assistant_->setScale(ASSISTANT_SCALE);
+    assistant_->pendingFaceId = ASSISTANT_FACE;
+    frame_->addChild(assistant_, Z_ASSISTANT);
+}
+
+void EndingMovieScene::sendAssistantOut() {
+    assistant_->pendingFaceId = ASSISTANT_FACE;
+    assistant_->queuedState = ALS_SHOW_FACE;
+    assistant_->moveTo(ASSISTANT_HOME / ASSISTANT_SCALE);
+}
+
 void EndingMovieScene::addSubtitles() {
     const std::string file = "movie/ending_" + LangManager::getInstance()->getLangName() + ".json";
     subtitles_ = Subtitles::create(loadBriefScript(file, /*defaultDuration=*/0), frame_->contentSize());
+    // On a screen wider than the picture its top and bottom are cut off; elsewhere the bars cover them.
+    const float barTop = frame_->position().y + BAR_OVERLAP * frame_->scaleY();
+    const Vec2 low = frame_->toLocal({0, std::max(0.0f, barTop)});
+    const Vec2 high = frame_->toLocal(visibleSize().at({1, 1}) - Vec2{0, std::max(0.0f, barTop)});
+    subtitles_->setShownArea({low, Size{high.x - low.x, high.y - low.y}});
     frame_->addChild(subtitles_, Z_SUBTITLES);
 }
 

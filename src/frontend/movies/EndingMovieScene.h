@@ -9,6 +9,7 @@ class MeshNode;
 
 namespace vq {
 
+class ALSSprite;
 class HoldToSkip;
 class Subtitles;
 
@@ -25,6 +26,8 @@ private:
     void addChamber();
     void addSphere();
     void addPlatform();
+    void addAssistant();
+    void sendAssistantOut();
     void addSubtitles();
 
     void moveCamera();
@@ -38,6 +41,7 @@ private:
     engine::Node* frame_ = nullptr;
     engine::Node* platform_ = nullptr;
     engine::MeshNode* sphere_ = nullptr;
+    ALSSprite* assistant_ = nullptr;
     Subtitles* subtitles_ = nullptr;
     HoldToSkip* skip_ = nullptr;
     ScreenShake shake_;

@@ -7,6 +7,8 @@
 #include "hud/brief/TapIndicator.h"
 #include "ui/assistant/ALSSprite.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace vq {
@@ -15,12 +17,24 @@ namespace {
 constexpr int FONT_SIZE = 24;
 constexpr Size PADDING{60, 40};
 constexpr float FADE_IN_SECONDS = 0.2f;
+/// Room kept between a subtitle and the edge of what is shown, for the tap indicator below it.
+constexpr float EDGE_ROOM = 16;
+
+/// Where a box of that size centred near `wanted` lies whole inside `area`, or as near as it can.
+Vec2 placeInside(Vec2 wanted, Size box, const Rect& area) {
+    const auto axis = [](float value, float half, float low, float high) {
+        return std::max(low + half, std::min(high - half, value));
+    };
+    return {axis(wanted.x, box.width / 2 + EDGE_ROOM, area.minX(), area.maxX()),
+            axis(wanted.y, box.height / 2 + EDGE_ROOM, area.minY(), area.maxY())};
+}
 
 } // namespace
 
 bool Subtitles::init(std::vector<BriefNode> steps, Size picture) {
     steps_ = std::move(steps);
     setContentSize(picture);
+    shownArea_ = {{}, picture};
     setCascadesOpacity(true);
     return true;
 }
@@ -48,15 +62,15 @@ void Subtitles::dismiss() {
 }
 
 void Subtitles::show(const BriefNode& step) {
-    const Vec2 center = contentSize().at({step.x, step.y});
     Text* text = Text::create(step.text, fontOf(), fontSizeOf(FONT_SIZE));
     text->setName("subtitle");
     text->setAlignment(TextAlign::CENTER);
-    text->setPosition(center);
     text->setOpacity(0);
 
     NineSliceSprite* backdrop = NineSliceSprite::create("ui/subtitle_background.png");
     backdrop->setContentSize(text->contentSize() + PADDING);
+    const Vec2 center = placeInside(contentSize().at({step.x, step.y}), backdrop->contentSize(), shownArea_);
+    text->setPosition(center);
     backdrop->setPosition(center);
     addChild(backdrop);
 

@@ -18,11 +18,15 @@ public:
     void advance(float dt);
     /// Ends the current step with the next `advance`, unless it has only just begun.
     void dismiss();
+    /// The part of the picture that the screen shows, where a subtitle is moved to as a whole when its place would
+    /// cut it off. The whole picture by default.
+    void setShownArea(engine::Rect area) { shownArea_ = area; }
 
 private:
     void show(const BriefNode& step);
 
     std::vector<BriefNode> steps_;
+    engine::Rect shownArea_;
     std::size_t stepIndex_ = 0;
 };
 

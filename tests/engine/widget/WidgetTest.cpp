@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -184,6 +186,24 @@ TEST_F(WidgetTest, TextFieldTakesWholeCharactersWhileItHasTheKeyboard) {
     driver.tap(AWAY);
     driver.type("b");
     EXPECT_EQ(field->text(), "a中");
+}
+
+TEST_F(WidgetTest, AnEmptyFieldSaysWhatItIsForAlsoWhenItHasTheKeyboard) {
+    TextField* field = add(TextField::create());
+    field->setContentSize({300, 50});
+    field->setFontSize(28);
+    field->setPlaceholder("WWWWWWWW");
+    const auto litPixels = [&] {
+        const Image shot = driver.screenshot();
+        return std::ranges::count_if(shot.pixels(), [](Color4 pixel) { return pixel.r > 30; });
+    };
+    const auto withoutKeyboard = litPixels();
+    EXPECT_GT(withoutKeyboard, 300);
+    driver.tap(HERE);
+    // The caret alone is a few dozen pixels.
+    EXPECT_GT(litPixels(), withoutKeyboard / 2);
+    driver.type("i");
+    EXPECT_LT(litPixels(), withoutKeyboard / 2);
 }
 
 } // namespace

@@ -54,6 +54,16 @@ const Tour PLAYER_LEVELS("players", [](Gallery& gallery) {
     shot("installed");
 });
 
+/// The browser while the level server keeps its list to itself.
+const Tour STALLED_LIST("player-list-stalled", [](Gallery& gallery) {
+    test::HttpServer server;
+    server.stall("/level/list.json");
+    test::GameDriver& game = gallery.launch({}, server.url());
+    test::goTo(game, SCENE_PLAYER_LEVELS);
+    game.wait(1);
+    gallery.shot("players_list_waiting");
+});
+
 /// Three pages of every kind of tile, from a server that never sends a package.
 const Tour FULL_PAGES("player-pages", [](Gallery& gallery) {
     constexpr const char* NAMES[] = {"迷宫", "Crossfire", "一夫当关万夫莫开", "Run!", "最后的防线", "孤岛"};
