@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <numeric>
 
@@ -35,7 +36,7 @@ void FrameTimes::addFrame(test::Driver& game) {
 }
 
 void FrameTimes::addFrames(test::Driver& game, double seconds) {
-    for (double passed = 0; passed < seconds; passed += test::Driver::FRAME_SECONDS)
+    for (long frame = std::lround(seconds / test::Driver::FRAME_SECONDS); frame > 0; --frame)
         addFrame(game);
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages: `setup.sh play` for the game, `test` for the tests as well, `fuzz` for everything.
+# Installs the missing Debian packages: `setup.sh play` for the game, `test` for the tests as well, `fuzz` for everything, clang-tidy too.
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -43,7 +43,7 @@ bool BattleBackground::init(int theme) {
 }
 
 void BattleBackground::addDust(int theme) {
-    const auto add = [&](std::string name, Vec2 place) {
+    const auto add = [&](const std::string& name, Vec2 place) {
         ParticleSystem* dust = addParticles(*layer3, theme == 2 ? name + "_2" : name, layer3->contentSize().at(place),
                                             visibleSize().center());
         dust->setLife(2);

@@ -93,8 +93,12 @@ TEST_F(CampaignContent, usesEveryChipAndMode) {
 TEST_F(CampaignContent, usesEveryGoalRobotWallAndBuilding) {
     std::set<int> goals;
     for (const Level& level : levels)
-        for (int n = 1; const int goal = level.map.properties.asInt("goal_" + std::to_string(n) + "_id"); ++n)
+        for (int n = 1;; ++n) {
+            const int goal = level.map.properties.asInt("goal_" + std::to_string(n) + "_id");
+            if (goal == 0)
+                break;
             goals.insert(goal);
+        }
     EXPECT_THAT(goals, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7));
 
     const std::set<int> robots = valuesOf("robot_zero", "robot_id");

@@ -52,10 +52,12 @@ bool saveUntilKilled(int firstRound, float share) {
     const pid_t child = pipe(progress) == 0 ? fork() : -1;
     if (child < 0)
         return false;
-    for (int round = firstRound; child == 0; ++round) {
-        saveRound(*DataManager::getInstance(), round);
-        if (write(progress[1], "r", 1) != 1)
-            _exit(1);
+    if (child == 0) {
+        for (int round = firstRound;; ++round) {
+            saveRound(*DataManager::getInstance(), round);
+            if (write(progress[1], "r", 1) != 1)
+                _exit(1);
+        }
     }
 
     pollfd finishedOne{progress[0], POLLIN, 0};

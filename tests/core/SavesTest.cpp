@@ -140,8 +140,8 @@ TEST_F(Saves, badFilesGiveTheDefaultsAndCanBeWrittenAgain) {
         R"({"options":{"lang":)",
         std::string(100000, '[') + std::string(100000, ']'),
         R"({"options":[],"progress":"x","version":7,"used_command":{},"read_help":3,"done_task":"1"})",
-        R"({"options":{"lang":"1","music":null,"challenge":[]},"used_command":[1,{"id":"2"},{"id":-1},{"id":7}],)"
-        R"("done_task":[{}],"read_help":[{"id":1e99}],"help_index":{}})",
+        std::string(R"({"options":{"lang":"1","music":null,"challenge":[]},"used_command":[1,{"id":"2"},{"id":-1},)")
+            .append(R"({"id":7}],"done_task":[{}],"read_help":[{"id":1e99}],"help_index":{}})"),
     };
     for (const std::string& content : contents) {
         SCOPED_TRACE(content.substr(0, 60));

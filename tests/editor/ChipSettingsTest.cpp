@@ -77,7 +77,7 @@ TEST_F(ChipSettings, NothingActsWhileTheDialogFadesOut) {
 
     for (const std::string first : {"Button_Done", "button_delete", "button_close"}) {
         for (const std::string second : {"Button_Done", "button_delete", "button_increase", "operator"}) {
-            SCOPED_TRACE(first + ", then " + second);
+            SCOPED_TRACE(testing::Message() << first << ", then " << second);
             edit(chip);
             closings = 0;
             game.tap(first);

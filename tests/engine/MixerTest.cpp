@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace vq::test {
 namespace {
@@ -136,10 +138,14 @@ TEST_F(MixerTest, BadFilesAreReportedAndStaySilent) {
 
 TEST_F(MixerTest, ThereIsNoMixerWithoutADevice) {
     mixer.reset();
-    const std::string before = std::getenv("SDL_AUDIODRIVER");
+    const char* given = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> before = given ? std::optional<std::string>(given) : std::nullopt;
     setenv("SDL_AUDIODRIVER", "none of that name", 1);
     EXPECT_EQ(Mixer::open(), nullptr);
-    setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    if (before)
+        setenv("SDL_AUDIODRIVER", before->c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(Limiter, TurnsALoudToneDownWithoutBendingItAndRecovers) {

@@ -9,7 +9,7 @@
 
 using namespace vq;
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string outFolder;
     std::string size = "1280x720";
     std::string only;
@@ -43,4 +43,7 @@ int main(int argc, char** argv) {
         }
     }
     return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "gallery: {}\n", error.what());
+    return EXIT_FAILURE;
 }

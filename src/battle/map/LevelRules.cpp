@@ -14,7 +14,10 @@ namespace {
 
 std::vector<GoalConfig> readGoals(const Properties& properties) {
     std::vector<GoalConfig> goals;
-    for (int number = 1; const int id = properties.asInt(fmt::format("goal_{}_id", number)); ++number) {
+    for (int number = 1;; ++number) {
+        const int id = properties.asInt(fmt::format("goal_{}_id", number));
+        if (id == 0)
+            break;
         const int param = properties.asInt(fmt::format("goal_{}_param", number));
         goals.push_back(GoalConfig::of(static_cast<GoalType>(id), param));
     }

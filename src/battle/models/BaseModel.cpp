@@ -80,9 +80,12 @@ void BaseModel::countDownDeath(BaseRobot& robot, float dt) {
 }
 
 void BaseModel::countDownTrick(float dt) {
-    if (trickTimer_ <= 0)
+    if (trickTimer_ <= 0) {
         trickTimer_ = sharedRandom().between(SHORTEST_TRICK_WAIT, LONGEST_TRICK_WAIT);
-    else if ((trickTimer_ -= dt) <= 0)
+        return;
+    }
+    trickTimer_ -= dt;
+    if (trickTimer_ <= 0)
         doTrick();
 }
 

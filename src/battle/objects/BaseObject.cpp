@@ -43,8 +43,11 @@ void BaseObject::update(float dt) {
     for (auto entry = contactCooldowns_.begin(); entry != contactCooldowns_.end();)
         entry = (entry->second -= dt) <= 0 ? contactCooldowns_.erase(entry) : std::next(entry);
     targetId = 0;
-    if (flashTimer > 0 && (flashTimer -= dt) <= 0)
-        removeHurtEffect();
+    if (flashTimer > 0) {
+        flashTimer -= dt;
+        if (flashTimer <= 0)
+            removeHurtEffect();
+    }
 }
 
 bool BaseObject::contact(const BaseObject* source) {

@@ -17,12 +17,12 @@ inline constexpr Number NO_VALUE = std::numeric_limits<Number>::max();
 /// Whether two numbers in that order satisfy `op`. An unknown operator never holds.
 constexpr bool holds(ComparisonOp op, std::partial_ordering order) {
     switch (op) {
-    case ComparisonOp::OP_LESS_THAN: return order < 0;
-    case ComparisonOp::OP_GREATER_THAN: return order > 0;
-    case ComparisonOp::OP_LESS_OR_EQ: return order <= 0;
-    case ComparisonOp::OP_GREATER_OR_EQ: return order >= 0;
-    case ComparisonOp::OP_EQUAL: return order == 0;
-    case ComparisonOp::OP_NOT_EQUAL: return order != 0;
+    case ComparisonOp::OP_LESS_THAN: return std::is_lt(order);
+    case ComparisonOp::OP_GREATER_THAN: return std::is_gt(order);
+    case ComparisonOp::OP_LESS_OR_EQ: return std::is_lteq(order);
+    case ComparisonOp::OP_GREATER_OR_EQ: return std::is_gteq(order);
+    case ComparisonOp::OP_EQUAL: return std::is_eq(order);
+    case ComparisonOp::OP_NOT_EQUAL: return std::is_neq(order);
     }
     return false;
 }

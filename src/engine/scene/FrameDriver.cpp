@@ -44,8 +44,11 @@ void FrameDriver::advance(double elapsedSeconds) {
 
         if (next_)
             beginSceneChange();
-        else if (leaving_ && (fadeElapsed_ += dt) >= fadeSeconds_)
-            finishSceneChange();
+        else if (leaving_) {
+            fadeElapsed_ += dt;
+            if (fadeElapsed_ >= fadeSeconds_)
+                finishSceneChange();
+        }
     }
     releaseFrameObjects();
 }

@@ -47,6 +47,7 @@ void AnimationPlayer::advance(float dt) {
     double left = dt;
     while (current_.animation) {
         const double end = nextEnd();
+        // NOLINTNEXTLINE(bugprone-narrowing-conversions): the check takes an infinite double for a narrowed one.
         const double change = queue_.empty() ? NEVER : queue_.front().startsAt;
         const double untilEvent = std::max(0.0, std::min(end, change) - current_.elapsed);
         const double step = std::min(left, untilEvent);

@@ -133,7 +133,7 @@ public:
 private:
     /// The file that `reference`, written in the file `referrer`, may mean.
     [[nodiscard]] std::string locate(std::string_view reference, std::string_view referrer) const {
-        const std::string beside = (std::filesystem::path(files::folderOf(referrer)) / reference).lexically_normal();
+        std::string beside = (std::filesystem::path(files::folderOf(referrer)) / reference).lexically_normal();
         if (beside.starts_with(files::folderOf(path_)) && files::isFile(beside))
             return beside;
 

@@ -28,8 +28,8 @@ std::optional<TileSheet> TileSheet::load(const Tileset& tileset) {
         return std::nullopt;
 
     TileSheet sheet(tileset, Size{float(picture->width()), float(picture->height())} / float(density));
-    const std::int64_t width = sheet.columns_ * sheet.paddedWidth() * density;
-    const std::int64_t height = sheet.rows_ * sheet.paddedHeight() * density;
+    const std::int64_t width = std::int64_t{sheet.columns_} * sheet.paddedWidth() * density;
+    const std::int64_t height = std::int64_t{sheet.rows_} * sheet.paddedHeight() * density;
     if (std::max(width, height) > Image::MAX_SIDE || width * height > Image::MAX_PIXELS || width * height == 0) {
         reportProblem(tileset.imagePath, "the picture is too large for a tileset, or smaller than one tile");
         return std::nullopt;

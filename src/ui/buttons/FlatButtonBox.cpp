@@ -25,7 +25,8 @@ bool FlatButtonBox::init(const std::vector<FlatButtonData>& records, int boxId, 
     for (const FlatButtonData& record : records)
         addItem(record);
 
-    const auto rows = static_cast<float>((std::ssize(items_) + columns_ - 1) / columns_);
+    const std::ptrdiff_t rowCount = (std::ssize(items_) + columns_ - 1) / columns_;
+    const auto rows = static_cast<float>(rowCount);
     setContentSize({itemSize.width, std::max(0.0f, rows * (itemSize.height + PADDING) - PADDING)});
     update(0);
     scheduleUpdate();

@@ -58,6 +58,7 @@ void Dialog::centerPanel() {
     mainPanel_->setPosition((visibleSize() - size).center() + size.at(mainPanel_->anchor()));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy outlives whatever the callback replaces.
 void Dialog::close(std::function<void()> callback, SoundId sound) {
     playSound(sound);
     if (callback)

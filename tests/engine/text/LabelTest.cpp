@@ -110,8 +110,8 @@ TEST_F(LabelTest, KeepsItsLookWhileOtherTextOverflowsTheAtlas) {
     add(Label::create("steady", LATIN, 30), {100, 100});
     const Image before = driver.screenshot();
     Label* flood = add(Label::create("永和九年", LATIN, 20), {0, 300});
-    for (float size = 290; size < 310; ++size) {
-        flood->setFontSize(size);
+    for (int size = 290; size < 310; ++size) {
+        flood->setFontSize(float(size));
         driver.screenshot();
     }
     flood->removeFromParent();

@@ -37,7 +37,7 @@ DataManager& data() {
 }
 
 /// `first`, and then a tap on each of the named buttons.
-Entry then(Entry first, std::vector<std::string_view> buttons) {
+Entry then(const Entry& first, const std::vector<std::string_view>& buttons) {
     return [=](GameDriver& game, Random& random) {
         first(game, random);
         for (const std::string_view button : buttons) {
