@@ -59,20 +59,30 @@ TEST_F(ProgramWindow, PastesTheCopiedProgramAsItIsStoredByThen) {
 
     editor.addLine();
     show(2);
+    editor.addLine();
+    editor.tap("editor_paste");
+    EXPECT_FALSE(game.shown<DialogMessageBox>()) << "empty lines are not worth a question";
+    const std::string copied = program({{sees, fire()}, {}});
+    EXPECT_EQ(stored(2), copied);
+    EXPECT_EQ(editor.text(), copied);
+    EXPECT_EQ(game.robot(TEAM_PLAYER, 2).chipCount, 2);
+
+    editor.addLine();
     editor.tap("editor_paste");
     editor.tap("button_cancel");
-    EXPECT_EQ(editor.text(), blank);
+    EXPECT_EQ(editor.text(), program({{sees, fire()}, {}, {}}));
     editor.tap("editor_paste");
     answer(TextId::MESSAGE_PASTE_WARNING);
-    EXPECT_EQ(stored(2), program({{sees, fire()}, {}}));
-    EXPECT_EQ(editor.text(), stored(2));
-    EXPECT_EQ(game.robot(TEAM_PLAYER, 2).chipCount, 2);
+    EXPECT_EQ(editor.text(), copied);
 
     editor.tap("editor_clear");
     answer(TextId::MESSAGE_CLEAR_WARNING);
     EXPECT_EQ(editor.text(), blank);
     EXPECT_FALSE(isEnabled("editor_undo"));
     EXPECT_NE(stored(2), blank);
+    editor.tap("editor_paste");
+    EXPECT_FALSE(game.shown<DialogMessageBox>());
+    EXPECT_EQ(editor.text(), copied);
 }
 
 TEST_F(ProgramWindow, EachBannedModuleIsGoneAndNoOther) {

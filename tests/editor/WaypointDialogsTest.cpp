@@ -91,10 +91,15 @@ TEST_F(WaypointDialogs, TheMinimapShowsTheBattleTileByTile) {
     ASSERT_EQ(map.childCount(), 4u) << "The floor, two icons and one ring";
     EXPECT_FLOAT_EQ(map.children()[2]->contentSize().width * map.children()[2]->scaleX(), 150);
 
-    const Color4 floor = game.pixelAt(map.toWorld({375, 195}));
-    const Color4 wall = game.pixelAt(map.toWorld({405, 195}));
-    EXPECT_NEAR(floor.b, 153, 2);
-    EXPECT_LT(wall.b, 90);
+    const auto expectColour = [&](Vec2 place, ColorF colour) {
+        const Color4 shown = game.pixelAt(map.toWorld(place));
+        EXPECT_NEAR(shown.g, colour.g * 256, 2) << place.x << ", " << place.y;
+        EXPECT_NEAR(shown.b, colour.b * 256, 2) << place.x << ", " << place.y;
+    };
+    expectColour({375, 195}, Minimap::COLOR_TILE);
+    expectColour({405, 195}, Minimap::COLOR_WALL);
+    expectColour({392, 195}, Minimap::COLOR_WALL_SIDE);
+    expectColour({405, 284}, Minimap::COLOR_WALL);
 }
 
 TEST_F(WaypointDialogs, ThePickerMarksOneWaypointAndCancelKeepsTheOld) {

@@ -35,7 +35,7 @@ std::string sightRingFor(float diameter) {
 
 bool showsFloor(const MapManager& map, Tile tile) {
     const int gid = map.getTileGID(tile);
-    return (isFloorGid(gid) || gid == GID_WAYPOINT_PAD) && map.getTileMetaFlag(tile) != META_WALL;
+    return isFloorGid(gid) || gid == GID_WAYPOINT_PAD;
 }
 
 } // namespace
@@ -105,10 +105,14 @@ void Minimap::drawTiles() {
 
     for (int x = 0; x < map.mapWidth; ++x) {
         for (int y = map.mapHeight - 1; y >= 0; --y) {
-            if (!showsFloor(map, {x, y}))
-                continue;
-            fill(map.positionForTileCoord({x, y}), 1, COLOR_TILE_SIDE);
-            fill(map.positionForTileCoord({x, y}), -1, COLOR_TILE);
+            const Vec2 centre = map.positionForTileCoord({x, y});
+            if (map.getTileMetaFlag({x, y}) == META_WALL) {
+                fill(centre, -1, COLOR_WALL_SIDE);
+                fill(centre, -3, COLOR_WALL);
+            } else if (showsFloor(map, {x, y})) {
+                fill(centre, 1, COLOR_TILE_SIDE);
+                fill(centre, -1, COLOR_TILE);
+            }
         }
     }
     for (const Waypoint* waypoint : map.visibleWaypoints())

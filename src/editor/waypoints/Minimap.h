@@ -13,12 +13,15 @@ namespace vq {
 class BaseObject;
 class BaseRobot;
 
-/// An overview of the battle on show, as it stands when the overview is made: floor, robots with their sight, and
-/// buildings. It needs a battle.
+/// An overview of the battle on show, as it stands when the overview is made: floor, walls, robots with their sight,
+/// and buildings. It needs a battle.
 class Minimap : public engine::Panel {
 public:
     static constexpr engine::ColorF COLOR_TILE{58 / 256.0f, 108 / 256.0f, 153 / 256.0f, 1};
     static constexpr engine::ColorF COLOR_TILE_SIDE{71 / 256.0f, 129 / 256.0f, 168 / 256.0f, 1};
+    /// A wall stops robots, shots and sight, so it shows as a lit block rather than as a gap in the floor.
+    static constexpr engine::ColorF COLOR_WALL{92 / 256.0f, 152 / 256.0f, 198 / 256.0f, 1};
+    static constexpr engine::ColorF COLOR_WALL_SIDE{176 / 256.0f, 228 / 256.0f, 252 / 256.0f, 1};
 
     /// As large as fits into `room` with square tiles.
     static Minimap* create(engine::Size room) { return engine::make<Minimap>(room); }

@@ -37,6 +37,11 @@ bool putsExceptionLast(const ProgramDocument& program) {
     return hasRule && endsInException;
 }
 
+/// Nothing would be lost by replacing it.
+bool isBlank(const ProgramDocument& program) {
+    return std::ranges::all_of(program.lines, [](const ProgramLine& line) { return line.chipCount() == 0; });
+}
+
 } // namespace
 
 BaseRobot* AIWindow::robot() const {
@@ -156,7 +161,11 @@ void AIWindow::onButtonCopyClick() {
 
 void AIWindow::onButtonPasteClick() {
     playSound(SOUND_BUTTON_1);
-    if (data().aiClipboard.aiTag != 0 && data().aiClipboard != referenceToProgram())
+    if (data().aiClipboard.aiTag == 0 || data().aiClipboard == referenceToProgram())
+        return;
+    if (isBlank(lineList().program()))
+        onPasteCallbackOK();
+    else
         confirm(TextId::MESSAGE_PASTE_WARNING, TextId::REPLACE, [this] { onPasteCallbackOK(); });
 }
 
