@@ -38,12 +38,20 @@ GLenum toDriverOrder(TexturePixels& pixels) {
     return pixels.blueFirst ? GL_BGRA_EXT : GL_RGBA;
 }
 
-std::future<TexturePixels> decodeAside(std::string bytes) {
+/// Whether the smaller copies are best made along with the pixels, which needs a window to ask the driver.
+bool mipmapsAhead(Size pixels) {
+    return Window::current() && canMipmap(static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height));
+}
+
+std::future<TexturePixels> decodeAside(std::string bytes, Size pixels) {
     const bool blueFirst = Window::current() && driverWantsBlueFirst();
-    return std::async(std::launch::async, [bytes = std::move(bytes), blueFirst] {
-        TexturePixels pixels = TexturePixels::decode(bytes);
-        pixels.setBlueFirst(blueFirst);
-        return pixels;
+    const bool mipmaps = mipmapsAhead(pixels);
+    return std::async(std::launch::async, [bytes = std::move(bytes), blueFirst, mipmaps] {
+        TexturePixels decoded = TexturePixels::decode(bytes);
+        decoded.setBlueFirst(blueFirst);
+        if (mipmaps)
+            decoded.makeMipmaps();
+        return decoded;
     });
 }
 
@@ -66,6 +74,8 @@ bool Texture::init(Image image, float density) {
         return false;
     mipmapped_ = true;
     pixels_ = TexturePixels::of(std::move(image));
+    if (mipmapsAhead({float(pixelWidth_), float(pixelHeight_)}))
+        pixels_.makeMipmaps();
     return true;
 }
 
@@ -80,7 +90,7 @@ bool Texture::init(std::string file, float density) {
     }
     mipmapped_ = true;
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result = decodeAside(std::move(bytes));
+    decoding_->result = decodeAside(std::move(bytes), size);
     return init(static_cast<int>(size.width), static_cast<int>(size.height), size / density);
 }
 
@@ -116,6 +126,15 @@ void Texture::write(int x, int y, Image pixels) {
     hasMipmaps_ = false;
 }
 
+bool Texture::uploadIfReady() {
+    if (object_)
+        return true;
+    if (decoding_ && decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    upload();
+    return true;
+}
+
 unsigned Texture::bind(bool shrunk) {
     if (object_)
         glBindTexture(GL_TEXTURE_2D, object_.id());
@@ -132,13 +151,19 @@ void Texture::upload() {
         pixels_ = {.image = Image(pixelWidth_, pixelHeight_), .error = pixels_.error};
     const GLenum order = toDriverOrder(pixels_);
     const Image image = std::exchange(pixels_.image, {});
+    const std::vector<Image> mipmaps = std::exchange(pixels_.mipmaps, {});
 
     object_ = GlObject(GlObject::Kind::TEXTURE);
     applied_ = {};
-    hasMipmaps_ = false;
     glBindTexture(GL_TEXTURE_2D, object_.id());
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), image.width(), image.height(), 0, order, GL_UNSIGNED_BYTE,
                  image.pixels().data());
+    hasMipmaps_ = mipmapped_ && !mipmaps.empty();
+    if (!hasMipmaps_)
+        return;
+    for (int level = 1; const Image& mipmap : mipmaps)
+        glTexImage2D(GL_TEXTURE_2D, level++, static_cast<GLint>(order), mipmap.width(), mipmap.height(), 0, order,
+                     GL_UNSIGNED_BYTE, mipmap.pixels().data());
 }
 
 void Texture::applySampling(bool shrunk) {

@@ -53,6 +53,10 @@ public:
     /// Replaces a part with pixels that are already premultiplied. Needs a window.
     void write(int x, int y, Image pixels);
 
+    /// Sends it to the graphics driver now, unless its pixels are still being decoded; true once it is there. Needs a
+    /// window, and leaves it bound to the active texture unit.
+    bool uploadIfReady();
+
     /// Binds it to the active texture unit, uploading it first when need be, and returns its OpenGL name.
     /// `shrunk` says that it is about to be drawn much smaller than it is.
     unsigned bind(bool shrunk = false);
