@@ -51,6 +51,7 @@ public:
 
     /// Advances by `dt` seconds times the time scale.
     void update(float dt) override;
+    void onEnter() override;
 
     /// The box around the pictures of the current pose, in the parent's space.
     [[nodiscard]] Rect poseBox() const;
