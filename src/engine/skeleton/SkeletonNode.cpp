@@ -85,6 +85,10 @@ bool SkeletonNode::init(std::string_view stem) {
 
 void SkeletonNode::onEnter() {
     // Its picture is then decoded while the scene fades in, not waited for when it first shows.
+    loadPictureAhead();
+}
+
+void SkeletonNode::loadPictureAhead() {
     if (Window::current())
         parts_->loadTexture();
 }

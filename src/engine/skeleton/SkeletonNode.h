@@ -24,6 +24,10 @@ public:
     ~SkeletonNode() override;
     bool init(std::string_view stem);
 
+    /// Starts decoding its picture, where there is a window to show it, rather than at its first drawing; it does so
+    /// on entering the running scene.
+    void loadPictureAhead();
+
     /// Whether the files could not be loaded.
     [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] std::vector<std::string> animationNames() const;
