@@ -38,14 +38,11 @@ GLenum toDriverOrder(TexturePixels& pixels) {
     return pixels.blueFirst ? GL_BGRA_EXT : GL_RGBA;
 }
 
-/// Whether the smaller copies are best made along with the pixels, which needs a window to ask the driver.
-bool mipmapsAhead(Size pixels) {
-    return Window::current() && canMipmap(static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height));
-}
-
 std::future<TexturePixels> decodeAside(std::string bytes, Size pixels) {
     const bool blueFirst = Window::current() && driverWantsBlueFirst();
-    const bool mipmaps = mipmapsAhead(pixels);
+    // Made along with the pixels where there is a window to ask whether the driver takes them; otherwise on upload.
+    const bool mipmaps =
+        Window::current() && canMipmap(static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height));
     return std::async(std::launch::async, [bytes = std::move(bytes), blueFirst, mipmaps] {
         TexturePixels decoded = TexturePixels::decode(bytes);
         decoded.setBlueFirst(blueFirst);
@@ -74,8 +71,6 @@ bool Texture::init(Image image, float density) {
         return false;
     mipmapped_ = true;
     pixels_ = TexturePixels::of(std::move(image));
-    if (mipmapsAhead({float(pixelWidth_), float(pixelHeight_)}))
-        pixels_.makeMipmaps();
     return true;
 }
 
@@ -149,6 +144,9 @@ void Texture::upload() {
         pixels_ = TexturePixels::of(Image::load(file_).value_or(Image{}));
     if (pixels_.image.isEmpty())
         pixels_ = {.image = Image(pixelWidth_, pixelHeight_), .error = pixels_.error};
+    if (mipmapped_ && pixels_.mipmaps.empty() &&
+        canMipmap(static_cast<unsigned>(pixels_.image.width()), static_cast<unsigned>(pixels_.image.height())))
+        pixels_.makeMipmaps();
     const GLenum order = toDriverOrder(pixels_);
     const Image image = std::exchange(pixels_.image, {});
     const std::vector<Image> mipmaps = std::exchange(pixels_.mipmaps, {});
