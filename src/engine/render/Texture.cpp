@@ -121,25 +121,31 @@ void Texture::write(int x, int y, Image pixels) {
     hasMipmaps_ = false;
 }
 
-bool Texture::uploadIfReady() {
-    if (object_)
-        return true;
-    if (decoding_ && decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
-    upload();
-    return true;
+bool Texture::uploadBefore(std::chrono::steady_clock::time_point deadline) {
+    if (!object_) {
+        if (decoding_ && decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        upload(deadline);
+    } else if (!pixels_.image.isEmpty()) {
+        glBindTexture(GL_TEXTURE_2D, object_.id());
+        sendRows(deadline);
+    }
+    return pixels_.image.isEmpty();
 }
 
 unsigned Texture::bind(bool shrunk) {
-    if (object_)
-        glBindTexture(GL_TEXTURE_2D, object_.id());
-    else
+    if (!object_) {
         upload();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, object_.id());
+        if (!pixels_.image.isEmpty())
+            sendRows({});
+    }
     applySampling(shrunk);
     return object_.id();
 }
 
-void Texture::upload() {
+void Texture::upload(std::optional<std::chrono::steady_clock::time_point> deadline) {
     if (pixels().image.isEmpty() && !file_.empty() && pixels_.error.empty())
         pixels_ = TexturePixels::of(Image::load(file_).value_or(Image{}));
     if (pixels_.image.isEmpty())
@@ -148,14 +154,37 @@ void Texture::upload() {
         canMipmap(static_cast<unsigned>(pixels_.image.width()), static_cast<unsigned>(pixels_.image.height())))
         pixels_.makeMipmaps();
     const GLenum order = toDriverOrder(pixels_);
-    const Image image = std::exchange(pixels_.image, {});
-    const std::vector<Image> mipmaps = std::exchange(pixels_.mipmaps, {});
 
     object_ = GlObject(GlObject::Kind::TEXTURE);
     applied_ = {};
+    hasMipmaps_ = false;
+    rowsSent_ = 0;
     glBindTexture(GL_TEXTURE_2D, object_.id());
+    const Image& image = pixels_.image;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), image.width(), image.height(), 0, order, GL_UNSIGNED_BYTE,
-                 image.pixels().data());
+                 deadline ? nullptr : image.pixels().data());
+    if (!deadline)
+        rowsSent_ = image.height();
+    sendRows(deadline);
+}
+
+void Texture::sendRows(std::optional<std::chrono::steady_clock::time_point> deadline) {
+    const GLenum order = pixels_.blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    const Image& image = pixels_.image;
+    // About a millisecond's worth on a software renderer.
+    const int band = std::max(1, (1 << 18) / image.width());
+    while (rowsSent_ < image.height()) {
+        const int rows = std::min(band, image.height() - rowsSent_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsSent_, image.width(), rows, order, GL_UNSIGNED_BYTE,
+                        image.pixels().subspan(static_cast<std::size_t>(rowsSent_) * image.width()).data());
+        rowsSent_ += rows;
+        if (deadline && std::chrono::steady_clock::now() >= *deadline)
+            break;
+    }
+    if (rowsSent_ < image.height())
+        return;
+    pixels_.image = {};
+    const std::vector<Image> mipmaps = std::exchange(pixels_.mipmaps, {});
     hasMipmaps_ = mipmapped_ && !mipmaps.empty();
     if (!hasMipmaps_)
         return;

@@ -51,11 +51,13 @@ void TextureCache::removeUnused() {
 }
 
 void TextureCache::uploadAhead(double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
     for (const auto& entry : textures_) {
         if (std::chrono::steady_clock::now() >= deadline)
             return;
-        entry.second->uploadIfReady();
+        entry.second->uploadBefore(deadline);
     }
 }
 

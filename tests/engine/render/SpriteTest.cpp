@@ -150,6 +150,21 @@ TEST_F(SpriteTest, ShownSmallAPictureOfAnySizeLooksAsWithTheDriversOwnSmallerCop
     }
 }
 
+TEST_F(SpriteTest, APictureSentToTheDriverBandByBandShowsWhole) {
+    Sprite* sprite = add(spriteOf(quarters(1024)));
+    sprite->setScale(0.5f);
+    int calls = 1;
+    while (!sprite->texture()->uploadBefore(std::chrono::steady_clock::now()))
+        ++calls;
+    EXPECT_GT(calls, 1);
+    EXPECT_THAT(quartersAt({}, 512), ElementsAre(RED, GREEN, BLUE, WHITE));
+
+    // One partly sent is finished when it is drawn.
+    sprite->setTexture(Texture::create(quarters(1024)));
+    sprite->texture()->uploadBefore(std::chrono::steady_clock::now());
+    EXPECT_THAT(quartersAt({}, 512), ElementsAre(RED, GREEN, BLUE, WHITE));
+}
+
 TEST(TexturePixelsTest, SmallerCopiesHalveRoundingDownToAPixel) {
     const auto sizesOf = [](int width, int height) {
         TexturePixels pixels{.image = Image(width, height)};
