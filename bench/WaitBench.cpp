@@ -5,7 +5,9 @@
 #include "Probe.h"
 #include "core/DataManager.h"
 #include "core/Screens.h"
+#include "core/scene/TransScene.h"
 #include "core/sound/SoundManager.h"
+#include "engine/scene/FrameDriver.h"
 #include "support/Campaign.h"
 #include "support/ChipEntry.h"
 #include "support/HudTouches.h"
@@ -61,25 +63,47 @@ private:
     std::multimap<double, std::string> waits_;
 };
 
-/// The frame that builds the scene. Half a fade later, with the screen still black, its first picture uploads the
-/// textures, which the router has dropped as it does in play; that frame is counted apart.
+/// A frame as a display shows it, timed without its wait for the next sixtieth of a second.
+void showFrame(Driver& game, FrameTimes& frames) {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(Driver::FRAME_SECONDS);
+    frames.addFrame(game);
+    std::this_thread::sleep_until(due);
+}
+
+/// From the level map's play button, frame by frame as a display shows them: the frame that builds the scene, and the
+/// longest of the frames of its fade that follow. The first picture is among those; it waits for what the black frames
+/// before it could not send to the graphics driver. The map's textures are dropped on the way, as in play.
 void levelBuilding(benchmark::State& state) {
     GameDriver game;
     Waits waits;
-    FrameTimes firstPictures;
+    double worstBuilding = 0;
+    double worstAfter = 0;
+    double totalAfter = 0;
     for (int number = 1; number <= DataManager::totalLevels; ++number) {
         goTo(game, LEVEL_LAYOUT);
         game.draw();
         storePrograms(number, solutionOf(number));
-        FrameTimes frames;
-        frames.add([&game] { game.show(createScreen(SCENE_BATTLE)); });
-        std::this_thread::sleep_for(std::chrono::duration<float>(TransScene::fade_time / 2));
-        firstPictures.add([&game] { game.draw(); });
-        waits.add(fmt::format("level {}", number), frames.total());
+        TransScene::transTo(SCENE_BATTLE);
+        FrameTimes building;
+        // First the black scene in between comes in, and then the level.
+        for (int changes = 0; changes < 2;) {
+            const engine::Scene* shown = &game.scene();
+            building = {};
+            showFrame(game, building);
+            changes += &game.scene() != shown ? 1 : 0;
+        }
+        FrameTimes after;
+        while (engine::frameDriver().isChangingScene())
+            showFrame(game, after);
+        waits.add(fmt::format("level {}", number), building.total() + after.worst());
+        worstBuilding = std::max(worstBuilding, building.total());
+        worstAfter = std::max(worstAfter, after.worst());
+        totalAfter += after.worst();
     }
     waits.report(state);
-    state.counters["first_picture_mean_ms"] = firstPictures.total() / DataManager::totalLevels;
-    state.counters["first_picture_worst_ms"] = firstPictures.worst();
+    state.counters["building_worst_ms"] = worstBuilding;
+    state.counters["after_mean_ms"] = totalAfter / DataManager::totalLevels;
+    state.counters["after_worst_ms"] = worstAfter;
 }
 
 /// The longest frame from the tap until the dialog stands.
@@ -106,7 +130,12 @@ void firstOpeningOfDialogs(benchmark::State& state) {
     goTo(game, SCENE_OPTIONS);
     openBy("button_switch_lang");
 
+    // As a display shows it, so that the fade can do what it does in play.
+    game.setDrawing(true);
+    game.setPaced(true);
     enterCampaignLevel(game, EDITING_LEVEL);
+    game.setDrawing(false);
+    game.setPaced(false);
     openBy("button_info");
     closeBy("button_close");
     openBy("button_tips");

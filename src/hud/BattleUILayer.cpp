@@ -23,6 +23,7 @@
 #include "hud/dialogs/DialogComplete.h"
 #include "hud/dialogs/DialogLevelInfo.h"
 #include "hud/help/DialogHelp.h"
+#include "hud/help/HelpPage.h"
 #include "ui/dialogs/BlurLayer.h"
 
 using namespace engine;
@@ -95,6 +96,8 @@ void BattleUILayer::addControls() {
     buttonBack_ = HudButton::create("back", [this] { exitCallback(); });
     buttonInfo_ = HudButton::create("info", [this] { infoCallback(); });
     buttonTips_ = HelpButton::create([this] { tipsCallback(); });
+    if (const int topic = DialogHelp::firstTopic(); topic >= 0)
+        tipsPictures_ = loadHelpPicturesAhead(data().helpTerms[topic]);
 
     titleText_ = Text::create("", NUMBER_FONT, TITLE_FONT_SIZE);
     titleText_->setName("text_countdown");

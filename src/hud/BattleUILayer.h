@@ -3,6 +3,8 @@
 #include "core/LiveInstance.h"
 #include "engine/scene/Scene.h"
 
+#include <vector>
+
 namespace engine {
 class NineSliceSprite;
 class Text;
@@ -92,6 +94,8 @@ private:
     AIWindow* editor_ = nullptr;
     /// In the scene only while it is open.
     engine::RefPtr<DialogChipSettings> chipSettings_;
+    /// The pictures of the page that the tips open on, loaded with the scene.
+    std::vector<engine::RefPtr<engine::Node>> tipsPictures_;
 
     UIMode uiMode_ = UI_MODE_NONE;
     bool resultShown_ = false;

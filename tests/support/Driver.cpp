@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -68,9 +69,12 @@ void Driver::restartFrames() {
 
 void Driver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(FRAME_SECONDS);
         frameDriver().advance(FRAME_SECONDS);
         if (drawing_)
             draw();
+        if (paced_)
+            std::this_thread::sleep_until(due);
     }
 }
 

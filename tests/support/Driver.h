@@ -52,6 +52,9 @@ public:
     /// Steps until no fade between scenes is under way or asked for.
     void waitForScene();
     void setDrawing(bool drawing) { drawing_ = drawing; }
+    /// Makes each step last at least `FRAME_SECONDS` by the wall clock too, as a display's frames do, so that work on
+    /// other threads keeps pace with them.
+    void setPaced(bool paced) { paced_ = paced; }
 
     // The scene.
 
@@ -145,6 +148,7 @@ private:
     engine::Connection soundListener_;
     std::unique_ptr<engine::Window> window_;
     bool drawing_ = false;
+    bool paced_ = false;
 };
 
 } // namespace vq::test

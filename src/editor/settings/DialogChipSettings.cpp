@@ -77,6 +77,8 @@ bool DialogChipSettings::init() {
     description_->setContentSize({DESCRIPTION_WIDTH, 0});
 
     diagram_ = SkeletonNode::create("ui/diagram_anims");
+    // The dialog is made with the scene, so its large picture goes to the driver in the black of the scene's fade.
+    diagram_->loadPictureAhead();
     diagram_->setScale(DIAGRAM_SCALE);
     widget("node_diagram")->addChild(diagram_);
 

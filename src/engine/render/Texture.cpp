@@ -38,12 +38,17 @@ GLenum toDriverOrder(TexturePixels& pixels) {
     return pixels.blueFirst ? GL_BGRA_EXT : GL_RGBA;
 }
 
-std::future<TexturePixels> decodeAside(std::string bytes) {
+std::future<TexturePixels> decodeAside(std::string bytes, Size pixels) {
     const bool blueFirst = Window::current() && driverWantsBlueFirst();
-    return std::async(std::launch::async, [bytes = std::move(bytes), blueFirst] {
-        TexturePixels pixels = TexturePixels::decode(bytes);
-        pixels.setBlueFirst(blueFirst);
-        return pixels;
+    // Made along with the pixels where there is a window to ask whether the driver takes them; otherwise on upload.
+    const bool mipmaps =
+        Window::current() && canMipmap(static_cast<unsigned>(pixels.width), static_cast<unsigned>(pixels.height));
+    return std::async(std::launch::async, [bytes = std::move(bytes), blueFirst, mipmaps] {
+        TexturePixels decoded = TexturePixels::decode(bytes);
+        decoded.setBlueFirst(blueFirst);
+        if (mipmaps)
+            decoded.makeMipmaps();
+        return decoded;
     });
 }
 
@@ -80,7 +85,7 @@ bool Texture::init(std::string file, float density) {
     }
     mipmapped_ = true;
     decoding_ = std::make_unique<Decoding>();
-    decoding_->result = decodeAside(std::move(bytes));
+    decoding_->result = decodeAside(std::move(bytes), size);
     return init(static_cast<int>(size.width), static_cast<int>(size.height), size / density);
 }
 
@@ -116,29 +121,76 @@ void Texture::write(int x, int y, Image pixels) {
     hasMipmaps_ = false;
 }
 
-unsigned Texture::bind(bool shrunk) {
-    if (object_)
+bool Texture::uploadBefore(std::chrono::steady_clock::time_point deadline) {
+    if (!object_) {
+        if (decoding_ && decoding_->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        upload(deadline);
+    } else if (!pixels_.image.isEmpty()) {
         glBindTexture(GL_TEXTURE_2D, object_.id());
-    else
+        sendRows(deadline);
+    }
+    return pixels_.image.isEmpty();
+}
+
+unsigned Texture::bind(bool shrunk) {
+    if (!object_) {
         upload();
+    } else {
+        glBindTexture(GL_TEXTURE_2D, object_.id());
+        if (!pixels_.image.isEmpty())
+            sendRows({});
+    }
     applySampling(shrunk);
     return object_.id();
 }
 
-void Texture::upload() {
+void Texture::upload(std::optional<std::chrono::steady_clock::time_point> deadline) {
     if (pixels().image.isEmpty() && !file_.empty() && pixels_.error.empty())
         pixels_ = TexturePixels::of(Image::load(file_).value_or(Image{}));
     if (pixels_.image.isEmpty())
         pixels_ = {.image = Image(pixelWidth_, pixelHeight_), .error = pixels_.error};
+    if (mipmapped_ && pixels_.mipmaps.empty() &&
+        canMipmap(static_cast<unsigned>(pixels_.image.width()), static_cast<unsigned>(pixels_.image.height())))
+        pixels_.makeMipmaps();
     const GLenum order = toDriverOrder(pixels_);
-    const Image image = std::exchange(pixels_.image, {});
 
     object_ = GlObject(GlObject::Kind::TEXTURE);
     applied_ = {};
     hasMipmaps_ = false;
+    rowsSent_ = 0;
     glBindTexture(GL_TEXTURE_2D, object_.id());
+    const Image& image = pixels_.image;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), image.width(), image.height(), 0, order, GL_UNSIGNED_BYTE,
-                 image.pixels().data());
+                 deadline ? nullptr : image.pixels().data());
+    if (!deadline)
+        rowsSent_ = image.height();
+    sendRows(deadline);
+}
+
+void Texture::sendRows(std::optional<std::chrono::steady_clock::time_point> deadline) {
+    const GLenum order = pixels_.blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    const Image& image = pixels_.image;
+    // About a millisecond's worth on a software renderer.
+    const int band = std::max(1, (1 << 18) / image.width());
+    while (rowsSent_ < image.height()) {
+        const int rows = std::min(band, image.height() - rowsSent_);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsSent_, image.width(), rows, order, GL_UNSIGNED_BYTE,
+                        image.pixels().subspan(static_cast<std::size_t>(rowsSent_) * image.width()).data());
+        rowsSent_ += rows;
+        if (deadline && std::chrono::steady_clock::now() >= *deadline)
+            break;
+    }
+    if (rowsSent_ < image.height())
+        return;
+    pixels_.image = {};
+    const std::vector<Image> mipmaps = std::exchange(pixels_.mipmaps, {});
+    hasMipmaps_ = mipmapped_ && !mipmaps.empty();
+    if (!hasMipmaps_)
+        return;
+    for (int level = 1; const Image& mipmap : mipmaps)
+        glTexImage2D(GL_TEXTURE_2D, level++, static_cast<GLint>(order), mipmap.width(), mipmap.height(), 0, order,
+                     GL_UNSIGNED_BYTE, mipmap.pixels().data());
 }
 
 void Texture::applySampling(bool shrunk) {

@@ -5,7 +5,9 @@
 #include "engine/render/GlObject.h"
 #include "engine/render/TexturePixels.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +55,11 @@ public:
     /// Replaces a part with pixels that are already premultiplied. Needs a window.
     void write(int x, int y, Image pixels);
 
+    /// Sends it to the graphics driver, unless its pixels are still being decoded, a band of rows at a time until
+    /// `deadline`, and at least one band; true once it is all there. Needs a window, and leaves it bound to the active
+    /// texture unit.
+    bool uploadBefore(std::chrono::steady_clock::time_point deadline);
+
     /// Binds it to the active texture unit, uploading it first when need be, and returns its OpenGL name.
     /// `shrunk` says that it is about to be drawn much smaller than it is.
     unsigned bind(bool shrunk = false);
@@ -69,13 +76,17 @@ private:
 
     /// Waits for them when they are being decoded.
     TexturePixels& pixels();
-    void upload();
+    /// Makes the driver's texture and sends the pixels; with a deadline, only as many rows as time allows.
+    void upload(std::optional<std::chrono::steady_clock::time_point> deadline = {});
+    void sendRows(std::optional<std::chrono::steady_clock::time_point> deadline);
     void applySampling(bool shrunk);
 
     std::unique_ptr<Decoding> decoding_;
     TexturePixels pixels_; ///< The image leaves when it is uploaded.
     std::string file_;
     GlObject object_;
+    /// The rows of the pixels that the driver has; the pixels leave when it has them all.
+    int rowsSent_ = 0;
     Sampling applied_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;

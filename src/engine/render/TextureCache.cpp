@@ -3,6 +3,8 @@
 #include "engine/io/Files.h"
 #include "engine/render/Window.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,17 @@ void TextureCache::remove(std::string_view file) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->ownerCount() == 1; });
+}
+
+void TextureCache::uploadAhead(double seconds) {
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    for (const auto& entry : textures_) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return;
+        entry.second->uploadBefore(deadline);
+    }
 }
 
 TextureCache& textureCache() {

@@ -26,6 +26,9 @@ public:
     void remove(std::string_view file);
     /// Drops the textures that nobody else holds.
     void removeUnused();
+    /// Sends textures that are not yet on the graphics driver to it, for about `seconds`, skipping those still being
+    /// decoded: for frames with little to draw, such as the black of a fade, before the pictures are first shown.
+    void uploadAhead(double seconds);
     void clear() { textures_.clear(); }
     [[nodiscard]] std::size_t size() const { return textures_.size(); }
 

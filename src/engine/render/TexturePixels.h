@@ -16,8 +16,13 @@ struct TexturePixels {
 
     /// Puts blue or red first in every pixel.
     void setBlueFirst(bool wanted);
+    /// Fills `mipmaps` as the graphics driver would, so that it need not: on a software renderer its way costs a
+    /// compiled shader and a drawing pass.
+    void makeMipmaps();
 
     Image image; ///< Premultiplied.
+    /// Each half the size of the one before, rounded down, to a single pixel.
+    std::vector<Image> mipmaps;
     bool blueFirst = false;
     bool opaque = false;
     std::vector<Rect> coveredParts;

@@ -2,6 +2,7 @@
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scheduler.h"
 
 #include <cassert>
@@ -11,6 +12,8 @@ namespace {
 
 /// A frame that took longer than this was a stall, such as a scene being built, and counts as an ordinary one.
 constexpr double LONGEST_FRAME = 0.2;
+/// In a frame of the fade before the coming scene shows, its pictures go to the graphics driver for about this long.
+constexpr double UPLOAD_SECONDS = 0.008;
 
 } // namespace
 
@@ -113,8 +116,12 @@ void FrameDriver::draw(Renderer& renderer) {
     const float progress = leaving_ ? fadeElapsed_ / fadeSeconds_ : 1;
     if (Scene* shown = progress < 0.5f ? leaving_ : scene_)
         renderer.drawScene(*shown);
-    if (leaving_)
-        renderer.fillScreen(Color4::of(colors::BLACK, toChannel(255 * (1 - std::abs(2 * progress - 1)))));
+    if (!leaving_)
+        return;
+    renderer.fillScreen(Color4::of(colors::BLACK, toChannel(255 * (1 - std::abs(2 * progress - 1)))));
+    // Not in the frame that built the coming scene, which has been long enough.
+    if (progress < 0.5f && !sceneIsNew_)
+        textureCache().uploadAhead(UPLOAD_SECONDS);
 }
 
 void FrameDriver::shutDown() {

@@ -49,7 +49,8 @@ public:
 
     /// Runs one frame's steps and scene changes, and then lets go of what only the frame owned.
     void advance(double elapsedSeconds);
-    /// Draws the scene on show, and the fade over it.
+    /// Draws the scene on show, and the fade over it. Before the coming scene shows, it sends some of its pictures to
+    /// the graphics driver, so that its first frame need not.
     void draw(Renderer& renderer);
 
     /// Destroys the scenes and returns to the state before launch.

@@ -5,6 +5,7 @@
 #include "engine/io/Json.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Window.h"
 #include "engine/skeleton/AnimationPlayer.h"
 #include "engine/skeleton/SkeletonPose.h"
 
@@ -51,9 +52,16 @@ struct SkeletonNode::Parts {
     const SkeletonData* data = nullptr;
     AnimationPlayer player;
     SkeletonPose pose;
-    /// Loaded by the first drawing, so that a battle that nobody watches decodes no pictures.
+    /// Loaded on entering a scene that has a window to show it, or by the first drawing, so that a battle that nobody
+    /// watches decodes no pictures.
     std::optional<RefPtr<Texture>> texture;
     RefPtr<Shader> shader;
+
+    Texture* loadTexture() {
+        if (!texture)
+            texture = data ? Texture::load(std::string(files::folderOf(stem)) + data->texture) : nullptr;
+        return *texture;
+    }
 
     /// Reports a name that the skeleton lacks; an empty skeleton has been reported already.
     [[nodiscard]] const SkeletonAnimation* find(std::string_view name) const {
@@ -73,6 +81,16 @@ bool SkeletonNode::init(std::string_view stem) {
     parts_->data = sharedData(parts_->stem);
     scheduleUpdate();
     return true;
+}
+
+void SkeletonNode::onEnter() {
+    // Its picture is then decoded while the scene fades in, not waited for when it first shows.
+    loadPictureAhead();
+}
+
+void SkeletonNode::loadPictureAhead() {
+    if (Window::current())
+        parts_->loadTexture();
 }
 
 bool SkeletonNode::isEmpty() const {
@@ -149,9 +167,7 @@ void SkeletonNode::draw(Renderer& renderer, const Transform& toWorld) {
     Parts& parts = *parts_;
     if (!parts.data)
         return;
-    if (!parts.texture)
-        parts.texture = Texture::load(std::string(files::folderOf(parts.stem)) + parts.data->texture);
-    Texture* texture = *parts.texture;
+    Texture* texture = parts.loadTexture();
     if (!texture)
         return;
 

@@ -24,6 +24,10 @@ public:
     ~SkeletonNode() override;
     bool init(std::string_view stem);
 
+    /// Starts decoding its picture, where there is a window to show it, rather than at its first drawing; it does so
+    /// on entering the running scene.
+    void loadPictureAhead();
+
     /// Whether the files could not be loaded.
     [[nodiscard]] bool isEmpty() const;
     [[nodiscard]] std::vector<std::string> animationNames() const;
@@ -51,6 +55,7 @@ public:
 
     /// Advances by `dt` seconds times the time scale.
     void update(float dt) override;
+    void onEnter() override;
 
     /// The box around the pictures of the current pose, in the parent's space.
     [[nodiscard]] Rect poseBox() const;

@@ -150,17 +150,22 @@ void DialogHelp::setUpItem(Button& item, int index) {
         addMark(item, topic);
 }
 
-void DialogHelp::openFirstTopic() {
-    const int last = listView_->itemCount() - 1;
-    if (last < 0)
-        return;
+int DialogHelp::firstTopic() {
+    const std::vector<HelpTerm>& topics = data().helpTerms;
     // The list ends at a task that is still to do, so only its last topic can hold one.
-    if (const HelpTerm& topic = data().helpTerms[last]; data().hasTaskToDo(topic)) {
+    const auto task = std::ranges::find_if(topics, [](const HelpTerm& topic) { return data().hasTaskToDo(topic); });
+    if (task != topics.end())
+        return static_cast<int>(task - topics.begin());
+    return topics.empty() ? -1 : std::clamp(data().helpIndex, 0, static_cast<int>(std::ssize(topics)) - 1);
+}
+
+void DialogHelp::openFirstTopic() {
+    const int first = firstTopic();
+    if (first < 0)
+        return;
+    if (const HelpTerm& topic = data().helpTerms[first]; data().hasTaskToDo(topic))
         data().helpTaskShown = topic.task_id;
-        setIndex(last);
-    } else {
-        setIndex(std::clamp(data().helpIndex, 0, last));
-    }
+    setIndex(first);
 }
 
 void DialogHelp::onTermClick(int index) {

@@ -22,6 +22,10 @@ public:
     static DialogHelp* create() { return engine::make<DialogHelp>(); }
     bool init();
 
+    /// The topic that the dialog opens on: the task still to do that ends its list, or else the one read last; -1
+    /// while there is none.
+    [[nodiscard]] static int firstTopic();
+
     /// Shows a listed topic; any other index is ignored.
     void setIndex(int index);
     /// -1 while there is no topic.

@@ -150,4 +150,22 @@ void showHelpPage(ScrollView& view, const HelpTerm& topic) {
     view.crawlToBottom(CRAWL_SPEED);
 }
 
+std::vector<RefPtr<Node>> loadHelpPicturesAhead(const HelpTerm& topic) {
+    std::vector<RefPtr<Node>> pictures;
+    const Json content = Json::parse(topic.content);
+    for (const JsonView block : content.root().items()) {
+        if (!block["data"].isString())
+            continue;
+        const std::string type = block["type"].asString();
+        if (type == "image") {
+            pictures.emplace_back(Sprite::create(FOLDER + block["data"].asString()));
+        } else if (type == "anim") {
+            SkeletonNode* skeleton = SkeletonNode::create(FOLDER + block["data"].asString());
+            skeleton->loadPictureAhead();
+            pictures.emplace_back(skeleton);
+        }
+    }
+    return pictures;
+}
+
 } // namespace vq

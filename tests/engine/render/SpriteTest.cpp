@@ -3,6 +3,7 @@
 #include "engine/render/ProgressBar.h"
 #include "engine/render/QuadAtlas.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/TexturePixels.h"
 #include "engine/scene/FrameDriver.h"
 
 using namespace engine;
@@ -121,6 +122,61 @@ TEST_F(SpriteTest, FineDetailShownSmallAveragesOutInsteadOfSparkling) {
     const Image shot = driver.screenshot();
     for (int x = 2; x < 46; ++x)
         ASSERT_THAT(shot.at(x, 700), looksLike({64, 64, 64})) << x;
+}
+
+TEST_F(SpriteTest, ShownSmallAPictureOfAnySizeLooksAsWithTheDriversOwnSmallerCopies) {
+    for (const int side : {240, 245}) {
+        Image picture(side, side - 62);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.at(x, y) = {static_cast<std::uint8_t>((x * 7) ^ (y * 3)), static_cast<std::uint8_t>(x * y),
+                                    static_cast<std::uint8_t>(y * 5), static_cast<std::uint8_t>(128 + (x + y) % 128)};
+        Sprite* sprite = add(spriteOf(picture), {10, 10});
+        sprite->setScale(0.3f);
+        const Image ours = driver.screenshot();
+
+        // Written after it is made, a texture has its smaller copies made by the driver.
+        auto* written = make<Texture>(picture.width(), picture.height(), Size{float(side), float(side - 62)});
+        written->setMipmapped(true);
+        for (Color4& pixel : picture.pixels())
+            pixel = premultiplied(pixel);
+        written->write(0, 0, picture);
+        sprite->setTexture(written);
+        const Image drivers = driver.screenshot();
+        EXPECT_TRUE(std::ranges::equal(ours.pixels(), drivers.pixels(), [](Color4 a, Color4 b) {
+            return isNear(a, b);
+        })) << side;
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(SpriteTest, APictureSentToTheDriverBandByBandShowsWhole) {
+    Sprite* sprite = add(spriteOf(quarters(1024)));
+    sprite->setScale(0.5f);
+    int calls = 1;
+    while (!sprite->texture()->uploadBefore(std::chrono::steady_clock::now()))
+        ++calls;
+    EXPECT_GT(calls, 1);
+    EXPECT_THAT(quartersAt({}, 512), ElementsAre(RED, GREEN, BLUE, WHITE));
+
+    // One partly sent is finished when it is drawn.
+    sprite->setTexture(Texture::create(quarters(1024)));
+    sprite->texture()->uploadBefore(std::chrono::steady_clock::now());
+    EXPECT_THAT(quartersAt({}, 512), ElementsAre(RED, GREEN, BLUE, WHITE));
+}
+
+TEST(TexturePixelsTest, SmallerCopiesHalveRoundingDownToAPixel) {
+    const auto sizesOf = [](int width, int height) {
+        TexturePixels pixels{.image = Image(width, height)};
+        pixels.makeMipmaps();
+        std::vector<std::pair<int, int>> sizes;
+        for (const Image& level : pixels.mipmaps)
+            sizes.emplace_back(level.width(), level.height());
+        return sizes;
+    };
+    EXPECT_THAT(sizesOf(5, 3), ElementsAre(std::pair(2, 1), std::pair(1, 1)));
+    EXPECT_THAT(sizesOf(1, 4), ElementsAre(std::pair(1, 2), std::pair(1, 1)));
+    EXPECT_THAT(sizesOf(1, 1), ElementsAre());
 }
 
 TEST_F(SpriteTest, SkippingTheEmptyPartsOfAPictureChangesNoPixel) {
