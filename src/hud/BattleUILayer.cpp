@@ -24,6 +24,7 @@
 #include "hud/dialogs/DialogLevelInfo.h"
 #include "hud/help/DialogHelp.h"
 #include "ui/dialogs/BlurLayer.h"
+#include "ui/dialogs/Modal.h"
 
 using namespace engine;
 
@@ -81,7 +82,7 @@ bool BattleUILayer::init() {
     setUIMode(UI_MODE_MAP);
 
     listeners().keys.released = [this](Key key) {
-        if (key == Key::BACK)
+        if (key == Key::BACK && !passBackKeyToModal())
             exitCallback();
     };
     scheduleUpdate();
