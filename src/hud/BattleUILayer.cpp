@@ -25,6 +25,7 @@
 #include "hud/help/DialogHelp.h"
 #include "hud/help/HelpPage.h"
 #include "ui/dialogs/BlurLayer.h"
+#include "ui/dialogs/Modal.h"
 
 using namespace engine;
 
@@ -82,7 +83,7 @@ bool BattleUILayer::init() {
     setUIMode(UI_MODE_MAP);
 
     listeners().keys.released = [this](Key key) {
-        if (key == Key::BACK)
+        if (key == Key::BACK && !passBackKeyToModal())
             exitCallback();
     };
     scheduleUpdate();

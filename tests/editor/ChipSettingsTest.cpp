@@ -107,6 +107,29 @@ TEST_F(ChipSettings, CancellingANewChipRemovesItAndGivesTheSpeedBack) {
     EXPECT_EQ(frameDriver().timeGear(), 3);
 }
 
+TEST_F(ChipSettings, TheBackKeyCancelsOneDialogAtATimeAndLeavesANoticeBe) {
+    const ChipInfo before = walk(MoveMode::WAYPOINT);
+    const ChipInfo& chip = edit(before);
+    tapChoice(game, BOX_PARAM, before.param);
+    ASSERT_TRUE(game.shown<MinimapDialog>());
+    tap("button_done");
+    ASSERT_TRUE(game.shown<DialogMessageBox>());
+
+    game.tapKey(Key::BACK);
+    EXPECT_TRUE(game.shown<DialogMessageBox>());
+    tap("button_ok");
+    game.tapKey(Key::BACK);
+    game.wait(0.25);
+    EXPECT_FALSE(game.shown<MinimapDialog>());
+    EXPECT_TRUE(isEditorOpen());
+
+    game.tapKey(Key::BACK);
+    editor.waitForRest();
+    EXPECT_FALSE(isEditorOpen());
+    EXPECT_EQ(chip, before);
+    EXPECT_TRUE(editor.window().isReady());
+}
+
 TEST_F(ChipSettings, OpeningBringsAValueIntoItsRange) {
     const std::pair<ChipInfo, int> cases[] = {{when(CHECK_TARGET_INDEX, {}, 0), 1},
                                               {when(CHECK_HP, {}, 900), 100},

@@ -126,11 +126,11 @@ TEST_F(LevelMapTest, ChallengeModeShowsTheRecordsAndWaitsForFight) {
     openInChallengeMode(6, 6);
     game.tap(level(7));
     EXPECT_EQ(textIn("text_line_usage") + textIn("text_speed"), "----");
-    game.tapKey(Key::BACK);
     game.tap(Vec2{20, 20});
     EXPECT_TRUE(isBlurred());
-    game.tap("button_close");
-    EXPECT_FALSE(isBlurred());
+    game.tapKey(Key::BACK);
+    EXPECT_FALSE(isBlurred() || game.shown<DialogChallengeMode>());
+    EXPECT_EQ(MainScene::current_layout, LEVEL_LAYOUT);
     EXPECT_EQ(data().previousLevel, 6);
 
     game.tap(level(5));

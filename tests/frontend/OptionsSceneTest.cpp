@@ -5,7 +5,9 @@
 #include "engine/widget/CheckBox.h"
 #include "ui/Layouts.h"
 #include "ui/dialogs/DialogItemSelection.h"
+#include "ui/dialogs/Modal.h"
 #include "ui/privacy/DialogPrivacySettings.h"
+#include "ui/privacy/PrivacyPages.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -88,6 +90,50 @@ TEST_F(OptionsTest, ResetAsksFirstAndKeepsTheConsent) {
     game.relaunch();
     EXPECT_EQ(data().levelsReached, 0);
     EXPECT_TRUE(hasConsent());
+}
+
+TEST_F(OptionsTest, TheBackKeyCancelsWhatIsInFrontAndLeavesTheScreen) {
+    winLevels(5);
+    const auto tapBeside = [&] { game.tap(Vec2{20, 20}); };
+    const std::pair<const char*, std::function<void()>> DIALOGS[] = {
+        {"button_switch_lang", tapBeside},
+        {"button_reset_game", [&] { game.tap("button_cancel"); }},
+        {"button_privacy", [&] { game.tap("button_close"); }}};
+    for (const auto& [opener, cancel] : DIALOGS) {
+        SCOPED_TRACE(opener);
+        game.tap(opener);
+        game.takeSounds();
+        cancel();
+        const std::vector<std::string> cancelSounds = game.takeSounds();
+
+        game.tap(opener);
+        ASSERT_TRUE(game.shown<Modal>());
+        game.takeSounds();
+        game.tapKey(Key::BACK);
+        EXPECT_EQ(game.takeSounds(), cancelSounds);
+        EXPECT_FALSE(game.shown<Modal>());
+        EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_OPTIONS);
+    }
+    EXPECT_EQ(data().levelsReached, 5);
+    EXPECT_EQ(settings(), "");
+
+    game.tap("button_privacy");
+    game.tap("button_info_list");
+    ASSERT_TRUE(game.shown<PrivacyPage>());
+    game.tapKey(Key::BACK);
+    EXPECT_TRUE(game.shown<DialogPrivacySettings>());
+    EXPECT_FALSE(game.shown<PrivacyPage>());
+
+    game.tapKey(Key::BACK);
+    game.tap("button_terms");
+    game.tapKey(Key::BACK);
+    EXPECT_TRUE(game.shown<Modal>());
+    EXPECT_FALSE(hasQuit());
+    game.tap("button_ok");
+
+    game.tapKey(Key::BACK);
+    waitForScreen(game);
+    EXPECT_TRUE(showsTitle());
 }
 
 TEST_F(OptionsTest, TheWindowButtonOnlyShowsTheMode) {

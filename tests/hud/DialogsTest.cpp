@@ -7,12 +7,14 @@
 #include "hud/dialogs/DialogComplete.h"
 #include "hud/dialogs/DialogLevelInfo.h"
 #include "ui/dialogs/BlurLayer.h"
+#include "ui/dialogs/Modal.h"
 
 using namespace engine;
 
 namespace vq::test {
 namespace {
 
+using BackKey = HudFixture;
 using Blur = HudFixture;
 using LevelInfo = HudFixture;
 
@@ -92,6 +94,31 @@ TEST_F(LevelInfo, closesUpWithoutAHint) {
     EXPECT_FALSE(isShown("label_hint"));
 }
 
+TEST_F(BackKey, closesOnlyTheDialogInFrontAsItsCloseButtonDoes) {
+    const std::pair<const char*, const char*> DIALOGS[] = {{"button_tips", "Button_Close"},
+                                                           {"button_info", "button_close"}};
+    enterCampaignLevel(game, 1);
+    for (const auto& [opener, closer] : DIALOGS) {
+        SCOPED_TRACE(opener);
+        game.tap(opener);
+        game.takeSounds();
+        game.tap(closer);
+        const std::vector<std::string> closingSounds = game.takeSounds();
+        game.wait(0.3);
+
+        game.tap(opener);
+        ASSERT_TRUE(game.shown<Modal>());
+        game.takeSounds();
+        game.tapKey(Key::BACK);
+        EXPECT_EQ(game.takeSounds(), closingSounds);
+        game.wait(0.3);
+        EXPECT_FALSE(game.shown<Modal>() || game.shown<BlurLayer>());
+        EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE);
+    }
+    game.tapKey(Key::BACK);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+}
+
 TEST_F(Result, marksOnlyNewRecords) {
     const std::string route = program({{walk(MoveMode::WAYPOINT, "A")}});
     enter(field().robot('3', {.program = route}).waypoint('A', {{"is_target", "1"}}).goal(GoalType::REACH_LOCATION));
@@ -102,6 +129,7 @@ TEST_F(Result, marksOnlyNewRecords) {
     EXPECT_FALSE(isShown("panel_failed") || isShown("button_share"));
     game.tapKey(Key::BACK);
     EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE);
+    EXPECT_TRUE(game.shown<DialogComplete>());
 
     data().currentLevel()->min_time += 5000;
     game.tap("button_replay");

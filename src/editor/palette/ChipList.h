@@ -36,6 +36,9 @@ public:
     void removeSelf();
     void removeTutorialArrow();
 
+    /// As a tap beside the list.
+    void onBackKey() override { onCancelClick(); }
+
 protected:
     void onEnter() override;
     void onExit() override;

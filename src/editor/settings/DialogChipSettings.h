@@ -30,6 +30,8 @@ public:
 
     /// Precedes every opening. A new chip, fresh from the palette, leaves its line on Cancel.
     void setTarget(DraggableButton* chip, bool isNew);
+
+    void onBackKey() override { onButtonCancelClick(); }
     /// Fades the dialog out, takes it off the scene and makes the program window ready.
     void hideDialog();
 

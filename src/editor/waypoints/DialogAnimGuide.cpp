@@ -20,13 +20,15 @@ const char* skeletonFor(TutorialTask task) {
 
 } // namespace
 
+void DialogAnimGuide::onBackKey() {
+    if (closable_)
+        removeFromParent();
+}
+
 bool DialogAnimGuide::init(TutorialTask task) {
     loadFrame("common/SceneAnimGuide.csb");
     background_ = widget("Panel_Background");
-    background_->onClick([this] {
-        if (closable_)
-            removeFromParent();
-    });
+    background_->onClick([this] { onBackKey(); });
     background_->setOpacity(0);
     background_->runAction(act::fadeIn(BACKGROUND_FADE_SECONDS));
     closable_ = !addAnimation(task);

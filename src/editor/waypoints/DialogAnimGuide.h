@@ -14,6 +14,9 @@ public:
 
     [[nodiscard]] bool isClosable() const { return closable_; }
 
+    /// As a tap on it.
+    void onBackKey() override;
+
 private:
     /// False when there is nothing to show.
     bool addAnimation(TutorialTask task);

@@ -22,6 +22,8 @@ public:
     /// Null unless the letter is that of a visible waypoint.
     [[nodiscard]] engine::Button* waypointButton(int letter) const;
 
+    void onBackKey() override { onCancelClick(); }
+
 protected:
     /// Above the minimap and below the buttons, once the stripe has been added.
     static constexpr int Z_OVER_MAP = 1;

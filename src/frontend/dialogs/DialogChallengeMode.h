@@ -17,6 +17,8 @@ public:
     }
     bool init(const LevelDataConfig& level);
 
+    void onBackKey() override { onButtonCloseClick(); }
+
 private:
     void showTitle(const LevelDataConfig& level);
     void showRecords(const LevelDataConfig& level);

@@ -15,6 +15,8 @@ public:
 
     engine::Text* titleText = nullptr;
 
+    void onBackKey() override { dismiss(); }
+
 private:
     void fillPage(std::string_view message, std::string_view picturePath);
 };

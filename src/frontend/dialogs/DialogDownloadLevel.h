@@ -19,6 +19,8 @@ public:
     static DialogDownloadLevel* create() { return engine::make<DialogDownloadLevel>(); }
     bool init();
 
+    void onBackKey() override { onBackgroundClick(); }
+
 private:
     void textFieldEvent(engine::TextFieldEvent event);
     void onBackgroundClick();

@@ -11,6 +11,7 @@
 #include "ui/dialogs/BlurEvent.h"
 #include "ui/dialogs/BlurLayer.h"
 #include "ui/dialogs/DialogMessageBox.h"
+#include "ui/dialogs/Modal.h"
 #include "ui/privacy/DialogPrivacyPolicy.h"
 
 using namespace engine;
@@ -61,7 +62,7 @@ void MenuScreen::showNotice(TextId text) {
 
 void MenuScreen::onBackKey(std::function<void()> handler) {
     listeners().keys.released = [handler = std::move(handler)](Key key) {
-        if (key == Key::BACK)
+        if (key == Key::BACK && !passBackKeyToModal())
             handler();
     };
 }

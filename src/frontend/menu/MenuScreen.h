@@ -33,7 +33,7 @@ protected:
     /// A notice box over the screen.
     void showNotice(TextId text);
 
-    /// Calls `handler` whenever the back key is released.
+    /// Calls `handler` whenever the back key is released while no `Modal` is open.
     void onBackKey(std::function<void()> handler);
 
     // Each of these first takes the backdrop away and stops the screen's update.

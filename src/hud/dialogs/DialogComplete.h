@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/widget/Panel.h"
+#include "ui/dialogs/Modal.h"
 
 namespace vq {
 
 class BlurLayer;
 
 /// The result of the battle on show, over a live blur of it: the lines and time of a win, or the reason for a loss.
-/// It stays until its replay or exit button changes the scene.
-class DialogComplete : public engine::Panel {
+/// It stays until its replay or exit button changes the scene; the back key leaves it be.
+class DialogComplete : public engine::Panel, public Modal {
 public:
     static DialogComplete* create(bool won, bool newLineRecord, bool newTimeRecord) {
         return engine::make<DialogComplete>(won, newLineRecord, newTimeRecord);

@@ -10,6 +10,8 @@ public:
     static DialogLevelInfo* create() { return engine::make<DialogLevelInfo>(); }
     bool init();
 
+    void onBackKey() override { onButtonCloseClick(); }
+
 private:
     engine::Text* setLevelText(std::string_view name, std::string_view text) const;
     void removeHintRow();

@@ -31,6 +31,8 @@ public:
     /// -1 while there is no topic.
     [[nodiscard]] int currentIndex() const { return currentIndex_; }
 
+    void onBackKey() override { onButtonCloseClick(); }
+
 protected:
     void onEnter() override;
 

@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundIds.h"
 #include "ui/Layouts.h"
+#include "ui/dialogs/Modal.h"
 
 namespace vq {
 
@@ -11,7 +12,7 @@ class DialogStripe;
 /// and removal on closing. The opener adds a dialog to its screen; the dialog removes itself.
 ///
 /// An `init` calls `loadFrame`, sets its widgets up, and ends with `addStripe`.
-class Dialog : public engine::Panel {
+class Dialog : public engine::Panel, public Modal {
 public:
     static constexpr float STRIPE_MARGIN = 10;
     static constexpr float FADE_SECONDS = 0.1f;

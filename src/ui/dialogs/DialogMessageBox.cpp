@@ -26,12 +26,17 @@ void DialogMessageBox::onEnter() {
     setPosition(parent()->toLocal({}));
 }
 
+void DialogMessageBox::onBackKey() {
+    if (confirms_)
+        close(callbackCancel);
+}
+
 void DialogMessageBox::setUpButtons(MessageBoxType type, TextId okTextId) {
-    const bool confirms = type == MESSAGE_BOX_CONFIRM;
-    const TextId okTitle = !confirms ? TextId::GOT_IT : okTextId > TextId{0} ? okTextId : TextId::OK;
+    confirms_ = type == MESSAGE_BOX_CONFIRM;
+    const TextId okTitle = !confirms_ ? TextId::GOT_IT : okTextId > TextId{0} ? okTextId : TextId::OK;
     Button* ok = bindButton("button_ok", textOf(okTitle), [this] { close(callbackOK); });
     Button* cancel = bindButton("button_cancel", textOf(TextId::CANCEL), [this] { close(callbackCancel); });
-    if (confirms) {
+    if (confirms_) {
         ok->loadTextures("common/flat_button_red_up.png", "common/flat_button_red_hover.png",
                          "common/flat_button_red_down.png", {});
     } else {

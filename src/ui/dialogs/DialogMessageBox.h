@@ -19,12 +19,17 @@ public:
     }
     bool init(MessageBoxType type, std::string_view text, TextId okTextId);
 
+    /// Cancels a question; a notice waits for its button.
+    void onBackKey() override;
+
 protected:
     void onEnter() override;
 
 private:
     void setUpButtons(MessageBoxType type, TextId okTextId);
     void setUpMessage(std::string_view text);
+
+    bool confirms_ = false;
 };
 
 } // namespace vq

@@ -10,6 +10,8 @@ public:
     static DialogPrivacySettings* create() { return engine::make<DialogPrivacySettings>(); }
     bool init();
 
+    void onBackKey() override { close(); }
+
 private:
     template <class Page>
     void bindPage(std::string_view buttonName);

@@ -6,6 +6,9 @@ namespace vq {
 
 /// A page of the privacy centre. Its layout holds what it says; its OK button or a tap beside it closes it.
 class PrivacyPage : public Dialog {
+public:
+    void onBackKey() override { dismiss(); }
+
 protected:
     void loadPage(std::string_view layoutFile);
 
