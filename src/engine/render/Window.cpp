@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded: once it is unloaded, the leak check takes all that its globals held for lost.
@@ -28,6 +30,29 @@ constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 180;
 
 Window* currentWindow = nullptr;
+bool windowLost = false;
+
+/// Xlib's own handlers print a page and end the program from inside whatever call met the error, such as a swap onto a
+/// window that someone else destroyed. These mark the window lost instead, for the host to end its loop, and when the
+/// display itself is gone, say so in one line before the program ends in the ordinary way.
+void catchDisplayErrors() {
+    using ErrorHandler = int (*)(void* display, void* error);
+    using IoErrorHandler = int (*)(void* display);
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib)
+        return;
+    const auto setErrorHandler =
+        reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+    const auto setIoErrorHandler =
+        reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(SDL_LoadFunction(xlib, "XSetIOErrorHandler"));
+    if (setErrorHandler)
+        setErrorHandler([](void*, void*) { return windowLost = true, 0; });
+    if (setIoErrorHandler)
+        setIoErrorHandler([](void*) -> int {
+            std::fputs("voltarquine: the connection to the display is lost\n", stderr);
+            std::exit(EXIT_FAILURE);
+        });
+}
 
 /// SDL's video for as long as it lives.
 class Video {
@@ -39,6 +64,9 @@ public:
         if (started_)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    /// SDL would wait for the display to confirm that a window gone from it is closed, and wait for ever.
+    void abandon() { started_ = false; }
 
     bool start(bool offscreen) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -120,6 +148,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     if (!options.offscreen)
         SDL_SetWindowMinimumSize(parts->window.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_GL_SetSwapInterval(0);
+    windowLost = false;
+    if (!options.offscreen && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        catchDisplayErrors();
     parts->renderer.emplace();
     return std::unique_ptr<Window>(new Window(std::move(parts)));
 }
@@ -141,6 +172,14 @@ Window::~Window() {
     ShaderProgram::clearCache();
     GlObject::forgetAll();
     currentWindow = nullptr;
+    if (windowLost) {
+        parts_->video.abandon();
+        static_cast<void>(parts_->window.release());
+    }
+}
+
+bool Window::isLost() const {
+    return windowLost;
 }
 
 Renderer& Window::renderer() const {

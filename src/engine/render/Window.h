@@ -34,6 +34,8 @@ public:
     ~Window();
 
     [[nodiscard]] Renderer& renderer() const;
+    /// True once the display has refused to draw in the window, as when something outside the game destroyed it.
+    [[nodiscard]] bool isLost() const;
 
     /// The drawing surface as it is now.
     [[nodiscard]] Size pixelSize() const;
