@@ -28,6 +28,8 @@ namespace {
 
 constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 180;
+constexpr int FRAME_LOOKS = 20;
+constexpr Uint32 FRAME_LOOK_MS = 10;
 
 Window* currentWindow = nullptr;
 bool windowLost = false;
@@ -106,8 +108,37 @@ SDL_Window* createWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullScreen && !options.offscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Size size = options.size.value_or(Window::DEFAULT_SIZE);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(options.size.width), static_cast<int>(options.size.height), flags);
+                            static_cast<int>(size.width), static_cast<int>(size.height), flags);
+}
+
+/// The frame is known only once the window is on the screen, so a default window that does not fit shrinks afterwards.
+void fitInFreeArea(SDL_Window* window) {
+    SDL_Rect free;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &free) != 0)
+        return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    // The window manager tells the size of its frame by an event, soon after the window appears, or not at all.
+    for (int look = 0; look < FRAME_LOOKS && top + left + bottom + right == 0; ++look) {
+        SDL_Delay(FRAME_LOOK_MS);
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+            break;
+    }
+    const Size room{float(free.w - left - right), float(free.h - top - bottom)};
+    const Size wanted = Window::DEFAULT_SIZE;
+    const float scale = std::min(room.width / wanted.width, room.height / wanted.height);
+    if (scale >= 1)
+        return;
+    const int width = std::max(MIN_WIDTH, static_cast<int>(wanted.width * scale));
+    const int height = std::max(MIN_HEIGHT, static_cast<int>(wanted.height * scale));
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, free.x + left + (free.w - left - right - width) / 2,
+                          free.y + top + (free.h - top - bottom - height) / 2);
 }
 
 Size measure(SDL_Window* window, decltype(&SDL_GetWindowSize) getSize) {
@@ -147,6 +178,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 
     if (!options.offscreen)
         SDL_SetWindowMinimumSize(parts->window.get(), MIN_WIDTH, MIN_HEIGHT);
+    if (!options.size && !options.fullScreen && !options.offscreen)
+        fitInFreeArea(parts->window.get());
     SDL_GL_SetSwapInterval(0);
     windowLost = false;
     if (!options.offscreen && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
