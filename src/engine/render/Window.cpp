@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <cassert>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,7 +52,7 @@ void catchDisplayErrors() {
         setErrorHandler([](void*, void*) { return windowLost = true, 0; });
     if (setIoErrorHandler)
         setIoErrorHandler([](void*) -> int {
-            std::fputs("voltarquine: the connection to the display is lost\n", stderr);
+            std::fprintf(stderr, "%s: the connection to the display is lost\n", program_invocation_short_name);
             std::exit(EXIT_FAILURE);
         });
 }
