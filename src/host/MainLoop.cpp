@@ -37,7 +37,7 @@ void MainLoop::run() {
     Clock::time_point due = lastFrame;
     int skipped = 0;
 
-    for (events_.poll(); !driver.isQuitRequested(); events_.poll()) {
+    for (events_.poll(); !driver.isQuitRequested() && !window_.isLost(); events_.poll()) {
         if (!driver.isAnimating()) {
             EventPump::wait(BACKGROUND_NAP);
             lastFrame = Clock::now();

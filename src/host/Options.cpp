@@ -54,8 +54,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     CLI::App app("Program robots with chips and watch them fight.", "voltarquine");
     app.set_version_flag("--version", "Voltarquine " VQ_VERSION);
     app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { options.size = parseWindowSize(text).value_or(options.size); },
-           "Size of the window (1280x720)")
+           "--size", [&](const std::string& text) { options.size = parseWindowSize(text); },
+           "Size of the window (1280x720, or less to fit the screen)")
         ->type_name("WxH")
         ->check(checkSize);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");

@@ -10,7 +10,8 @@ namespace vq {
 
 /// What the command line chooses.
 struct Options {
-    engine::Size size{1280, 720};
+    /// Nothing for the window's own choice.
+    std::optional<engine::Size> size;
     bool fullscreen = false;
     /// Empty for the user's own data folder.
     std::string dataFolder;

@@ -49,7 +49,7 @@ int play(const Options& options) {
         window->setIcon(*icon);
     MainLoop(application, *window, PlayTimer(options.playMinutes)).run();
     frameDriver().shutDown();
-    return EXIT_SUCCESS;
+    return window->isLost() ? fail("the window was taken away") : EXIT_SUCCESS;
 }
 
 } // namespace

@@ -13,6 +13,9 @@
 #include <fmt/format.h>
 
 #include <cassert>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded: once it is unloaded, the leak check takes all that its globals held for lost.
@@ -26,8 +29,33 @@ namespace {
 
 constexpr int MIN_WIDTH = 320;
 constexpr int MIN_HEIGHT = 180;
+constexpr int FRAME_LOOKS = 20;
+constexpr Uint32 FRAME_LOOK_MS = 10;
 
 Window* currentWindow = nullptr;
+bool windowLost = false;
+
+/// Xlib's own handlers print a page and end the program from inside whatever call met the error, such as a swap onto a
+/// window that someone else destroyed. These mark the window lost instead, for the host to end its loop, and when the
+/// display itself is gone, say so in one line before the program ends in the ordinary way.
+void catchDisplayErrors() {
+    using ErrorHandler = int (*)(void* display, void* error);
+    using IoErrorHandler = int (*)(void* display);
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (!xlib)
+        return;
+    const auto setErrorHandler =
+        reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+    const auto setIoErrorHandler =
+        reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(SDL_LoadFunction(xlib, "XSetIOErrorHandler"));
+    if (setErrorHandler)
+        setErrorHandler([](void*, void*) { return windowLost = true, 0; });
+    if (setIoErrorHandler)
+        setIoErrorHandler([](void*) -> int {
+            std::fprintf(stderr, "%s: the connection to the display is lost\n", program_invocation_short_name);
+            std::exit(EXIT_FAILURE);
+        });
+}
 
 /// SDL's video for as long as it lives.
 class Video {
@@ -39,6 +67,9 @@ public:
         if (started_)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
+
+    /// SDL would wait for the display to confirm that a window gone from it is closed, and wait for ever.
+    void abandon() { started_ = false; }
 
     bool start(bool offscreen) {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -78,8 +109,37 @@ SDL_Window* createWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullScreen && !options.offscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Size size = options.size.value_or(Window::DEFAULT_SIZE);
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(options.size.width), static_cast<int>(options.size.height), flags);
+                            static_cast<int>(size.width), static_cast<int>(size.height), flags);
+}
+
+/// The frame is known only once the window is on the screen, so a default window that does not fit shrinks afterwards.
+void fitInFreeArea(SDL_Window* window) {
+    SDL_Rect free;
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &free) != 0)
+        return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    // The window manager tells the size of its frame by an event, soon after the window appears, or not at all.
+    for (int look = 0; look < FRAME_LOOKS && top + left + bottom + right == 0; ++look) {
+        SDL_Delay(FRAME_LOOK_MS);
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0)
+            break;
+    }
+    const Size room{float(free.w - left - right), float(free.h - top - bottom)};
+    const Size wanted = Window::DEFAULT_SIZE;
+    const float scale = std::min(room.width / wanted.width, room.height / wanted.height);
+    if (scale >= 1)
+        return;
+    const int width = std::max(MIN_WIDTH, static_cast<int>(wanted.width * scale));
+    const int height = std::max(MIN_HEIGHT, static_cast<int>(wanted.height * scale));
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, free.x + left + (free.w - left - right - width) / 2,
+                          free.y + top + (free.h - top - bottom - height) / 2);
 }
 
 Size measure(SDL_Window* window, decltype(&SDL_GetWindowSize) getSize) {
@@ -119,7 +179,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 
     if (!options.offscreen)
         SDL_SetWindowMinimumSize(parts->window.get(), MIN_WIDTH, MIN_HEIGHT);
+    if (!options.size && !options.fullScreen && !options.offscreen)
+        fitInFreeArea(parts->window.get());
     SDL_GL_SetSwapInterval(0);
+    windowLost = false;
+    if (!options.offscreen && SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        catchDisplayErrors();
     parts->renderer.emplace();
     return std::unique_ptr<Window>(new Window(std::move(parts)));
 }
@@ -141,6 +206,14 @@ Window::~Window() {
     ShaderProgram::clearCache();
     GlObject::forgetAll();
     currentWindow = nullptr;
+    if (windowLost) {
+        parts_->video.abandon();
+        static_cast<void>(parts_->window.release());
+    }
+}
+
+bool Window::isLost() const {
+    return windowLost;
 }
 
 Renderer& Window::renderer() const {

@@ -5,6 +5,7 @@
 #include "engine/scene/Application.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -13,7 +14,9 @@ class Renderer;
 
 struct WindowOptions {
     std::string title;
-    Size size{1280, 720};
+    /// Nothing for `DEFAULT_SIZE`, or the largest size of its shape that keeps the window and its frame within the
+    /// part of the display that panels leave free.
+    std::optional<Size> size;
     bool fullScreen = false;
     /// Needs no display: for tests and tools.
     bool offscreen = false;
@@ -24,6 +27,8 @@ struct WindowOptions {
 /// shape differs. One exists at a time; closing it empties the caches of textures, frames, shaders and fonts.
 class Window {
 public:
+    static constexpr Size DEFAULT_SIZE{1280, 720};
+
     /// Starts SDL's video and events. Null on failure, with the reason in `error`.
     static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
     /// Null when none is open.
@@ -34,6 +39,8 @@ public:
     ~Window();
 
     [[nodiscard]] Renderer& renderer() const;
+    /// True once the display has refused to draw in the window, as when something outside the game destroyed it.
+    [[nodiscard]] bool isLost() const;
 
     /// The drawing surface as it is now.
     [[nodiscard]] Size pixelSize() const;

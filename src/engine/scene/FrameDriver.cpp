@@ -134,8 +134,20 @@ void FrameDriver::shutDown() {
 }
 
 FrameDriver& frameDriver() {
-    static FrameDriver instance;
-    return instance;
+    // However the program ends, even by `exit` from inside a library, the scenes leave the stage before they are
+    // destroyed. The scheduler and the input are made first, so that they are still there for the scenes to leave.
+    static struct Owner {
+        Owner() {
+            scheduler();
+            input();
+        }
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+        ~Owner() { driver.shutDown(); }
+
+        FrameDriver driver;
+    } owner;
+    return owner.driver;
 }
 
 } // namespace engine

@@ -81,3 +81,25 @@ TEST(FrameDriver, AChangeDuringAFadeDropsTheSceneThatWasComing) {
         EXPECT_TRUE(log.ends_with("b:shown ")) << log;
     }
 }
+
+TEST(FrameDriver, AProgramThatExitsInTheMiddleOfAFadeStillLetsBothScenesLeave) {
+    const auto exitDuringAFade = [] {
+        Driver driver;
+        const auto telling = [](const char* name) {
+            return Probe::create([name](Probe&, std::string_view what) {
+                if (what == "exit" || what == "destroyed")
+                    fprintf(stderr, "%s:%.*s ", name, static_cast<int>(what.size()), what.data());
+            });
+        };
+        Probe* old = telling("old");
+        Probe* child = telling("child");
+        child->scheduleUpdate();
+        old->addChild(child);
+        driver.show(old);
+        frameDriver().replaceScene(telling("new"), 1);
+        driver.step(10);
+        std::exit(3);
+    };
+    EXPECT_EXIT(exitDuringAFade(), testing::ExitedWithCode(3),
+                "^old:exit child:exit old:destroyed child:destroyed new:exit new:destroyed $");
+}
