@@ -35,6 +35,14 @@ InputDispatcher::Contact* InputDispatcher::contact(int id) {
 }
 
 void InputDispatcher::touchesBegan(std::span<const Finger> fingers) {
+    // A finger cannot go down twice: one that is still known lost its release, and is let go before it starts again.
+    std::vector<Finger> stale;
+    for (const Finger& finger : fingers)
+        if (const Contact* known = contact(finger.id))
+            stale.push_back({finger.id, known->touch.position});
+    if (!stale.empty())
+        touchesCancelled(stale);
+
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
         if (frameDriver().isChangingScene() || contact(finger.id))
@@ -68,8 +76,13 @@ void InputDispatcher::follow(std::span<const Finger> fingers, OneCallback one, A
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
         Contact* known = contact(finger.id);
-        if (!known || frameDriver().isChangingScene())
+        if (!known)
             continue;
+        if (frameDriver().isChangingScene()) {
+            if (lifted)
+                contacts_.erase(contacts_.begin() + (known - contacts_.data()));
+            continue;
+        }
         // A finger that is lifted where it last was keeps its last movement, for whoever wants to glide on.
         if (!lifted || finger.position != known->touch.position)
             known->touch.previous = std::exchange(known->touch.position, finger.position);

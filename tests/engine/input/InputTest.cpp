@@ -1,9 +1,11 @@
 #include "engine/input/EventPump.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/FrameDriver.h"
 #include "engine/widget/TextField.h"
 #include "support/Driver.h"
 
 #include <SDL.h>
+#include <array>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,25 @@ TEST_F(Input, TheLeftButtonIsAFingerAndLosingTheFocusCancelsIt) {
     push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 120, .y = 60}});
     pump.poll();
     EXPECT_EQ(log, "down1@200,600 move1@240,600 cancel1@240,600 ");
+}
+
+TEST_F(Input, AReleaseLostInASceneChangeDoesNotSwallowTheNextPress) {
+    const auto press = [](Vec2 point) { return std::array{Finger{1, point}}; };
+    input().touchesBegan(press({10, 10}));
+    frameDriver().replaceScene(Scene::create(), 0.5f);
+    input().touchesEnded(press({10, 10}));
+    driver.wait(1);
+    driver.scene().listeners().touches.began = [this](std::span<const Touch>) { log += "down "; };
+    driver.scene().listeners().touches.ended = [this](std::span<const Touch>) { log += "up "; };
+    log.clear();
+    input().touchesBegan(press({20, 20}));
+    input().touchesEnded(press({20, 20}));
+    EXPECT_EQ(std::exchange(log, ""), "down up ");
+
+    driver.scene().listeners().touches.cancelled = [this](std::span<const Touch>) { log += "cancel "; };
+    input().touchesBegan(press({20, 20}));
+    input().touchesBegan(press({30, 30}));
+    EXPECT_EQ(log, "down cancel down ") << "a finger that goes down again lost its release";
 }
 
 TEST_F(Input, ARealPinchMovesBothFingersInOneEvent) {
