@@ -13,10 +13,13 @@ class MissionBrief : public HudFixture {
 protected:
     /// Leaves the brief just begun.
     void play(std::string_view script) {
+        prepare(script);
+        game.open();
+    }
+    void prepare(std::string_view script) {
         installLevel(field().robot('1'));
         writeLevelFile("brief.json", script);
         data().showMissionBrief = true;
-        game.open();
     }
 
     [[nodiscard]] std::string caption() const { return game.find<RichText>("caption").text(); }
@@ -115,6 +118,30 @@ TEST_F(MissionBrief, aLongHoldSkipsWhateverTheBriefIsDoing) {
         game.release();
         EXPECT_EQ(camera().mapContainer().scaleX(), camera().fitScale());
     }
+}
+
+TEST_F(MissionBrief, aHoldBegunOnTheScreenBeforeCountsFromTheStart) {
+    constexpr const char* SCRIPT = R"([{"type": "text", "text": "One"}, {"type": "text", "text": "Two"}])";
+    prepare(SCRIPT);
+    game.press(GROUND);
+    game.open();
+    game.wait(0.9);
+    EXPECT_FALSE(isOver());
+    game.wait(0.2);
+    EXPECT_TRUE(isOver());
+    game.release();
+
+    prepare(SCRIPT);
+    game.press(GROUND);
+    game.open();
+    game.release();
+    game.wait(0.5);
+    game.press(GROUND);
+    game.wait(0.9);
+    game.release();
+    game.wait(2);
+    EXPECT_FALSE(isOver()) << "a hold that was let go starts again from nothing";
+    EXPECT_EQ(caption(), "Two");
 }
 
 TEST_F(MissionBrief, aBadScriptStillLeadsToAPlayableMap) {

@@ -35,16 +35,11 @@ InputDispatcher::Contact* InputDispatcher::contact(int id) {
 }
 
 void InputDispatcher::touchesBegan(std::span<const Finger> fingers) {
-    // A finger cannot go down twice: one that is still known lost its release, and is let go before it starts again.
-    std::vector<Finger> stale;
-    for (const Finger& finger : fingers)
-        if (const Contact* known = contact(finger.id))
-            stale.push_back({finger.id, known->touch.position});
-    if (!stale.empty())
-        touchesCancelled(stale);
-
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
+        std::erase(unheard_, finger.id);
+        if (frameDriver().isChangingScene())
+            unheard_.push_back(finger.id);
         if (frameDriver().isChangingScene() || contact(finger.id))
             continue;
         const Touch touch{finger.id, finger.position, finger.position, finger.position};
@@ -75,14 +70,11 @@ bool InputDispatcher::offer(const Touch& touch) {
 void InputDispatcher::follow(std::span<const Finger> fingers, OneCallback one, AllCallback all, bool lifted) {
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
+        if (lifted)
+            std::erase(unheard_, finger.id);
         Contact* known = contact(finger.id);
-        if (!known)
+        if (!known || frameDriver().isChangingScene())
             continue;
-        if (frameDriver().isChangingScene()) {
-            if (lifted)
-                contacts_.erase(contacts_.begin() + (known - contacts_.data()));
-            continue;
-        }
         // A finger that is lifted where it last was keeps its last movement, for whoever wants to glide on.
         if (!lifted || finger.position != known->touch.position)
             known->touch.previous = std::exchange(known->touch.position, finger.position);
@@ -113,6 +105,7 @@ void InputDispatcher::touchesCancelled(std::span<const Finger> fingers) {
 }
 
 void InputDispatcher::cancelTouches() {
+    unheard_.clear();
     std::vector<Finger> fingers;
     for (const Contact& contact : contacts_)
         fingers.push_back({contact.touch.id, contact.touch.position});
@@ -156,6 +149,12 @@ void InputDispatcher::forget(const Node& node) {
     setTyping(node, false);
     for (Contact& contact : contacts_)
         std::erase(contact.claimants, &node);
+}
+
+void InputDispatcher::dropTouches() {
+    for (const Contact& contact : contacts_)
+        unheard_.push_back(contact.touch.id);
+    contacts_.clear();
 }
 
 InputDispatcher& input() {

@@ -2,6 +2,7 @@
 
 #include "core/text/LangManager.h"
 #include "engine/action/Actions.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/widget/Panel.h"
@@ -39,6 +40,8 @@ Node* createHint(TextId id) {
 } // namespace
 
 bool HoldToSkip::init() {
+    // A finger that came down on the screen before, and stays down, holds from the start.
+    touchHeld_ = input().isFingerDown();
     MultiTouchListener& touches = listeners().touches;
     touches.began = [this](std::span<const Touch>) { touchHeld_ = true; };
     touches.cancelled = [this](std::span<const Touch>) { letGo(); };
@@ -56,6 +59,8 @@ void HoldToSkip::letGo() {
 }
 
 bool HoldToSkip::advance(float dt) {
+    if (touchHeld_ && !input().isFingerDown())
+        letGo();
     if (touchHeld_)
         holdTime_ += dt;
     return holdTime_ > HOLD_SECONDS;

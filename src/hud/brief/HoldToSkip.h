@@ -19,7 +19,8 @@ public:
     /// Called whenever a touch is released; may stay empty.
     std::function<void()> onRelease;
 
-    /// Lets time pass; true once a finger has been down for more than `HOLD_SECONDS`.
+    /// Lets time pass; true once a finger has been down for more than `HOLD_SECONDS`. A finger that is already down
+    /// when the scene opens counts from then.
     [[nodiscard]] bool advance(float dt);
     /// Blinks the text three times at the top of the screen. The first call chooses the text.
     void showHint(TextId text);

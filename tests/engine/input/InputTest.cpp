@@ -5,7 +5,6 @@
 #include "support/Driver.h"
 
 #include <SDL.h>
-#include <array>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -71,23 +70,22 @@ TEST_F(Input, TheLeftButtonIsAFingerAndLosingTheFocusCancelsIt) {
     EXPECT_EQ(log, "down1@200,600 move1@240,600 cancel1@240,600 ");
 }
 
-TEST_F(Input, AReleaseLostInASceneChangeDoesNotSwallowTheNextPress) {
-    const auto press = [](Vec2 point) { return std::array{Finger{1, point}}; };
-    input().touchesBegan(press({10, 10}));
+TEST_F(Input, AFingerDownAcrossASceneChangeIsKnownToBeDownUntilLifted) {
+    const Finger finger[] = {{1, {10, 10}}};
+    input().touchesBegan(finger);
     frameDriver().replaceScene(Scene::create(), 0.5f);
-    input().touchesEnded(press({10, 10}));
     driver.wait(1);
-    driver.scene().listeners().touches.began = [this](std::span<const Touch>) { log += "down "; };
-    driver.scene().listeners().touches.ended = [this](std::span<const Touch>) { log += "up "; };
-    log.clear();
-    input().touchesBegan(press({20, 20}));
-    input().touchesEnded(press({20, 20}));
-    EXPECT_EQ(std::exchange(log, ""), "down up ");
+    EXPECT_EQ(input().touch(1), nullptr);
+    EXPECT_TRUE(input().isFingerDown());
+    input().touchesEnded(finger);
+    EXPECT_FALSE(input().isFingerDown());
 
-    driver.scene().listeners().touches.cancelled = [this](std::span<const Touch>) { log += "cancel "; };
-    input().touchesBegan(press({20, 20}));
-    input().touchesBegan(press({30, 30}));
-    EXPECT_EQ(log, "down cancel down ") << "a finger that goes down again lost its release";
+    frameDriver().replaceScene(Scene::create(), 0.5f);
+    input().touchesBegan(finger);
+    driver.wait(1);
+    EXPECT_TRUE(input().isFingerDown()) << "went down while the scene changed";
+    input().cancelTouches();
+    EXPECT_FALSE(input().isFingerDown());
 }
 
 TEST_F(Input, ARealPinchMovesBothFingersInOneEvent) {
