@@ -40,29 +40,19 @@ Node* createHint(TextId id) {
 } // namespace
 
 bool HoldToSkip::init() {
-    // A finger that came down on the screen before, and stays down, holds from the start.
-    touchHeld_ = input().isFingerDown();
     MultiTouchListener& touches = listeners().touches;
-    touches.began = [this](std::span<const Touch>) { touchHeld_ = true; };
-    touches.cancelled = [this](std::span<const Touch>) { letGo(); };
+    touches.cancelled = [this](std::span<const Touch>) { holdTime_ = 0; };
     touches.ended = [this](std::span<const Touch>) {
-        letGo();
+        holdTime_ = 0;
         if (onRelease)
             onRelease();
     };
     return true;
 }
 
-void HoldToSkip::letGo() {
-    touchHeld_ = false;
-    holdTime_ = 0;
-}
-
 bool HoldToSkip::advance(float dt) {
-    if (touchHeld_ && !input().isFingerDown())
-        letGo();
-    if (touchHeld_)
-        holdTime_ += dt;
+    // Any finger on the screen holds, also one that went down before this scene could hear of it.
+    holdTime_ = input().isFingerDown() ? holdTime_ + dt : 0;
     return holdTime_ > HOLD_SECONDS;
 }
 
