@@ -13,10 +13,13 @@ class MissionBrief : public HudFixture {
 protected:
     /// Leaves the brief just begun.
     void play(std::string_view script) {
+        prepare(script);
+        game.open();
+    }
+    void prepare(std::string_view script) {
         installLevel(field().robot('1'));
         writeLevelFile("brief.json", script);
         data().showMissionBrief = true;
-        game.open();
     }
 
     [[nodiscard]] std::string caption() const { return game.find<RichText>("caption").text(); }
@@ -86,6 +89,59 @@ TEST_F(MissionBrief, aDoubleTapTellsHowToSkipAndALongHoldDoes) {
     game.release();
     EXPECT_EQ(camera().mapContainer().scaleX(), camera().fitScale());
     EXPECT_EQ(data().currentRobotId, 0) << "the end of the hold is no tap";
+}
+
+TEST_F(MissionBrief, aLongHoldSkipsWhateverTheBriefIsDoing) {
+    constexpr const char* SCRIPT = R"([{"type": "camera", "x": 9, "y": 9, "scale": 1.5, "duration": 1},
+        {"type": "text", "text": "One", "duration": 0.25}, {"type": "text", "text": "Two"},
+        {"type": "text", "text": "Three"}, {"type": "camera", "scale": -1, "duration": 3}, {"duration": 5}])";
+    const struct {
+        const char* when;
+        double after;
+        Vec2 where;
+    } holds[] = {{"as it opens", 0, GROUND},
+                 {"while the camera moves", 0.5, GROUND},
+                 {"across a change of caption", 1.1, GROUND},
+                 {"while a caption waits", 2, GROUND},
+                 {"on the caption box", 2, {640, 131}},
+                 {"on a robot", 2, {}}};
+    for (const auto& hold : holds) {
+        SCOPED_TRACE(hold.when);
+        play(SCRIPT);
+        game.wait(hold.after);
+        game.press(hold.where == Vec2{} ? screenPointOf(game.robot(1)) : hold.where);
+        for (int jiggle = 0; jiggle < 10; ++jiggle) {
+            game.moveTo((hold.where == Vec2{} ? screenPointOf(game.robot(1)) : hold.where) + Vec2{1, 0});
+            game.wait(0.1);
+        }
+        EXPECT_TRUE(game.waitUntil(isOver, 1.5));
+        game.release();
+        EXPECT_EQ(camera().mapContainer().scaleX(), camera().fitScale());
+    }
+}
+
+TEST_F(MissionBrief, aHoldBegunOnTheScreenBeforeCountsFromTheStart) {
+    constexpr const char* SCRIPT = R"([{"type": "text", "text": "One"}, {"type": "text", "text": "Two"}])";
+    prepare(SCRIPT);
+    game.press(GROUND);
+    game.open();
+    game.wait(0.9);
+    EXPECT_FALSE(isOver());
+    game.wait(0.2);
+    EXPECT_TRUE(isOver());
+    game.release();
+
+    prepare(SCRIPT);
+    game.press(GROUND);
+    game.open();
+    game.release();
+    game.wait(0.5);
+    game.press(GROUND);
+    game.wait(0.9);
+    game.release();
+    game.wait(2);
+    EXPECT_FALSE(isOver()) << "a hold that was let go starts again from nothing";
+    EXPECT_EQ(caption(), "Two");
 }
 
 TEST_F(MissionBrief, aBadScriptStillLeadsToAPlayableMap) {

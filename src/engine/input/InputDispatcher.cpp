@@ -37,6 +37,9 @@ InputDispatcher::Contact* InputDispatcher::contact(int id) {
 void InputDispatcher::touchesBegan(std::span<const Finger> fingers) {
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
+        std::erase(unheard_, finger.id);
+        if (frameDriver().isChangingScene())
+            unheard_.push_back(finger.id);
         if (frameDriver().isChangingScene() || contact(finger.id))
             continue;
         const Touch touch{finger.id, finger.position, finger.position, finger.position};
@@ -67,6 +70,8 @@ bool InputDispatcher::offer(const Touch& touch) {
 void InputDispatcher::follow(std::span<const Finger> fingers, OneCallback one, AllCallback all, bool lifted) {
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
+        if (lifted)
+            std::erase(unheard_, finger.id);
         Contact* known = contact(finger.id);
         if (!known || frameDriver().isChangingScene())
             continue;
@@ -100,6 +105,7 @@ void InputDispatcher::touchesCancelled(std::span<const Finger> fingers) {
 }
 
 void InputDispatcher::cancelTouches() {
+    unheard_.clear();
     std::vector<Finger> fingers;
     for (const Contact& contact : contacts_)
         fingers.push_back({contact.touch.id, contact.touch.position});
@@ -143,6 +149,12 @@ void InputDispatcher::forget(const Node& node) {
     setTyping(node, false);
     for (Contact& contact : contacts_)
         std::erase(contact.claimants, &node);
+}
+
+void InputDispatcher::dropTouches() {
+    for (const Contact& contact : contacts_)
+        unheard_.push_back(contact.touch.id);
+    contacts_.clear();
 }
 
 InputDispatcher& input() {

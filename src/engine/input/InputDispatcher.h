@@ -39,6 +39,8 @@ public:
 
     /// The touch of a finger that is down; null for any other.
     [[nodiscard]] const Touch* touch(int id) const;
+    /// Whether a finger is down, counting one that went down before the scene changed and is no longer delivered.
+    [[nodiscard]] bool isFingerDown() const { return !contacts_.empty() || !unheard_.empty(); }
 
 private:
     friend class FrameDriver;
@@ -63,9 +65,16 @@ private:
     void follow(std::span<const Finger> fingers, OneCallback one, AllCallback all, bool lifted);
 
     void forget(const Node& node);
-    void dropTouches() { contacts_.clear(); }
+    /// Forgets the fingers that are down, but remembers that they are until they are lifted.
+    void dropTouches();
+    void clearTouches() {
+        contacts_.clear();
+        unheard_.clear();
+    }
 
     std::vector<Contact> contacts_;
+    /// Fingers that are down but not delivered, until they are lifted.
+    std::vector<int> unheard_;
     std::vector<const Node*> typists_;
 };
 

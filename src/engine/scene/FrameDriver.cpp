@@ -125,7 +125,7 @@ void FrameDriver::draw(Renderer& renderer) {
 }
 
 void FrameDriver::shutDown() {
-    input().dropTouches();
+    input().clearTouches();
     retire(leaving_);
     retire(scene_);
     retire(next_);

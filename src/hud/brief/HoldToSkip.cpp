@@ -2,6 +2,7 @@
 
 #include "core/text/LangManager.h"
 #include "engine/action/Actions.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/widget/Panel.h"
@@ -40,24 +41,18 @@ Node* createHint(TextId id) {
 
 bool HoldToSkip::init() {
     MultiTouchListener& touches = listeners().touches;
-    touches.began = [this](std::span<const Touch>) { touchHeld_ = true; };
-    touches.cancelled = [this](std::span<const Touch>) { letGo(); };
+    touches.cancelled = [this](std::span<const Touch>) { holdTime_ = 0; };
     touches.ended = [this](std::span<const Touch>) {
-        letGo();
+        holdTime_ = 0;
         if (onRelease)
             onRelease();
     };
     return true;
 }
 
-void HoldToSkip::letGo() {
-    touchHeld_ = false;
-    holdTime_ = 0;
-}
-
 bool HoldToSkip::advance(float dt) {
-    if (touchHeld_)
-        holdTime_ += dt;
+    // Any finger on the screen holds, also one that went down before this scene could hear of it.
+    holdTime_ = input().isFingerDown() ? holdTime_ + dt : 0;
     return holdTime_ > HOLD_SECONDS;
 }
 

@@ -19,17 +19,15 @@ public:
     /// Called whenever a touch is released; may stay empty.
     std::function<void()> onRelease;
 
-    /// Lets time pass; true once a finger has been down for more than `HOLD_SECONDS`.
+    /// Lets time pass; true once a finger has been down for more than `HOLD_SECONDS`. A finger that is already down
+    /// when the scene opens counts from then, and every release starts the count again.
     [[nodiscard]] bool advance(float dt);
     /// Blinks the text three times at the top of the screen. The first call chooses the text.
     void showHint(TextId text);
 
 private:
-    void letGo();
-
     engine::Node* hint_ = nullptr;
     float holdTime_ = 0;
-    bool touchHeld_ = false;
 };
 
 } // namespace vq

@@ -1,5 +1,6 @@
 #include "engine/input/EventPump.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/FrameDriver.h"
 #include "engine/widget/TextField.h"
 #include "support/Driver.h"
 
@@ -67,6 +68,24 @@ TEST_F(Input, TheLeftButtonIsAFingerAndLosingTheFocusCancelsIt) {
     push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 120, .y = 60}});
     pump.poll();
     EXPECT_EQ(log, "down1@200,600 move1@240,600 cancel1@240,600 ");
+}
+
+TEST_F(Input, AFingerDownAcrossASceneChangeIsKnownToBeDownUntilLifted) {
+    const Finger finger[] = {{1, {10, 10}}};
+    input().touchesBegan(finger);
+    frameDriver().replaceScene(Scene::create(), 0.5f);
+    driver.wait(1);
+    EXPECT_EQ(input().touch(1), nullptr);
+    EXPECT_TRUE(input().isFingerDown());
+    input().touchesEnded(finger);
+    EXPECT_FALSE(input().isFingerDown());
+
+    frameDriver().replaceScene(Scene::create(), 0.5f);
+    input().touchesBegan(finger);
+    driver.wait(1);
+    EXPECT_TRUE(input().isFingerDown()) << "went down while the scene changed";
+    input().cancelTouches();
+    EXPECT_FALSE(input().isFingerDown());
 }
 
 TEST_F(Input, ARealPinchMovesBothFingersInOneEvent) {
