@@ -5,6 +5,8 @@
 #include "frontend/dialogs/DialogChallengeMode.h"
 #include "frontend/dialogs/DialogDiary.h"
 #include "frontend/map/LevelButton.h"
+#include "ui/assistant/ALSCell.h"
+#include "ui/assistant/ALSDialog.h"
 #include "ui/buttons/ButtonDataPiece.h"
 #include "ui/dialogs/BlurLayer.h"
 
@@ -170,6 +172,25 @@ TEST_F(LevelMapTest, LoreOfWonLevelsOpensAndLoreOfNoLevelIsLeftOut) {
         game.tap(way.empty() ? Vec2{20, 20} : Driver::centerOf(game.find(way)));
         EXPECT_FALSE(game.shown<DialogDiary>());
         EXPECT_FALSE(isBlurred());
+    }
+}
+
+TEST_F(LevelMapTest, LoreFloatsBelowTheAssistantsFaceAndWords) {
+    winLevels(DataManager::totalLevels);
+    goTo(game, LEVEL_LAYOUT);
+    game.wait(2);
+    const auto bottomOf = [](const Node& node) {
+        return node.transformToWorld().bounds({{}, node.contentSize()}).minY();
+    };
+    float assistantBottom = bottomOf(*game.all<ALSDialog>().at(0));
+    for (const ALSCell* cell : game.all<ALSCell>())
+        assistantBottom = std::min(assistantBottom, bottomOf(*cell));
+
+    for (int moment = 0; moment < 6; ++moment) {
+        game.wait(2);
+        for (const ButtonDataPiece* piece : game.all<ButtonDataPiece>())
+            EXPECT_LT(piece->transformToWorld().bounds({{}, piece->contentSize()}).maxY(), assistantBottom)
+                << piece->id;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "battle/map/MapManager.h"
 #include "battle/robots/BaseRobot.h"
 #include "engine/base/Random.h"
 #include "engine/scene/FrameDriver.h"
@@ -53,6 +54,22 @@ TEST(DirectControlLevel, letsTheRobotWalkOneWayAndFireAnother) {
     EXPECT_NEAR(robot.position().x - start.x, robot.speed, robot.speed / 10);
     EXPECT_NEAR(robot.position().y, start.y, 1);
     EXPECT_NEAR(aim.y, 1, 0.01);
+}
+
+TEST(DirectControlLevel, walksWestFromTheRepairStationIntoTheLowerCorridorFromEitherOfItsRows) {
+    // Off the middle of a row, as a robot steered there by hand stands.
+    const Vec2 offCentre{0, -20};
+    for (const int row : {12, 13}) {
+        BattleDriver game;
+        startLevel(game);
+        const MapManager& map = *MapManager::_instance;
+        BaseRobot& robot = game.robot(TEAM_PLAYER);
+        robot.setPosition(map.positionForTileCoord({31, row}) + offCentre);
+
+        StickRecording("0 180 -").play(game, 3);
+
+        EXPECT_LT(robot.position().x, map.positionForTileCoord({27, row}).x) << "row " << row;
+    }
 }
 
 TEST(StickRecording, refusesWhatItCannotPlay) {

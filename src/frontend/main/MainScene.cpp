@@ -1,6 +1,7 @@
 #include "frontend/main/MainScene.h"
 
 #include "core/Host.h"
+#include "core/data/EmojiGrid.h"
 #include "core/sound/SoundManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
@@ -10,6 +11,7 @@
 #include "frontend/main/TitleLayout.h"
 #include "frontend/map/LevelMap.h"
 #include "frontend/menu/StartLevel.h"
+#include "ui/assistant/ALSCell.h"
 #include "ui/assistant/ALSSprite.h"
 
 using namespace engine;
@@ -24,6 +26,8 @@ constexpr int TITLE_FACE = 107;
 constexpr float TITLE_CELL_WIDTH = 14;
 constexpr float TITLE_CELL_FLOAT = 1;
 constexpr float FLIGHT_SPEED = 3000;
+/// Below the assistant's face on the map: its bubble, of up to four lines, stays within this.
+constexpr float BELOW_ASSISTANT = 20;
 
 constexpr float LONGEST_TAP = 5;
 constexpr float SHORTEST_SWIPE = 60;
@@ -79,7 +83,8 @@ void MainScene::initStartLayout() {
 void MainScene::initLevelLayout() {
     levelLayout_ = LevelMap::create({.back = [this] { onButtonBackClick(); },
                                      .level = [this](LevelButton& button) { onButtonLevelClick(button); },
-                                     .piece = [this](const ButtonDataPiece& piece) { onButtonDataClick(piece); }});
+                                     .piece = [this](const ButtonDataPiece& piece) { onButtonDataClick(piece); }},
+                                    startLayout_->mapHome().y - ALSCell::CELL_WIDTH * EMOJI_SIDE / 2 - BELOW_ASSISTANT);
     addChild(levelLayout_);
 }
 

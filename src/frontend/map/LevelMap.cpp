@@ -15,6 +15,8 @@
 #include "ui/buttons/ButtonDataPiece.h"
 #include "ui/buttons/PCButton.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace vq {
@@ -42,8 +44,9 @@ PieceAnchor anchorOf(const ButtonDataPiece& piece) {
 
 } // namespace
 
-bool LevelMap::init(Handlers handlers) {
+bool LevelMap::init(Handlers handlers, float pieceCeiling) {
     handlers_ = std::move(handlers);
+    pieceCeiling_ = pieceCeiling;
     addChild(createBackButton(handlers_.back), Z_BACK_BUTTON);
     addScrollView();
     addLevels();
@@ -140,6 +143,7 @@ void LevelMap::addPiece(const JsonView& entry) {
     const auto distance = static_cast<float>(sharedRandom().between(MIN_PIECE_DISTANCE, MAX_PIECE_DISTANCE));
     piece->aboveLevel = !level->isAbove;
     piece->homePosition = level->position() + Vec2{0, piece->aboveLevel ? distance : -distance};
+    piece->homePosition.y = std::min(piece->homePosition.y, pieceCeiling_ - piece->reach());
     piece->setPosition(piece->homePosition);
     piece->initJoints();
     if (unlocked) {

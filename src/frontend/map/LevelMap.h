@@ -24,8 +24,11 @@ public:
         std::function<void(const ButtonDataPiece&)> piece;
     };
 
-    static LevelMap* create(Handlers handlers) { return engine::make<LevelMap>(std::move(handlers)); }
-    bool init(Handlers handlers);
+    /// No piece reaches above `pieceCeiling`: there the assistant stands and talks.
+    static LevelMap* create(Handlers handlers, float pieceCeiling) {
+        return engine::make<LevelMap>(std::move(handlers), pieceCeiling);
+    }
+    bool init(Handlers handlers, float pieceCeiling);
 
     /// Brings the arrows, the fading at the sides and the lines up to date; for every frame.
     void refresh();
@@ -48,6 +51,7 @@ private:
     void drawLines();
 
     Handlers handlers_;
+    float pieceCeiling_ = 0;
     LevelScrollView* scrollView_ = nullptr;
     engine::Node* leftArrow_ = nullptr;
     engine::Node* rightArrow_ = nullptr;

@@ -6,6 +6,8 @@
 #include "ui/buttons/Drift.h"
 #include "ui/buttons/PressPulse.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace vq {
@@ -57,6 +59,11 @@ void ButtonDataPiece::startRotate() {
 
 void ButtonDataPiece::startEmitWave() {
     runAction(act::after(sharedRandom().between(MIN_WAVE_PAUSE, MAX_WAVE_PAUSE), [this] { emitWave(); }));
+}
+
+float ButtonDataPiece::reach() const {
+    const Size size = contentSize();
+    return std::hypot(size.width, size.height) / 2 + std::hypot(float{DRIFT_X}, float{DRIFT_Y});
 }
 
 void ButtonDataPiece::showLook(ButtonVisualState look) {

@@ -33,6 +33,8 @@ public:
     void startRotate();
     /// The waves are added to the piece's parent.
     void startEmitWave();
+    /// How far from its home any part of the piece may come while it drifts and turns.
+    [[nodiscard]] float reach() const;
 
 protected:
     void showLook(engine::ButtonVisualState look) override;
