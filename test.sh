@@ -8,4 +8,16 @@ preset=${1:-release}
 scripts/setup.sh test
 cmake --preset "$preset"
 cmake --build --preset "$preset"
-ctest --preset "$preset" --parallel "$(nproc)"
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+ctest --preset "$preset" --parallel "$(nproc)" | tee "$log" || status=$?
+# Rarely, the leak checker's own thread crashes at exit, after the test has passed. That tells nothing about the
+# game, so the failed tests run once more; a leak it finds ("detected memory leaks") fails as usual.
+if ((status)) && grep -q 'LeakSanitizer has encountered a fatal error' "$log"; then
+    echo "The leak checker failed; running the failed tests once more."
+    status=0
+    ctest --preset "$preset" --rerun-failed || status=$?
+fi
+exit "$status"
