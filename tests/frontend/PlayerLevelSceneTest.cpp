@@ -308,13 +308,16 @@ TEST_F(PlayerLevelSceneTest, ASwipeOrANotchTurnsOnePageAndTheViewAlwaysComesToRe
 }
 
 TEST_F(PlayerLevelSceneTest, TheCornerTapsMustComeWithinTwoSeconds) {
-    browse(listOf(1));
-    tapCorner(game, 2);
-    game.wait(2.1);
-    tapCorner(game, 2);
-    EXPECT_FALSE(game.shown<DialogDownloadLevel>());
-    tapCorner(game, 1);
-    EXPECT_TRUE(game.shown<DialogDownloadLevel>());
+    // Also where the server knows no levels, which is when a code is most needed.
+    for (const std::string& list : {listOf(1), std::string("[]")}) {
+        browse(list);
+        tapCorner(game, 2);
+        game.wait(2.1);
+        tapCorner(game, 2);
+        EXPECT_FALSE(game.shown<DialogDownloadLevel>()) << list;
+        tapCorner(game, 1);
+        EXPECT_TRUE(game.shown<DialogDownloadLevel>()) << list;
+    }
 }
 
 TEST_F(PlayerLevelSceneTest, NothingThatAStrangerSendsOutgrowsItsTile) {

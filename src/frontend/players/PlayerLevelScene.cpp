@@ -131,12 +131,13 @@ void PlayerLevelScene::initLocalList() {
 
 void PlayerLevelScene::initLevels() {
     waitingLayer_->stopWaiting();
+    // Once the list is known the corner taps must come quickly, whether it names levels or not.
+    scheduleUpdate();
     if (listing_.isEmpty())
         return;
     listing_.placeEndLast();
     pages_ = LevelPages::create(listing_, [this](const std::string& key) { onButtonLevelClick(key); });
     addChild(pages_);
-    scheduleUpdate();
 }
 
 void PlayerLevelScene::update(float dt) {
