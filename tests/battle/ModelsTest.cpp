@@ -1,6 +1,7 @@
 #include "battle/models/CoreModel.h"
 #include "battle/robots/BaseRobot.h"
 #include "effects/RobotDestroy.h"
+#include "engine/action/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/BattleDriver.h"
 
@@ -83,6 +84,8 @@ TEST(Model, AFighterShattersAndGoesWhileACoreStaysAndChangesSides) {
     BattleDriver game(
         TestLevel({"1.2.c"}).theme(2).robot('1').robot('2', {2}).robot('c', {.team = 2, .type = RED_CORE}));
     game.start();
+    constexpr int TAG = 7;
+    game.robot(2, 2).model->bodySkeleton->runAction(act::fadeOut(10), TAG);
     game.robot(2, 1).dead();
     game.robot(2, 2).dead();
     game.step(5);
@@ -92,6 +95,7 @@ TEST(Model, AFighterShattersAndGoesWhileACoreStaysAndChangesSides) {
     EXPECT_FALSE(game.tryRobot(2, 1));
 
     const auto& core = dynamic_cast<const CoreModel&>(*game.robot(2, 2).model);
+    EXPECT_FALSE(core.bodySkeleton->hasAction(TAG));
     EXPECT_EQ(core.coreBase->animation(), "2-red-off");
     game.wait(5);
     EXPECT_EQ(core.coreBase->animation(), "2-green-normal");

@@ -35,6 +35,7 @@ bool CoreModel::init(ModelId id) {
 }
 
 void CoreModel::showState(const BaseRobot* robot) {
+    bodySkeleton->stopAllActions();
     if (animState == ANIM_NONE)
         return;
     if (animState == ANIM_DESTROYED) {

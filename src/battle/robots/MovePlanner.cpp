@@ -19,6 +19,8 @@ constexpr int USUAL_TRIES = 10;
 constexpr int EXPLORE_TRIES = 16;
 constexpr int PURSUIT_TRIES = 32;
 
+/// Radians: a turn as battles measure it, a shade under two pi. A wandering robot may head anywhere within it.
+constexpr float FULL_TURN = 6.283185f;
 /// What a robot's own heading counts for against each robot that pushes it.
 constexpr float HEADING_WEIGHT = 0.9f;
 /// Keeps a retreat out of dead ends.
@@ -71,7 +73,7 @@ bool MovePlanner::avoidCollision() {
 
 void MovePlanner::setNextMovePoint() {
     switch (moveMode_) {
-    case MoveMode::WANDER: return pickPoint(plainRandom().unit() * 2 * PI, WANDER_TRIES);
+    case MoveMode::WANDER: return pickPoint(plainRandom().unit() * FULL_TURN, WANDER_TRIES);
     case MoveMode::TRACE: return trace();
     case MoveMode::RETREAT: return retreat();
     case MoveMode::EXPLORE: return pickPoint(robot_.moveDirection.angle(), EXPLORE_TRIES);
