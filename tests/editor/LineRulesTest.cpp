@@ -1,3 +1,4 @@
+#include "battle/program/ProgramDocument.h"
 #include "core/text/LangManager.h"
 #include "editor/lines/ChipFace.h"
 #include "editor/lines/LineLayout.h"
@@ -8,6 +9,8 @@
 #include "support/TestProgram.h"
 
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace vq::test {
 namespace {
@@ -33,6 +36,16 @@ TEST(Indents, DraggingTooFarRightUnnests) {
     EXPECT_EQ(getDraggingLineIndent(indents, 2, 3), 0);
     EXPECT_EQ(getDraggingLineIndent(indents, 2, -1), 0);
     EXPECT_EQ(getDraggingLineIndent(indents, 0, 1), 0);
+
+    // A stored program keeps lines only this deep.
+    Ints staircase(ProgramDocument::MAX_INDENT + 1);
+    std::iota(staircase.begin(), staircase.end(), 0);
+    const int below = static_cast<int>(staircase.size());
+    staircase.push_back(0);
+    EXPECT_EQ(getDraggingLineIndent(staircase, below, ProgramDocument::MAX_INDENT), ProgramDocument::MAX_INDENT);
+    EXPECT_EQ(getDraggingLineIndent(staircase, below, ProgramDocument::MAX_INDENT + 1), 0);
+    staircase.back() = ProgramDocument::MAX_INDENT + 1;
+    EXPECT_EQ(repairedIndents(staircase).back(), ProgramDocument::MAX_INDENT);
 }
 
 TEST(LineLayout, SectionsFollowOneAnother) {

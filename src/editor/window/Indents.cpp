@@ -1,11 +1,13 @@
 #include "editor/window/Indents.h"
 
+#include "battle/program/ProgramDocument.h"
+
 #include <algorithm>
 
 namespace vq {
 
 int maxIndentAt(std::span<const int> indents, int slot) {
-    return slot > 0 ? indents[slot - 1] + 1 : 0;
+    return slot > 0 ? std::min(indents[slot - 1] + 1, ProgramDocument::MAX_INDENT) : 0;
 }
 
 std::vector<int> repairedIndents(std::vector<int> indents) {

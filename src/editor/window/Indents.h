@@ -8,7 +8,8 @@
 
 namespace vq {
 
-/// The deepest indent that the line at `slot` may have: 0 for the first, else one more than the line above.
+/// The deepest indent that the line at `slot` may have: 0 for the first, else one more than the line above, but no
+/// deeper than a stored program keeps.
 [[nodiscard]] int maxIndentAt(std::span<const int> indents, int slot);
 
 /// Pulls every line that is too deep back to the deepest indent it may have.
