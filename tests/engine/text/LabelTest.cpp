@@ -43,6 +43,14 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenChineseCharactersButNotAroundPunctuatio
     EXPECT_THAT(lineLengths("word", 1), ElementsAre(1, 1, 1, 1));
 }
 
+TEST_F(LabelTest, KeepsABracketedChineseTermWholeWhereTheLineCanEndEarlier) {
+    EXPECT_THAT(lineLengths("一二三四「五六七」", 160), ElementsAre(4, 5));
+    EXPECT_THAT(lineLengths("一二三四五六「七八九十」", 160), ElementsAre(6, 6));
+    EXPECT_THAT(lineLengths("一「二三四五六七八九十一二」", 160), ElementsAre(8, 6));
+    EXPECT_THAT(lineLengths("一「二三」四五六七八九十一", 160), ElementsAre(8, 5));
+    EXPECT_THAT(lineLengths("say “one two three”", 100), ElementsAre(8, 10));
+}
+
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
     Label* label = Label::create("Open fire", LATIN, 20);
     const Size line = label->contentSize();
