@@ -3,6 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/text/LineBreaks.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -81,15 +83,33 @@ std::vector<Item> measure(std::span<const TextSpan> spans) {
     return items;
 }
 
-/// For each item, whether a break before it would split a bracketed Chinese term. A space inside brackets still
-/// breaks as usual, so that a quotation in English wraps as any other text; a bracket left open ends with its
-/// paragraph.
+/// The style that most of the characters have: that of the body, against which a highlighted term stands out.
+const TextStyle* bodyStyle(std::span<const Item> items) {
+    std::vector<std::pair<const TextStyle*, std::size_t>> counts;
+    for (const Item& item : items) {
+        const TextStyle& style = item.span->style;
+        const auto found = std::ranges::find_if(counts, [&](const auto& count) { return *count.first == style; });
+        if (found == counts.end())
+            counts.emplace_back(&style, 1);
+        else
+            ++found->second;
+    }
+    const auto most = std::ranges::max_element(counts, {}, &std::pair<const TextStyle*, std::size_t>::second);
+    return most == counts.end() ? nullptr : most->first;
+}
+
+/// For each item, whether a break before it would split a Chinese term: one in brackets, such as 「路點距離」, or one
+/// set in a style of its own. A space inside still breaks as usual, so that a quotation or a highlight in English wraps
+/// as any other text; a bracket left open ends with its paragraph.
 std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
     std::vector<std::uint8_t> inside(items.size());
+    const TextStyle* body = bodyStyle(items);
     int depth = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const char32_t character = items[i].character;
-        inside[i] = depth > 0 && i > 0 && !isBlankCharacter(items[i - 1].character);
+        const bool inHighlight =
+            i > 0 && items[i - 1].span == items[i].span && !items[i].span->box && body && items[i].span->style != *body;
+        inside[i] = (depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character);
         if (character == U'\n')
             depth = 0;
         else if (opensTerm(character))
