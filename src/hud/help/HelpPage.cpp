@@ -147,8 +147,11 @@ void showHelpPage(ScrollView& view, const HelpTerm& topic) {
     if (stackHeight(blocks) > page.height && blocks.size() > 2 && dynamic_cast<SkeletonNode*>(blocks[1])) {
         pinHeading(view, blocks);
         view.setInnerSize(page);
+        view.setEdgeFade(0, 0);
         return;
     }
+    // Over the gaps above the first block and below the last, so that nothing fades while the page is at rest.
+    view.setEdgeFade(BLOCK_GAP, BLOCK_GAP);
     for (Node* block : blocks)
         view.addChild(block);
     stackChildren(view);
