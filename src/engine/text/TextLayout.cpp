@@ -98,17 +98,24 @@ const TextStyle* bodyStyle(std::span<const Item> items) {
     return most == counts.end() ? nullptr : most->first;
 }
 
+/// Whether a highlighted text is a phrase of several clauses rather than a term.
+bool holdsClauses(std::string_view text) {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"，", "。", "；", "：", "、", "！", "？"},
+                               [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
+}
+
 /// For each item, whether a break before it would split a Chinese term: one in brackets, such as 「路點距離」, or one
-/// set in a style of its own. A space inside still breaks as usual, so that a quotation or a highlight in English wraps
-/// as any other text; a bracket left open ends with its paragraph.
+/// set in a style of its own that holds no more than a phrase. A space inside still breaks as usual, so that a
+/// quotation or a highlight in English wraps as any other text; a bracket left open ends with its paragraph.
 std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
     std::vector<std::uint8_t> inside(items.size());
     const TextStyle* body = bodyStyle(items);
     int depth = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const char32_t character = items[i].character;
+        const TextSpan& span = *items[i].span;
         const bool inHighlight =
-            i > 0 && items[i - 1].span == items[i].span && !items[i].span->box && body && items[i].span->style != *body;
+            i > 0 && items[i - 1].span == &span && !span.box && body && span.style != *body && !holdsClauses(span.text);
         inside[i] = (depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character);
         if (character == U'\n')
             depth = 0;

@@ -56,6 +56,7 @@ TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeWhereTheLineCanEnd
     const TextStyle body{LATIN, 20};
     const TextStyle highlight{LATIN, 20, {95, 212, 255, 255}};
     EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七八九", highlight}, {"。", body}}, 160), ElementsAre(6, 4));
+    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七，八九", highlight}, {"。", body}}, 160), ElementsAre(8, 3));
     EXPECT_THAT(lineLengths({{"say ", body}, {"one two three", highlight}}, 100), ElementsAre(7, 9));
 }
 
