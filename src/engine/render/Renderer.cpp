@@ -69,7 +69,7 @@ void Renderer::drawQuads(std::span<const Quad> quads, const Material& material, 
         if (!covers(quad, pass_.visible))
             continue;
         const bool shrunk = material.texture && isShrunk(quad, *material.texture);
-        if (pass_.fades.empty())
+        if (pass_.fades.empty() || !ignoresTransparent(material.blend))
             batch_->addQuad(quad, material, shrunk);
         else
             addFaded(quad, material, shrunk);
@@ -125,7 +125,7 @@ bool Renderer::isShrunk(const Quad& quad, const Texture& texture) const {
 void Renderer::drawTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld) {
     assert(vertices.size() % 3 == 0);
     constexpr std::size_t CHUNK = DrawBatch::MAX_VERTICES / 3 * 3;
-    if (!pass_.fades.empty()) {
+    if (!pass_.fades.empty() && ignoresTransparent(material.blend)) {
         std::vector<Vertex> faded(vertices.begin(), vertices.end());
         for (Vertex& vertex : faded) {
             vertex.position = toWorld.apply(vertex.position);

@@ -69,7 +69,8 @@ public:
     void popClip();
     /// Until the matching `popFade`, what is drawn fades to nothing over `top` points towards the upper edge of
     /// `worldRect` and over `bottom` points towards its lower edge, evenly. It does not clip; an upright quad fades
-    /// exactly, a turned one by the height of its corners.
+    /// exactly, a turned one by the height of its corners. Only drawings that cover by their alpha or add their light
+    /// fade; the other blend modes draw as they are.
     void pushFade(const Rect& worldRect, float top, float bottom);
     void popFade();
     [[nodiscard]] bool canSee(const Rect& local, const Transform& toWorld) const {
