@@ -14,8 +14,9 @@ TEST_F(Palette, HangsBesideItsChipAndStaysOnTheScreen) {
     open(blank);
     const std::vector<int> ids{1, 2, 3};
     constexpr float HEIGHT = 3 * 52 + 10;
+    // Low down, the panel rests just above the toolbar, 70 points tall.
     const std::pair<Vec2, Vec2> cases[] = {
-        {{300, 600}, {360, 642.5f}}, {{1000, 600}, {700, 642.5f}}, {{300, 20}, {360, HEIGHT + 42.5f}}};
+        {{300, 600}, {360, 642.5f}}, {{1000, 600}, {700, 642.5f}}, {{300, 20}, {360, HEIGHT + 74}}};
     for (const auto& [chip, topLeft] : cases) {
         ChipList* palette = ChipList::create({1, CHIP_COMMAND, chip}, DraggableButton::create(CHIP_COMMAND), ids);
         game.scene().addChild(palette);
@@ -48,6 +49,17 @@ TEST_F(Palette, ItsGuideArrowStaysOnTheScreenAndPointsAtIt) {
         EXPECT_TRUE(palette->mainPanel()->boundingBox().contains(tip));
         palette->removeSelf();
     }
+}
+
+TEST_F(Palette, EveryConditionFitsBetweenTheToolbarAndTheTopOfTheScreen) {
+    open(blank);
+    openPalette(CHIP_CONDITION);
+    game.wait(0.2);
+    const Rect panel = game.shown<ChipList>()->mainPanel()->boundingBox();
+    EXPECT_GE(panel.minY(), editor.window().toolbarTop());
+    EXPECT_GT(editor.window().toolbarTop(), 0);
+    EXPECT_LE(panel.maxY(), visibleSize().height);
+    EXPECT_FLOAT_EQ(panel.size.height, 12 * 52 + 10);
 }
 
 TEST_F(Palette, ScrollsWhenTheWindowIsTooLow) {

@@ -161,5 +161,19 @@ TEST_F(Help, aBadPageShowsWhatItCan) {
     EXPECT_FALSE(game.shown<DialogHelp>());
 }
 
+TEST(HelpOnASquareScreen, showsTheWholePanelAndStillAnswersTaps) {
+    BattleDriver game({.pixels = {720, 720}});
+    DataManager::getInstance()->levelsReached = 1;
+    enterCampaignLevel(game, 1);
+    game.tap("button_tips");
+    ASSERT_TRUE(game.shown<DialogHelp>());
+    const Node& panel = game.find("Panel_Main");
+    const Vec2 low = panel.toWorld({});
+    const Vec2 high = panel.toWorld({panel.contentSize().width, panel.contentSize().height});
+    EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= visibleSize().width && high.y <= visibleSize().height);
+    game.tap("Button_Close");
+    EXPECT_FALSE(game.shown<DialogHelp>());
+}
+
 } // namespace
 } // namespace vq::test

@@ -28,6 +28,10 @@ constexpr Vec2 CAPTIONED_ICON_PLACE{0.5f, 0.667f};
 constexpr Vec2 CAPTION_PLACE{0.5f, 0.25f};
 
 constexpr float COMMAND_GRAY_SECONDS = 1;
+/// A greyed chip: an opaque mid-grey face, plainly unlike the white of one that counted, under a near-black caption
+/// that keeps better than 4.5:1 against it.
+constexpr Color3 GRAY_FACE{150, 150, 150};
+constexpr Color3 GRAY_CAPTION{64, 64, 64};
 
 } // namespace
 
@@ -103,14 +107,14 @@ void DraggableButton::updateDebugUI() {
 void DraggableButton::setGray(bool gray) {
     if (std::exchange(isGray_, gray) == gray)
         return;
-    for (Node* part : std::initializer_list<Node*>{frame_, text_}) {
+    for (const auto& [part, grayTint] : {std::pair<Node*, Color3>{frame_, GRAY_FACE}, {text_, GRAY_CAPTION}}) {
         part->stopAllActions();
+        const Color3 tint = gray ? grayTint : colors::WHITE;
         // A command that ran for a single step would otherwise never be seen.
         if (gray && chipInfo.isCommand())
-            part->runAction(act::together(
-                {act::fadeTo(COMMAND_GRAY_SECONDS, DIM_OPACITY), act::tintTo(COMMAND_GRAY_SECONDS, DIM_COLOR)}));
+            part->runAction(act::tintTo(COMMAND_GRAY_SECONDS, tint));
         else
-            setDimmed(*part, gray);
+            part->setColor(tint);
     }
     setDimmed(*rightSign_, gray);
     setDimmed(*wrongSign_, gray);

@@ -27,6 +27,8 @@ constexpr float BADGE_ROOM = 80;
 
 constexpr float ICON_SCALE = 0.78125f;
 constexpr float ARROW_GAP = 5;
+/// Between the panel and the program window's toolbar.
+constexpr float TOOLBAR_GAP = 4;
 constexpr float ARROW_HEIGHT_BESIDE = 0.75f;
 constexpr int TAG_BADGE = 123;
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
@@ -67,7 +69,13 @@ Button* ChipList::itemFor(int chipId) const {
 
 float ChipList::getTargetHeight() const {
     const Size room = AIWindow::_instance ? AIWindow::_instance->contentSize() : visibleSize();
-    return std::min(listHeight(), room.height - OFFSET_HEIGHT);
+    return std::min({listHeight(), room.height - OFFSET_HEIGHT, visibleSize().height - lowestEdge()});
+}
+
+float ChipList::lowestEdge() const {
+    // Clear of the toolbar, whose buttons stay in sight.
+    return AIWindow::_instance ? std::max(OFFSET_HEIGHT, AIWindow::_instance->toolbarTop() + TOOLBAR_GAP)
+                               : OFFSET_HEIGHT;
 }
 
 void ChipList::removeSelf() {
@@ -154,10 +162,13 @@ void ChipList::open() {
     if (height < listHeight())
         showScrollBar(listView_);
 
+    // Beside the chip and a little higher, and wholly on the screen.
     const Vec2 chip = lineOp_.position;
-    const bool fitsOnTheRight = chip.x + OFFSET_WIDTH + width <= visibleSize().width;
-    mainPanel()->setPosition({fitsOnTheRight ? chip.x + OFFSET_WIDTH : chip.x - OFFSET_WIDTH - width,
-                              std::max(chip.y, height) + OFFSET_HEIGHT});
+    const Size screen = visibleSize();
+    const bool fitsOnTheRight = chip.x + OFFSET_WIDTH + width <= screen.width;
+    const float left = fitsOnTheRight ? chip.x + OFFSET_WIDTH : chip.x - OFFSET_WIDTH - width;
+    const float top = std::clamp(chip.y + OFFSET_HEIGHT, lowestEdge() + height, screen.height);
+    mainPanel()->setPosition({std::clamp(left, 0.0f, std::max(0.0f, screen.width - width)), top});
 
     const auto unfold = [=, this](float progress) {
         setOpacity(toChannel(255 * progress));

@@ -30,7 +30,7 @@ public:
 
     /// The item that offers the chip; null when it is not offered.
     [[nodiscard]] engine::Button* itemFor(int chipId) const;
-    /// That of all the items, or as much as the program window's height allows.
+    /// That of all the items, or as much as the program window's height and the room above its toolbar allow.
     [[nodiscard]] float getTargetHeight() const;
 
     void removeSelf();
@@ -48,6 +48,8 @@ private:
     void fillItem(engine::Button* item, const ChipInfo& entry);
     void fitItems();
     [[nodiscard]] float listHeight() const;
+    /// The least height of the panel's lower edge in the world.
+    [[nodiscard]] float lowestEdge() const;
     void open();
     void showTutorialArrow();
     void onItemClick(const ChipInfo& entry);

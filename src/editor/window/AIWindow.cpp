@@ -140,6 +140,10 @@ void AIWindow::resizeWindow(Size size) {
     frame_->layOut(size);
 }
 
+float AIWindow::toolbarTop() const {
+    return toWorld({0, frame_->toolbarHeight()}).y;
+}
+
 void AIWindow::resizeWindowAnimated(Size size) {
     if (!beginAnimation())
         return;

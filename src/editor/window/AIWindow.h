@@ -50,6 +50,8 @@ public:
     /// Changes the width only.
     void resizeWindowAnimated(engine::Size size);
     void hideAllTags();
+    /// The height in the world of the toolbar's upper edge, or of the window's lower edge when the toolbar is empty.
+    [[nodiscard]] float toolbarTop() const;
 
     /// Points the tutorial's arrow at the first line's add-command button.
     void highlightAddCommanButton();

@@ -124,6 +124,10 @@ void WindowFrame::layOut(Size size) {
         button->setPosition(size.at({1, 0.5f}));
 }
 
+float WindowFrame::toolbarHeight() const {
+    return toolbarBackground_->isVisible() ? TOOLBAR_HEIGHT : 0;
+}
+
 bool WindowFrame::layOutToolbar(float width) {
     std::vector<Widget*> buttons{undoButton, redoButton, copyButton, pasteButton, clearButton};
     std::erase_if(buttons, [](const Widget* button) { return !button->isVisible(); });

@@ -27,6 +27,8 @@ public:
     void layOut(engine::Size size);
     /// Offers to narrow the window, or to widen it.
     void setWide(bool wide);
+    /// From the window's lower edge to the toolbar's upper one; 0 when the toolbar shows no button.
+    [[nodiscard]] float toolbarHeight() const;
     /// The hint gives way to a longer program, and returns only when `mayReturn`.
     void updateHint(bool mayReturn);
 

@@ -6,7 +6,10 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -18,6 +21,16 @@ bool isBlank(const Quad& quad) {
     constexpr Color4 NOTHING{0, 0, 0, 0};
     return quad.topLeft.color == NOTHING && quad.bottomLeft.color == NOTHING && quad.topRight.color == NOTHING &&
            quad.bottomRight.color == NOTHING;
+}
+
+Vertex between(const Vertex& from, const Vertex& to, float share) {
+    const auto channel = [share](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(float(a) + (float(b) - float(a)) * share));
+    };
+    return {from.position + (to.position - from.position) * share,
+            from.uv + (to.uv - from.uv) * share,
+            {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g), channel(from.color.b, to.color.b),
+             channel(from.color.a, to.color.a)}};
 }
 
 /// False also for a quad without area, or with corners that are not numbers.
@@ -53,9 +66,50 @@ void Renderer::drawQuads(std::span<const Quad> quads, const Material& material, 
             continue;
         for (Vertex* vertex : {&quad.topLeft, &quad.bottomLeft, &quad.topRight, &quad.bottomRight})
             vertex->position = toWorld.apply(vertex->position);
-        if (covers(quad, pass_.visible))
-            batch_->addQuad(quad, material, material.texture && isShrunk(quad, *material.texture));
+        if (!covers(quad, pass_.visible))
+            continue;
+        const bool shrunk = material.texture && isShrunk(quad, *material.texture);
+        if (pass_.fades.empty() || !ignoresTransparent(material.blend))
+            batch_->addQuad(quad, material, shrunk);
+        else
+            addFaded(quad, material, shrunk);
     }
+}
+
+void Renderer::addFaded(Quad quad, const Material& material, bool shrunk) {
+    // Vertex colours change evenly across a quad, and a fade does not: an upright quad is cut where a band begins or
+    // ends, so that no pixel beyond a band's edge keeps any light.
+    const bool upright = quad.topLeft.position.x == quad.bottomLeft.position.x &&
+                         quad.topRight.position.x == quad.bottomRight.position.x &&
+                         quad.topLeft.position.y == quad.topRight.position.y &&
+                         quad.bottomLeft.position.y == quad.bottomRight.position.y &&
+                         quad.topLeft.position.y > quad.bottomLeft.position.y;
+    std::vector<float> edges;
+    if (upright)
+        for (const Fade& band : pass_.fades)
+            edges.insert(edges.end(),
+                         {band.top, band.top - band.topDepth, band.bottom + band.bottomDepth, band.bottom});
+    std::sort(edges.begin(), edges.end(), std::greater<>());
+    const auto addPiece = [&](Quad piece) {
+        for (Vertex* vertex : {&piece.topLeft, &piece.bottomLeft, &piece.topRight, &piece.bottomRight})
+            fade(*vertex);
+        if (!isBlank(piece))
+            batch_->addQuad(piece, material, shrunk);
+    };
+    for (const float y : edges) {
+        const float top = quad.topLeft.position.y;
+        const float bottom = quad.bottomLeft.position.y;
+        if (y >= top || y <= bottom)
+            continue;
+        const float share = (top - y) / (top - bottom);
+        Quad upper = quad;
+        upper.bottomLeft = between(quad.topLeft, quad.bottomLeft, share);
+        upper.bottomRight = between(quad.topRight, quad.bottomRight, share);
+        addPiece(upper);
+        quad.topLeft = upper.bottomLeft;
+        quad.topRight = upper.bottomRight;
+    }
+    addPiece(quad);
 }
 
 bool Renderer::isShrunk(const Quad& quad, const Texture& texture) const {
@@ -71,6 +125,16 @@ bool Renderer::isShrunk(const Quad& quad, const Texture& texture) const {
 void Renderer::drawTriangles(std::span<const Vertex> vertices, const Material& material, const Transform& toWorld) {
     assert(vertices.size() % 3 == 0);
     constexpr std::size_t CHUNK = DrawBatch::MAX_VERTICES / 3 * 3;
+    if (!pass_.fades.empty() && ignoresTransparent(material.blend)) {
+        std::vector<Vertex> faded(vertices.begin(), vertices.end());
+        for (Vertex& vertex : faded) {
+            vertex.position = toWorld.apply(vertex.position);
+            fade(vertex);
+        }
+        for (std::size_t first = 0; first < faded.size(); first += CHUNK)
+            batch_->addTriangles(std::span(faded).subspan(first, std::min(CHUNK, faded.size() - first)), material, {});
+        return;
+    }
     for (std::size_t first = 0; first < vertices.size(); first += CHUNK)
         batch_->addTriangles(vertices.subspan(first, std::min(CHUNK, vertices.size() - first)), material, toWorld);
 }
@@ -115,6 +179,29 @@ void Renderer::popClip() {
     flush();
     pass_.clips.pop_back();
     applyClip();
+}
+
+void Renderer::pushFade(const Rect& worldRect, float top, float bottom) {
+    pass_.fades.push_back({worldRect.maxY(), top, worldRect.minY(), bottom});
+}
+
+void Renderer::popFade() {
+    assert(!pass_.fades.empty());
+    pass_.fades.pop_back();
+}
+
+void Renderer::fade(Vertex& vertex) const {
+    const float y = vertex.position.y;
+    float kept = 1;
+    const auto within = [](float distance, float depth) {
+        return depth > 0 ? std::clamp(distance / depth, 0.0f, 1.0f) : 1.0f;
+    };
+    for (const Fade& band : pass_.fades)
+        kept *= within(band.top - y, band.topDepth) * within(y - band.bottom, band.bottomDepth);
+    if (kept >= 1)
+        return;
+    const auto scaled = [kept](std::uint8_t channel) { return static_cast<std::uint8_t>(std::lround(channel * kept)); };
+    vertex.color = {scaled(vertex.color.r), scaled(vertex.color.g), scaled(vertex.color.b), scaled(vertex.color.a)};
 }
 
 Vec2 Renderer::pixelsPerPoint() const {

@@ -67,6 +67,12 @@ public:
     /// Until the matching `popClip`, draws only inside `worldRect` and every enclosing clip.
     void pushClip(const Rect& worldRect);
     void popClip();
+    /// Until the matching `popFade`, what is drawn fades to nothing over `top` points towards the upper edge of
+    /// `worldRect` and over `bottom` points towards its lower edge, evenly. It does not clip; an upright quad fades
+    /// exactly, a turned one by the height of its corners. Only drawings that cover by their alpha or add their light
+    /// fade; the other blend modes draw as they are.
+    void pushFade(const Rect& worldRect, float top, float bottom);
+    void popFade();
     [[nodiscard]] bool canSee(const Rect& local, const Transform& toWorld) const {
         return toWorld.bounds(local).intersects(pass_.visible);
     }
@@ -87,11 +93,20 @@ public:
     [[nodiscard]] int drawCallCount() const;
 
 private:
+    /// Heights in the world.
+    struct Fade {
+        float top = 0;
+        float topDepth = 0;
+        float bottom = 0;
+        float bottomDepth = 0;
+    };
+
     struct Pass {
         RenderTarget target{0, {0, 0, 1, 1}, {1, 1}};
         Vec2 eye; ///< The world point at the target's lower left corner.
         unsigned cameraMask = ALL_CAMERAS;
         std::vector<Rect> clips;
+        std::vector<Fade> fades;
         Rect visible;
     };
 
@@ -99,6 +114,9 @@ private:
     void applyPass();
     void applyClip();
     void visitThrough(Node& scene, unsigned cameraMask, Vec2 eye);
+    void addFaded(Quad quad, const Material& material, bool shrunk);
+    /// Scales a vertex in the world by the fades it lies in.
+    void fade(Vertex& vertex) const;
     [[nodiscard]] bool isShrunk(const Quad& quad, const Texture& texture) const;
 
     std::unique_ptr<DrawBatch> batch_;

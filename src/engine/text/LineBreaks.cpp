@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::u32string_view CLOSING = U",.;:!?%)]}，。、；：！？％）］｝】〕》〉」』”’…—·～°";
 constexpr std::u32string_view OPENING = U"([{（［｛【〔《〈「『“‘";
+constexpr std::u32string_view TERM_OPENING = U"「『“《〈";
+constexpr std::u32string_view TERM_CLOSING = U"」』”》〉";
 
 bool isIdeographic(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
@@ -26,6 +28,14 @@ bool isBlankCharacter(char32_t character) {
 
 bool isClosingPunctuation(char32_t character) {
     return CLOSING.find(character) != std::u32string_view::npos;
+}
+
+bool opensTerm(char32_t character) {
+    return TERM_OPENING.find(character) != std::u32string_view::npos;
+}
+
+bool closesTerm(char32_t character) {
+    return TERM_CLOSING.find(character) != std::u32string_view::npos;
 }
 
 bool canBreakBetween(char32_t before, char32_t after) {

@@ -3,6 +3,8 @@
 #include "engine/base/Strings.h"
 #include "engine/text/LineBreaks.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -81,21 +83,76 @@ std::vector<Item> measure(std::span<const TextSpan> spans) {
     return items;
 }
 
-/// How many of the items go on the line that they begin; at least one.
-std::size_t countFitting(std::span<const Item> items, float maxWidth) {
+/// The style that most of the characters have: that of the body, against which a highlighted term stands out.
+const TextStyle* bodyStyle(std::span<const Item> items) {
+    std::vector<std::pair<const TextStyle*, std::size_t>> counts;
+    for (const Item& item : items) {
+        const TextStyle& style = item.span->style;
+        const auto found = std::ranges::find_if(counts, [&](const auto& count) { return *count.first == style; });
+        if (found == counts.end())
+            counts.emplace_back(&style, 1);
+        else
+            ++found->second;
+    }
+    const auto most = std::ranges::max_element(counts, {}, &std::pair<const TextStyle*, std::size_t>::second);
+    return most == counts.end() ? nullptr : most->first;
+}
+
+/// Whether a highlighted text is a phrase of several clauses rather than a term.
+bool holdsClauses(std::string_view text) {
+    return std::ranges::any_of(std::initializer_list<std::string_view>{"，", "。", "；", "：", "、", "！", "？"},
+                               [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
+}
+
+/// For each item, whether a break before it would split a Chinese term: one in brackets, such as 「路點距離」, or one
+/// set in a style of its own that holds no more than a phrase. A space inside still breaks as usual, so that a
+/// quotation or a highlight in English wraps as any other text; a bracket left open ends with its paragraph.
+std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
+    std::vector<std::uint8_t> inside(items.size());
+    const TextStyle* body = bodyStyle(items);
+    int depth = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const char32_t character = items[i].character;
+        const TextSpan& span = *items[i].span;
+        const bool inHighlight =
+            i > 0 && items[i - 1].span == &span && !span.box && body && span.style != *body && !holdsClauses(span.text);
+        inside[i] = (depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character);
+        if (character == U'\n')
+            depth = 0;
+        else if (opensTerm(character))
+            ++depth;
+        else if (closesTerm(character))
+            depth = std::max(0, depth - 1);
+    }
+    return inside;
+}
+
+/// How many of the items go on the line that they begin; at least one. A line ends inside a bracketed term only when
+/// it could otherwise end no later than halfway.
+std::size_t countFitting(std::span<const Item> items, std::span<const std::uint8_t> termInsides, float maxWidth) {
     std::size_t lastBreak = 0;
+    std::size_t lastTermBreak = 0;
+    float widthAtBreak = 0;
     float width = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const char32_t character = items[i].character;
         if (character == U'\n')
             return i + 1;
-        if (i > 0 && canBreakBetween(items[i - 1].character, character))
-            lastBreak = i;
+        if (i > 0 && canBreakBetween(items[i - 1].character, character)) {
+            if (termInsides[i]) {
+                lastTermBreak = i;
+            } else {
+                lastBreak = i;
+                widthAtBreak = width;
+            }
+        }
         width += items[i].advance;
         if (i == 0 || maxWidth <= 0 || width <= maxWidth + FIT_TOLERANCE || isBlankCharacter(character))
             continue;
-        if (lastBreak > 0)
+        if (lastBreak > 0 && (lastBreak > lastTermBreak || widthAtBreak >= maxWidth / 2))
             return lastBreak;
+        if (lastTermBreak > 0)
+            return lastTermBreak;
         return i > 1 && isClosingPunctuation(character) ? i - 1 : i;
     }
     return items.size();
@@ -126,10 +183,12 @@ Line makeLine(std::span<const Item> items, float maxWidth, bool isLast) {
 
 std::vector<Line> breakIntoLines(std::span<const Item> items, float maxWidth) {
     std::vector<Line> lines;
-    for (std::span<const Item> rest = items; !rest.empty();) {
-        const std::size_t count = countFitting(rest, maxWidth);
+    const std::vector<std::uint8_t> termInsides = findTermInsides(items);
+    for (std::size_t first = 0; first < items.size();) {
+        const std::span<const Item> rest = items.subspan(first);
+        const std::size_t count = countFitting(rest, std::span(termInsides).subspan(first), maxWidth);
         lines.push_back(makeLine(rest.first(count), maxWidth, count == rest.size()));
-        rest = rest.subspan(count);
+        first += count;
     }
     if (!items.empty() && items.back().character == U'\n')
         lines.push_back(makeLine(items.last(1), maxWidth, true));

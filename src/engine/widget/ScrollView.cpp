@@ -1,6 +1,7 @@
 #include "engine/widget/ScrollView.h"
 
 #include "engine/input/InputDispatcher.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -22,15 +23,41 @@ float approach(float rate, float dt) {
     return 1 - std::exp(-rate * dt);
 }
 
+/// The scrolled children, which fade out towards the view's edges when asked to.
+class Container : public Node {
+public:
+    void visit(Renderer& renderer, const Transform& parentToWorld) override {
+        const bool fades = (top_ > 0 || bottom_ > 0) && parent() && isVisible();
+        if (fades)
+            renderer.pushFade(parentToWorld.bounds({{}, parent()->contentSize()}), top_, bottom_);
+        Node::visit(renderer, parentToWorld);
+        if (fades)
+            renderer.popFade();
+    }
+
+    void setFade(float top, float bottom) {
+        top_ = top;
+        bottom_ = bottom;
+    }
+
+private:
+    float top_ = 0;
+    float bottom_ = 0;
+};
+
 } // namespace
 
-ScrollView::ScrollView() : container_(Node::create()), bar_(make<ScrollBar>()) {
+ScrollView::ScrollView() : container_(make<Container>()), bar_(make<ScrollBar>()) {
     setTouchEnabled(true);
     setPropagatesTouches(false);
     setClipping(true);
     container_->setCascadesOpacity(true);
     addInnerChild(container_, 0);
     addInnerChild(bar_, 1);
+}
+
+void ScrollView::setEdgeFade(float top, float bottom) {
+    static_cast<Container*>(container_)->setFade(top, bottom);
 }
 
 void ScrollView::setDirection(ScrollDirection direction) {

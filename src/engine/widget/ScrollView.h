@@ -37,6 +37,10 @@ public:
     void crawlToBottom(float speed) { scrollToBottom((range() - offset()) / speed); }
     void stopScrolling();
 
+    /// What scrolls fades out over this many points towards the view's upper and lower edges, so that a line is never
+    /// shown cut. 0 for a plain clip.
+    void setEdgeFade(float top, float bottom);
+
     void setScrollBar(const ScrollBarStyle& style);
     void setScrollBarEnabled(bool enabled);
 

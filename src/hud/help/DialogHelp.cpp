@@ -23,6 +23,8 @@ constexpr float EXTRA_WIDTH = 40;
 constexpr float CLOSE_SHIFT = 35;
 constexpr float LIST_SHIFT = 10;
 constexpr float PAGE_SHIFT = 25;
+/// Kept free beside the panel on a screen too small for it.
+constexpr float SCREEN_MARGIN = 10;
 
 constexpr float TITLE_MARGINS = 85;
 constexpr float CHINESE_TITLE_MARGINS = 100;
@@ -84,6 +86,7 @@ bool DialogHelp::init() {
     addAssistant();
     if (!data().narrowScreen)
         widen();
+    fitToScreen();
     addStripe();
 
     BattleUILayer::_instance->showBlurLayer();
@@ -111,6 +114,18 @@ void DialogHelp::widen() {
     moveRight(*widget("Button_Close"), CLOSE_SHIFT);
     moveRight(*listView_, LIST_SHIFT);
     moveRight(*contentView_, PAGE_SHIFT);
+}
+
+/// A screen narrower than the panel was drawn for, such as a square one, shows it whole and a little smaller.
+void DialogHelp::fitToScreen() {
+    const Size size = mainPanel()->contentSize();
+    const Size room = visibleSize() - Size{2 * SCREEN_MARGIN, 2 * SCREEN_MARGIN};
+    const float scale = std::min({1.0f, room.width / size.width, room.height / size.height});
+    if (scale >= 1)
+        return;
+    mainPanel()->setScale(scale);
+    const Size shown{size.width * scale, size.height * scale};
+    mainPanel()->setPosition((visibleSize() - shown).center() + shown.at(mainPanel()->anchor()));
 }
 
 void DialogHelp::onEnter() {

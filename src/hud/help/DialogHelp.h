@@ -40,6 +40,7 @@ private:
     void setUpPageButtons();
     void addAssistant();
     void widen();
+    void fitToScreen();
 
     void fillList();
     void setUpItem(engine::Button& item, int index);

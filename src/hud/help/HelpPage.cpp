@@ -30,6 +30,9 @@ constexpr float CRAWL_SPEED = 15;
 /// The least height left for the text under an animation that stands still, and the most that gives it room.
 constexpr float MIN_TEXT_ROOM = 170;
 constexpr float MIN_ANIMATION_SCALE = 0.7f;
+/// Points over which the text that crawls under a pinned animation fades out, about a line: the text at rest starts
+/// below the band.
+constexpr float PINNED_TEXT_FADE = 30;
 
 Node* createText(std::string_view markup, int fontSize, FontType sizeOffset, float pageWidth) {
     RichText* text = RichText::create(markup, {.font = fontOf(), .size = fontSizeOf(fontSize, sizeOffset)});
@@ -78,18 +81,19 @@ Node* createBlock(JsonView block, float pageWidth) {
     return type == "padding" ? createPadding(data) : nullptr;
 }
 
-float stackHeight(const std::vector<Node*>& blocks) {
-    float height = BLOCK_GAP;
+/// `margin` is above the first block and below the last.
+float stackHeight(const std::vector<Node*>& blocks, float margin = BLOCK_GAP) {
+    float height = 2 * margin - BLOCK_GAP;
     for (const Node* block : blocks)
         height += block->contentSize().height + BLOCK_GAP;
     return height;
 }
 
-void stackChildren(ScrollView& view) {
+void stackChildren(ScrollView& view, float margin = BLOCK_GAP) {
     const std::vector<Node*> blocks = view.children();
-    view.setInnerSize({view.contentSize().width, stackHeight(blocks)});
+    view.setInnerSize({view.contentSize().width, stackHeight(blocks, margin)});
 
-    Vec2 top = view.innerSize().at(TOP_CENTER);
+    Vec2 top = view.innerSize().at(TOP_CENTER) - Vec2{0, margin - BLOCK_GAP};
     for (Node* block : blocks) {
         top.y -= BLOCK_GAP;
         block->setPosition(top);
@@ -98,7 +102,8 @@ void stackChildren(ScrollView& view) {
 }
 
 /// A page too tall for the view that opens with an animation keeps the title and the animation where they are, and
-/// lets the text beneath crawl in a view of its own: otherwise the crawl would take the animation out of sight.
+/// lets the text beneath crawl in a view of its own: otherwise the crawl would take the animation out of sight. The
+/// text fades out at the view's edges rather than showing a line cut in half under the animation.
 void pinHeading(ScrollView& view, const std::vector<Node*>& blocks) {
     Node& title = *blocks[0];
     Node& animation = *blocks[1];
@@ -120,7 +125,8 @@ void pinHeading(ScrollView& view, const std::vector<Node*>& blocks) {
     text->setContentSize({view.contentSize().width, top.y + BLOCK_GAP});
     for (Node* block : std::span(blocks).subspan(2))
         text->addChild(block);
-    stackChildren(*text);
+    stackChildren(*text, PINNED_TEXT_FADE);
+    text->setEdgeFade(PINNED_TEXT_FADE, PINNED_TEXT_FADE);
     showScrollBar(text);
     view.addChild(text);
     text->crawlToBottom(CRAWL_SPEED);
@@ -141,8 +147,11 @@ void showHelpPage(ScrollView& view, const HelpTerm& topic) {
     if (stackHeight(blocks) > page.height && blocks.size() > 2 && dynamic_cast<SkeletonNode*>(blocks[1])) {
         pinHeading(view, blocks);
         view.setInnerSize(page);
+        view.setEdgeFade(0, 0);
         return;
     }
+    // Over the gaps above the first block and below the last, so that nothing fades while the page is at rest.
+    view.setEdgeFade(BLOCK_GAP, BLOCK_GAP);
     for (Node* block : blocks)
         view.addChild(block);
     stackChildren(view);

@@ -95,6 +95,23 @@ TEST_F(RendererTest, ClipsNestAndSurviveARenderTextureInBetween) {
     EXPECT_EQ(driver.pixelAt({600, 600}), WHITE);
 }
 
+TEST_F(RendererTest, FadesEvenlyTowardsTheEdgesEvenAcrossALargeQuad) {
+    add(make<Painter>([&](Renderer& renderer) {
+        renderer.pushFade({0, 100, 900, 400}, 100, 50);
+        renderer.fillRect({0, 0, 900, 700}, WHITE, {});
+        renderer.popFade();
+        renderer.fillRect({1000, 0, 100, 700}, WHITE, {});
+    }));
+
+    EXPECT_EQ(driver.pixelAt({50, 520}), BLACK);
+    EXPECT_THAT(driver.pixelAt({50, 475}), looksLike({64, 64, 64}));
+    EXPECT_THAT(driver.pixelAt({50, 450}), looksLike({128, 128, 128}));
+    EXPECT_THAT(driver.pixelAt({50, 300}), looksLike(WHITE));
+    EXPECT_THAT(driver.pixelAt({50, 125}), looksLike({128, 128, 128}));
+    EXPECT_EQ(driver.pixelAt({50, 60}), BLACK);
+    EXPECT_EQ(driver.pixelAt({1050, 520}), WHITE);
+}
+
 TEST_F(RendererTest, GathersOneMaterialIntoOneCallAndSkipsWhatCannotBeSeen) {
     SpriteBatch* batch = add(SpriteBatch::create(Texture::create(quarters(4))));
     for (int i = 0; i < 10'000; ++i)

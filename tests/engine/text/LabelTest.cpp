@@ -19,15 +19,18 @@ int countPixels(const Image& image, Color4 color, int tolerance = 3) {
 }
 
 /// How many glyphs each line gets.
-std::vector<int> lineLengths(std::string text, float width) {
-    const TextSpan span{std::move(text), {LATIN, 20}};
+std::vector<int> lineLengths(const std::vector<TextSpan>& spans, float width) {
     std::map<float, int, std::greater<>> byBaseline;
-    for (const PlacedGlyph& glyph : TextLayout::of({&span, 1}, {.size = {width, 0}}).glyphs)
+    for (const PlacedGlyph& glyph : TextLayout::of(spans, {.size = {width, 0}}).glyphs)
         ++byBaseline[glyph.pen.y];
     std::vector<int> lengths;
     for (const auto& [baseline, count] : byBaseline)
         lengths.push_back(count);
     return lengths;
+}
+
+std::vector<int> lineLengths(std::string text, float width) {
+    return lineLengths({{std::move(text), {LATIN, 20}}}, width);
 }
 
 using LabelTest = DrawingTest;
@@ -41,6 +44,20 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenChineseCharactersButNotAroundPunctuatio
     EXPECT_THAT(lineLengths("一二三（四）五", 80), ElementsAre(3, 4));
     EXPECT_THAT(lineLengths("一二三robot", 80), ElementsAre(3, 5));
     EXPECT_THAT(lineLengths("word", 1), ElementsAre(1, 1, 1, 1));
+}
+
+TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeWhereTheLineCanEndEarlier) {
+    EXPECT_THAT(lineLengths("一二三四「五六七」", 160), ElementsAre(4, 5));
+    EXPECT_THAT(lineLengths("一二三四五六「七八九十」", 160), ElementsAre(6, 6));
+    EXPECT_THAT(lineLengths("一「二三四五六七八九十一二」", 160), ElementsAre(8, 6));
+    EXPECT_THAT(lineLengths("一「二三」四五六七八九十一", 160), ElementsAre(8, 5));
+    EXPECT_THAT(lineLengths("say “one two three”", 100), ElementsAre(8, 10));
+
+    const TextStyle body{LATIN, 20};
+    const TextStyle highlight{LATIN, 20, {95, 212, 255, 255}};
+    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七八九", highlight}, {"。", body}}, 160), ElementsAre(6, 4));
+    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七，八九", highlight}, {"。", body}}, 160), ElementsAre(8, 3));
+    EXPECT_THAT(lineLengths({{"say ", body}, {"one two three", highlight}}, 100), ElementsAre(7, 9));
 }
 
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
