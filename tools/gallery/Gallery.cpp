@@ -1,5 +1,8 @@
 #include "Gallery.h"
 
+#include "core/data/LevelDataConfig.h"
+#include "support/BattleDriver.h"
+
 #include <fmt/core.h>
 
 namespace vq::gallery {
@@ -26,6 +29,11 @@ Tour::Tour(std::string_view name, Walk walk) : name(name), walk(walk) {
 std::vector<const Tour*>& Tour::all() {
     static std::vector<const Tour*> tours;
     return tours;
+}
+
+void installShownLevel(test::TestLevel level) {
+    constexpr int HOLD_SECONDS = 300;
+    test::installLevel(level.goal(GoalType::HOLD_FOR_TIME, HOLD_SECONDS));
 }
 
 } // namespace vq::gallery

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/GameDriver.h"
+#include "support/TestLevel.h"
 
 #include <memory>
 #include <string>
@@ -27,6 +28,9 @@ private:
     test::DriverOptions options_;
     std::unique_ptr<test::GameDriver> game_;
 };
+
+/// Installs `level` as the next battle, held for five minutes, so that its clock reads as a real level's does.
+void installShownLevel(test::TestLevel level);
 
 /// A walk through one part of the game. Each file in tours/ defines its own:
 ///

@@ -33,7 +33,7 @@ TestLevel workshop() {
 class Visit {
 public:
     explicit Visit(Gallery& gallery) : gallery_(gallery), game_(gallery.launch()) {
-        installLevel(workshop());
+        installShownLevel(workshop());
         enterBattle(game_);
         selectRobot(game_);
         DataManager::getInstance()->playerLevelMode = false;

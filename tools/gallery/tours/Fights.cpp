@@ -13,7 +13,7 @@ namespace {
 
 test::GameDriver& enter(Gallery& gallery, const test::TestLevel& level) {
     test::GameDriver& game = gallery.launch();
-    test::installLevel(level);
+    installShownLevel(level);
     TransScene::transTo(SCENE_BATTLE);
     game.waitForScene();
     return game;

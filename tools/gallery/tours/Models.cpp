@@ -39,7 +39,7 @@ TestLevel lineUp(int theme) {
 const Tour MODELS("models", [](Gallery& gallery) {
     for (int theme = 1; theme <= THEME_COUNT; ++theme) {
         GameDriver& game = gallery.launch();
-        installLevel(lineUp(theme));
+        installShownLevel(lineUp(theme));
         TransScene::transTo(SCENE_BATTLE);
         game.waitForScene();
         BattleLayer::_instance->startGame();

@@ -30,7 +30,7 @@ GameDriver& openEditor(Gallery& gallery, const std::string& text, const std::str
     level.property("ban_module", bannedModules);
 
     GameDriver& game = gallery.launch();
-    installLevel(level);
+    installShownLevel(level);
     const DataManager& data = *DataManager::getInstance();
     const std::string& language = gallery.options().language;
     files::write(data.levelFolder(data.currentLevelKey) + "info.json",
