@@ -6,6 +6,8 @@
 #include "engine/widget/RichText.h"
 #include "hud/help/DialogHelp.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace vq::test {
@@ -145,6 +147,24 @@ TEST_F(Help, aLongPageKeepsItsAnimationInSightWhileTheTextCrawls) {
     game.wait(2);
     EXPECT_EQ(animation.toWorld({}), still);
     EXPECT_NEAR(text.innerPosition().y - top, 30, 1);
+}
+
+TEST_F(Help, theCrawlComesToRestWithNoLineCutUnderTheAnimation) {
+    std::string content = R"([{"type": "anim", "data": "../anims/robot_shibing", "param": "stand_1"})";
+    for (const char* line : {"a", "b", "c", "d", "e", "f", "g", "h", "i"})
+        content += fmt::format(R"(, {{"type": "string", "data": "{}"}})", line);
+    const ScrollView& page = openPage(content + "]");
+    const auto& text = dynamic_cast<const ScrollView&>(*page.children().at(2));
+    game.wait(60);
+
+    // Each block is out of sight, or whole and below the band where the text fades.
+    const float edge = text.toWorld({0, text.contentSize().height}).y;
+    for (const Node* block : text.children()) {
+        if (block->toWorld({}).y < edge) {
+            EXPECT_LE(block->toWorld({0, block->contentSize().height}).y, edge - 20 + 0.01f);
+        }
+    }
+    EXPECT_GT(text.children().front()->toWorld({}).y, edge) << "the text did not crawl";
 }
 
 TEST_F(Help, aBadPageShowsWhatItCan) {

@@ -30,9 +30,6 @@ constexpr float CRAWL_SPEED = 15;
 /// The least height left for the text under an animation that stands still, and the most that gives it room.
 constexpr float MIN_TEXT_ROOM = 170;
 constexpr float MIN_ANIMATION_SCALE = 0.7f;
-/// Points over which the text that crawls under a pinned animation fades out, about a line: the text at rest starts
-/// below the band.
-constexpr float PINNED_TEXT_FADE = 30;
 
 Node* createText(std::string_view markup, int fontSize, FontType sizeOffset, float pageWidth) {
     RichText* text = RichText::create(markup, {.font = fontOf(), .size = fontSizeOf(fontSize, sizeOffset)});
@@ -81,29 +78,50 @@ Node* createBlock(JsonView block, float pageWidth) {
     return type == "padding" ? createPadding(data) : nullptr;
 }
 
-/// `margin` is above the first block and below the last.
-float stackHeight(const std::vector<Node*>& blocks, float margin = BLOCK_GAP) {
-    float height = 2 * margin - BLOCK_GAP;
+/// A gap is above the first block and below the last.
+float stackHeight(const std::vector<Node*>& blocks) {
+    float height = BLOCK_GAP;
     for (const Node* block : blocks)
         height += block->contentSize().height + BLOCK_GAP;
     return height;
 }
 
-void stackChildren(ScrollView& view, float margin = BLOCK_GAP) {
-    const std::vector<Node*> blocks = view.children();
-    view.setInnerSize({view.contentSize().width, stackHeight(blocks, margin)});
+/// Room below the last block, so that the crawl comes to rest with the top of a block one gap below the view's upper
+/// edge, where the fade ends, and the block above it wholly out of sight: never a line cut in half. None where the
+/// last block alone is taller than the view.
+float restingRoom(const std::vector<Node*>& blocks, float viewHeight) {
+    const float crawl = stackHeight(blocks) - viewHeight;
+    if (crawl <= 0)
+        return 0;
+    float rest = 0;
+    for (const Node* block : blocks) {
+        if (rest >= crawl)
+            return rest - crawl;
+        rest += block->contentSize().height + BLOCK_GAP;
+    }
+    return 0;
+}
 
-    Vec2 top = view.innerSize().at(TOP_CENTER) - Vec2{0, margin - BLOCK_GAP};
+/// Stacks the view's children from its top, and lets them crawl up from there. The view fades its content out over
+/// the gap at either edge, so nothing fades while the page is at rest.
+void stackAndCrawl(ScrollView& view) {
+    const std::vector<Node*> blocks = view.children();
+    const float viewHeight = view.contentSize().height;
+    view.setInnerSize({view.contentSize().width, stackHeight(blocks) + restingRoom(blocks, viewHeight)});
+    view.setEdgeFade(BLOCK_GAP, BLOCK_GAP);
+
+    Vec2 top = view.innerSize().at(TOP_CENTER);
     for (Node* block : blocks) {
         top.y -= BLOCK_GAP;
         block->setPosition(top);
         top.y -= block->contentSize().height;
     }
+    view.jumpToTop();
+    view.crawlToBottom(CRAWL_SPEED);
 }
 
 /// A page too tall for the view that opens with an animation keeps the title and the animation where they are, and
-/// lets the text beneath crawl in a view of its own: otherwise the crawl would take the animation out of sight. The
-/// text fades out at the view's edges rather than showing a line cut in half under the animation.
+/// lets the text beneath crawl in a view of its own: otherwise the crawl would take the animation out of sight.
 void pinHeading(ScrollView& view, const std::vector<Node*>& blocks) {
     Node& title = *blocks[0];
     Node& animation = *blocks[1];
@@ -125,11 +143,9 @@ void pinHeading(ScrollView& view, const std::vector<Node*>& blocks) {
     text->setContentSize({view.contentSize().width, top.y + BLOCK_GAP});
     for (Node* block : std::span(blocks).subspan(2))
         text->addChild(block);
-    stackChildren(*text, PINNED_TEXT_FADE);
-    text->setEdgeFade(PINNED_TEXT_FADE, PINNED_TEXT_FADE);
     showScrollBar(text);
     view.addChild(text);
-    text->crawlToBottom(CRAWL_SPEED);
+    stackAndCrawl(*text);
 }
 
 } // namespace
@@ -150,13 +166,9 @@ void showHelpPage(ScrollView& view, const HelpTerm& topic) {
         view.setEdgeFade(0, 0);
         return;
     }
-    // Over the gaps above the first block and below the last, so that nothing fades while the page is at rest.
-    view.setEdgeFade(BLOCK_GAP, BLOCK_GAP);
     for (Node* block : blocks)
         view.addChild(block);
-    stackChildren(view);
-    view.jumpToTop();
-    view.crawlToBottom(CRAWL_SPEED);
+    stackAndCrawl(view);
 }
 
 std::vector<RefPtr<Node>> loadHelpPicturesAhead(const HelpTerm& topic) {
