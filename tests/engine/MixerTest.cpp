@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -93,6 +95,27 @@ TEST_F(MixerTest, NewMusicReplacesPausedMusicAndPlays) {
     playMusic(0.1f);
     mixer->stop(old);
     EXPECT_NEAR(recorder.currentPeak(), 0.1f, TOLERANCE);
+}
+
+TEST_F(MixerTest, ASoundCutOffOrResumedInTheMiddleGlidesInsteadOfClicking) {
+    const Channel music = playMusic(0.4f);
+    const Channel hum = mixer->playEffect(effect(0.3f, Mixer::SAMPLE_RATE * 20), true);
+    EXPECT_NEAR(recorder.currentPeak(), 0.7f, TOLERANCE);
+    const std::size_t from = recorder.waitFor(0).size();
+
+    mixer->setPaused(music, true);
+    EXPECT_NEAR(recorder.currentPeak(), 0.3f, TOLERANCE);
+    mixer->setPaused(music, false);
+    EXPECT_NEAR(recorder.currentPeak(), 0.7f, TOLERANCE);
+    mixer->stop(hum);
+    mixer->stop(music);
+    EXPECT_EQ(recorder.currentPeak(), 0);
+
+    const std::vector<float> heard = recorder.waitFor(0);
+    float largestStep = 0;
+    for (std::size_t i = from; i < heard.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(heard[i] - heard[i - 2]));
+    EXPECT_LT(largestStep, 0.01f);
 }
 
 TEST_F(MixerTest, AFullMixerDropsItsOldestPassingEffectAndStaysBelowFullScale) {

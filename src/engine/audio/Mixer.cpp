@@ -1,5 +1,6 @@
 #include "engine/audio/Mixer.h"
 
+#include "engine/audio/Declicker.h"
 #include "engine/audio/Limiter.h"
 #include "engine/base/Report.h"
 #include "engine/io/Files.h"
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -43,9 +45,16 @@ std::string locate(std::string_view path) {
     return files::resolve(path);
 }
 
-void finishMix(void* limiter, Uint8* stream, int bytes) {
+/// What the whole mix passes through on its way to the device.
+struct Output {
+    Declicker declicker;
+    Limiter limiter;
+};
+
+void finishMix(void* output, Uint8* stream, int bytes) {
     const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
-    static_cast<Limiter*>(limiter)->process(samples);
+    static_cast<Output*>(output)->declicker.process(samples);
+    static_cast<Output*>(output)->limiter.process(samples);
     ++mixCount;
     const std::scoped_lock lock(outputListenerMutex);
     if (outputListener)
@@ -63,7 +72,7 @@ public:
             // Left to the first file, the decoder's set-up could happen on two threads at once.
             Mix_Init(MIX_INIT_MP3);
             Mix_AllocateChannels(MUSIC_SLOT);
-            Mix_SetPostMix(finishMix, &limiter_);
+            Mix_SetPostMix(finishMix, &output_);
         }
     }
     Device(const Device&) = delete;
@@ -79,9 +88,11 @@ public:
     }
 
     [[nodiscard]] bool isOpen() const { return open_; }
+    /// A sound has just been cut off or resumed in the middle.
+    void markCut() { output_.declicker.markCut(); }
 
 private:
-    Limiter limiter_;
+    Output output_;
     bool started_ = false;
     bool open_ = false;
 };
@@ -195,13 +206,18 @@ struct Mixer::State {
             music.reset();
         else
             Mix_HaltChannel(slot);
-        if (wasBusy)
+        if (wasBusy) {
+            device.markCut();
             EVENT_SOUND_STOPPED.send(channel);
+        }
     }
 
     void setPaused(int slot, bool paused) {
+        const bool changed = slots[slot].paused != paused;
         slots[slot].paused = paused;
         applyPause(slot);
+        if (changed && !suspended && isBusy(slot))
+            device.markCut();
     }
 
     void applyPause(int slot) const {
@@ -251,9 +267,13 @@ Channel Mixer::playEffect(EffectHandle handle, bool loop) {
         return {};
 
     state_->passVoiceOn(*slot);
+    const bool givesWay = State::isBusy(*slot);
     const auto onset = loop ? std::nullopt : std::optional(Onset{handle, mixCount});
     Mix_Volume(*slot, state_->twinOf(*slot, onset) ? 0 : MIX_MAX_VOLUME);
-    if (Mix_PlayChannel(*slot, chunk, loop ? FOREVER : 0) < 0)
+    const bool started = Mix_PlayChannel(*slot, chunk, loop ? FOREVER : 0) >= 0;
+    if (givesWay)
+        state_->device.markCut();
+    if (!started)
         return {};
     return state_->begin(*slot, effect.path, loop, onset);
 }
@@ -295,9 +315,11 @@ void Mixer::setAllPaused(bool paused) {
 }
 
 void Mixer::setSuspended(bool suspended) {
-    state_->suspended = suspended;
+    const bool changed = std::exchange(state_->suspended, suspended) != suspended;
     for (int slot = 0; slot < CHANNEL_COUNT; ++slot)
         state_->applyPause(slot);
+    if (changed)
+        state_->device.markCut();
 }
 
 void Mixer::setOutputListener(OutputListener listener) {

@@ -15,8 +15,9 @@ namespace engine {
 enum class EffectHandle : int {};
 
 /// The sound device: effects from memory and one streamed music, on 64 channels in all, through a limiter so that no
-/// number of them distorts. Only one exists at a time, and only the frame loop's thread uses it.
-/// A file that cannot be loaded is reported as a problem and stays silent.
+/// number of them distorts. A sound stopped, paused or resumed in the middle glides out or in without a click. Only one
+/// exists at a time, and only the frame loop's thread uses it. A file that cannot be loaded is reported as a problem
+/// and stays silent.
 class Mixer {
 public:
     static constexpr int CHANNEL_COUNT = 64;
