@@ -64,7 +64,8 @@ private:
     static constexpr std::pair<CommandId, const char*> COMMANDS[] = {{CommandId::SET_ATTACK_MODE, "attack_mode"},
                                                                      {CommandId::SET_TARGET, "target"},
                                                                      {CommandId::SET_ALERT_TIME, "alert_time"},
-                                                                     {CommandId::SET_SIGNAL, "signal"}};
+                                                                     {CommandId::SET_SIGNAL, "signal"},
+                                                                     {CommandId::SET_AIMING_OFFSET, "aiming_offset"}};
     static constexpr std::pair<ConditionId, const char*> CONDITIONS[] = {
         {ConditionId::CHECK_HP, "percent"},
         {ConditionId::CHECK_TARGET_DIRECTION, "direction"},
