@@ -46,7 +46,6 @@ bool Minimap::init(Size room) {
     tileSide_ = std::min(room.width / tiles.width, room.height / tiles.height);
     setContentSize(tiles * tileSide_);
     setBackgroundColor(BACKGROUND);
-    setClipping(true);
     drawTiles();
 
     ObjectList robots;

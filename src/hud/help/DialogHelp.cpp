@@ -18,11 +18,22 @@ using namespace engine;
 namespace vq {
 namespace {
 
-/// What the panel gains on a screen that is not narrow, and how far its parts move to the right.
-constexpr float EXTRA_WIDTH = 40;
-constexpr float CLOSE_SHIFT = 35;
+/// On a screen that is not narrow: how far the list and the page move to the right, the column that the assistant
+/// moves to beside the page, and the close button's distance from the panel's right edge.
 constexpr float LIST_SHIFT = 10;
 constexpr float PAGE_SHIFT = 25;
+constexpr float COLUMN_GAP = 10;
+constexpr float ASSISTANT_COLUMN = 290;
+constexpr float RIGHT_MARGIN = 20;
+constexpr float CLOSE_FROM_RIGHT = 45;
+/// From the top of the assistant's column to the middle of its figure.
+constexpr float FIGURE_DROP = 60;
+/// Where the page and the assistant's column end, from the panel's lower edge.
+constexpr float PAGE_BOTTOM = 22;
+/// The topic list fades out over this much at either edge, so that the letters of an item half scrolled out of sight
+/// do not show cut off; an item whole in view keeps its title clear. The list is an odd number of items tall, so
+/// that one in the middle leaves no item cut at either edge.
+constexpr float LIST_EDGE_FADE = 24;
 /// Kept free beside the panel on a screen too small for it.
 constexpr float SCREEN_MARGIN = 10;
 
@@ -83,9 +94,10 @@ bool DialogHelp::init() {
     contentView_ = widget<ScrollView>("ScrollView_Content");
     showScrollBar(listView_);
     showScrollBar(contentView_);
-    addAssistant();
+    listView_->setEdgeFade(LIST_EDGE_FADE, LIST_EDGE_FADE);
     if (!data().narrowScreen)
         widen();
+    addAssistant();
     fitToScreen();
     addStripe();
 
@@ -99,21 +111,38 @@ void DialogHelp::setUpPageButtons() {
     bindButton("button_prev", textOf(TextId::PREV), {})->setVisible(false);
 }
 
+/// Beside the page it talks below its figure; under it, to the right of it.
 void DialogHelp::addAssistant() {
     Node* holder = widget("panel_als");
-    const float middle = holder->contentSize().height / 2;
-    assistant_ = ALSSprite::create({middle, middle}, ALS_FADE_OUT);
+    const Size room = holder->contentSize();
+    const bool column = room.height > room.width;
+    const float middle = room.height / 2;
+    assistant_ = ALSSprite::create(column ? Vec2{room.width / 2, room.height - FIGURE_DROP} : Vec2{middle, middle},
+                                   ALS_FADE_OUT);
     assistant_->talkDuration = std::numeric_limits<float>::max();
     assistant_->showBackground = false;
+    if (column)
+        assistant_->bubble = ALSSprite::Bubble::BELOW;
     holder->addChild(assistant_);
 }
 
+/// The assistant moves from under the page to a column beside it, and the page takes the whole height of the list,
+/// so that most pages show whole and at rest.
 void DialogHelp::widen() {
-    resizePanel(mainPanel()->contentSize() + Size{EXTRA_WIDTH, 0});
+    const float pageX = contentView_->position().x + PAGE_SHIFT;
+    const float columnX = pageX + contentView_->contentSize().width + COLUMN_GAP;
+    resizePanel({columnX + ASSISTANT_COLUMN + RIGHT_MARGIN, mainPanel()->contentSize().height});
     centerPanel();
-    moveRight(*widget("Button_Close"), CLOSE_SHIFT);
+
+    Node* close = widget("Button_Close");
+    close->setPositionX(mainPanel()->contentSize().width - CLOSE_FROM_RIGHT);
     moveRight(*listView_, LIST_SHIFT);
-    moveRight(*contentView_, PAGE_SHIFT);
+    const float height = contentView_->position().y + contentView_->contentSize().height - PAGE_BOTTOM;
+    contentView_->setPosition({pageX, PAGE_BOTTOM});
+    contentView_->setContentSize({contentView_->contentSize().width, height});
+    Node* holder = widget("panel_als");
+    holder->setPosition({columnX, PAGE_BOTTOM});
+    holder->setContentSize({ASSISTANT_COLUMN, height});
 }
 
 /// A screen narrower than the panel was drawn for, such as a square one, shows it whole and a little smaller.
