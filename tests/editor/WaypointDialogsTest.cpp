@@ -102,6 +102,36 @@ TEST_F(WaypointDialogs, TheMinimapShowsTheBattleTileByTile) {
     expectColour({405, 284}, Minimap::COLOR_WALL);
 }
 
+TEST_F(WaypointDialogs, ASightRingRunsWholePastTheMinimapsEdge) {
+    TestLevel level({"####################", //
+                     "#..................#", //
+                     "#.A................#", //
+                     "#..................#", //
+                     "#1.................#", //
+                     "####################"});
+    game.load(level.robot('1', {.program = program({{walk(MoveMode::PATHFINDING)}}), .sight = 160}));
+    show(1);
+    editOnlyChip();
+    tapChoice(game, BOX_PARAM, numberOf(MoveMode::PATHFINDING));
+    const Minimap& map = *dialog().minimap();
+    Node& ring = *map.children().at(2);
+    const float reach = ring.boundingBox().size.width / 2;
+    const Vec2 centre = map.toWorld(ring.position());
+    const float edge = map.toWorld({}).x;
+    ASSERT_LT(centre.x - reach, edge - 20) << "the ring should reach well past the minimap";
+
+    // What the ring adds to the screen on the left of the minimap.
+    const Image with = game.screenshot();
+    ring.setVisible(false);
+    const Image without = game.screenshot();
+    const float top = visibleSize().height;
+    int light = 0;
+    for (int x = static_cast<int>(centre.x - reach); x < static_cast<int>(edge) - 1; ++x)
+        for (int y = static_cast<int>(top - centre.y - reach / 2); y < static_cast<int>(top - centre.y + reach / 2); ++y)
+            light += std::abs(with.at(x, y).g - without.at(x, y).g);
+    EXPECT_GT(light, 500) << "the ring is cut off at the minimap's edge";
+}
+
 TEST_F(WaypointDialogs, ThePickerMarksOneWaypointAndCancelKeepsTheOld) {
     const ChipInfo& chip = openDialog(walk(MoveMode::PATHFINDING, "BC"));
     EXPECT_EQ(marked(), "B");

@@ -46,6 +46,7 @@ bool Minimap::init(Size room) {
     tileSide_ = std::min(room.width / tiles.width, room.height / tiles.height);
     setContentSize(tiles * tileSide_);
     setBackgroundColor(BACKGROUND);
+    // Nothing is clipped: a sight ring that reaches past the map shows as a whole circle, not cut off straight.
     drawTiles();
 
     ObjectList robots;
