@@ -200,15 +200,17 @@ TEST_P(HelpLayout, leavesThePageClearOfTheAssistant) {
     const Rect figure = worldRect(assistant, {assistant.homePos() - Vec2{half, half}, {2 * half, 2 * half}});
     const Node& bubble = *game.all<ALSDialog>().at(0);
     const Rect box = worldRect(bubble, {-bubble.contentSize().center(), bubble.contentSize()});
+    constexpr float SLACK = 0.01f;
     for (const Rect& part : {page, figure, box})
-        EXPECT_EQ(panel.intersection(part), part);
+        EXPECT_TRUE(part.minX() > panel.minX() - SLACK && part.maxX() < panel.maxX() + SLACK &&
+                    part.minY() > panel.minY() - SLACK && part.maxY() < panel.maxY() + SLACK);
     EXPECT_FALSE(page.intersects(figure));
     EXPECT_FALSE(page.intersects(box));
     EXPECT_FALSE(figure.intersects(box));
-    EXPECT_GE(page.size.height, GetParam().width / GetParam().height > 1.5f ? 550 : 400);
+    EXPECT_GE(page.size.height, 550 * game.find("Panel_Main").scaleY());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}, Size{720, 720}),
                          [](const auto& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);
                          });

@@ -28,8 +28,10 @@ constexpr float RIGHT_MARGIN = 20;
 constexpr float CLOSE_FROM_RIGHT = 45;
 /// From the top of the assistant's column to the middle of its figure.
 constexpr float FIGURE_DROP = 60;
-/// Where the page and the assistant's column end, from the panel's lower edge.
+/// Where the page and the assistant's place end, from the panel's lower edge.
 constexpr float PAGE_BOTTOM = 22;
+/// Under the list on a narrow screen: the figure and a bubble of four lines below it.
+constexpr float ASSISTANT_ROOM = 260;
 /// The topic list fades out over this much at either edge, so that the letters of an item half scrolled out of sight
 /// do not show cut off; an item whole in view keeps its title clear. The list is an odd number of items tall, so
 /// that one in the middle leaves no item cut at either edge.
@@ -95,7 +97,9 @@ bool DialogHelp::init() {
     showScrollBar(listView_);
     showScrollBar(contentView_);
     listView_->setEdgeFade(LIST_EDGE_FADE, LIST_EDGE_FADE);
-    if (!data().narrowScreen)
+    if (data().narrowScreen)
+        putAssistantUnderList();
+    else
         widen();
     addAssistant();
     fitToScreen();
@@ -111,23 +115,42 @@ void DialogHelp::setUpPageButtons() {
     bindButton("button_prev", textOf(TextId::PREV), {})->setVisible(false);
 }
 
-/// Beside the page it talks below its figure; under it, to the right of it.
+/// At the top of its place, talking below its figure.
 void DialogHelp::addAssistant() {
     Node* holder = widget("panel_als");
     const Size room = holder->contentSize();
-    const bool column = room.height > room.width;
-    const float middle = room.height / 2;
-    assistant_ = ALSSprite::create(column ? Vec2{room.width / 2, room.height - FIGURE_DROP} : Vec2{middle, middle},
-                                   ALS_FADE_OUT);
+    assistant_ = ALSSprite::create({room.width / 2, room.height - FIGURE_DROP}, ALS_FADE_OUT);
     assistant_->talkDuration = std::numeric_limits<float>::max();
     assistant_->showBackground = false;
-    if (column)
-        assistant_->bubble = ALSSprite::Bubble::BELOW;
+    assistant_->bubble = ALSSprite::Bubble::BELOW;
     holder->addChild(assistant_);
 }
 
-/// The assistant moves from under the page to a column beside it, and the page takes the whole height of the list,
-/// so that most pages show whole and at rest.
+/// The page takes the whole height of the panel, from the top of the list down.
+void DialogHelp::growPage(float x) {
+    const float top = contentView_->position().y + contentView_->contentSize().height;
+    contentView_->setPosition({x, PAGE_BOTTOM});
+    contentView_->setContentSize({contentView_->contentSize().width, top - PAGE_BOTTOM});
+}
+
+/// On a narrow screen the assistant moves from under the page to under a shorter list, so that the page can take the
+/// panel's whole height.
+void DialogHelp::putAssistantUnderList() {
+    const float item = requireNode<Button>(listView_, "item")->contentSize().height;
+    const float top = listView_->position().y + listView_->contentSize().height;
+    auto items = static_cast<int>((top - PAGE_BOTTOM - ASSISTANT_ROOM) / item);
+    items -= 1 - items % 2;
+    const float height = static_cast<float>(items) * item;
+    listView_->setPosition({listView_->position().x, top - height});
+    listView_->setContentSize({listView_->contentSize().width, height});
+    growPage(contentView_->position().x);
+    Node* holder = widget("panel_als");
+    holder->setPosition({listView_->position().x, PAGE_BOTTOM});
+    holder->setContentSize({listView_->contentSize().width, top - height - PAGE_BOTTOM});
+}
+
+/// The assistant moves from under the page to a column beside it, and the page takes the panel's whole height, so that
+/// most pages show whole and at rest.
 void DialogHelp::widen() {
     const float pageX = contentView_->position().x + PAGE_SHIFT;
     const float columnX = pageX + contentView_->contentSize().width + COLUMN_GAP;
@@ -137,12 +160,10 @@ void DialogHelp::widen() {
     Node* close = widget("Button_Close");
     close->setPositionX(mainPanel()->contentSize().width - CLOSE_FROM_RIGHT);
     moveRight(*listView_, LIST_SHIFT);
-    const float height = contentView_->position().y + contentView_->contentSize().height - PAGE_BOTTOM;
-    contentView_->setPosition({pageX, PAGE_BOTTOM});
-    contentView_->setContentSize({contentView_->contentSize().width, height});
+    growPage(pageX);
     Node* holder = widget("panel_als");
     holder->setPosition({columnX, PAGE_BOTTOM});
-    holder->setContentSize({ASSISTANT_COLUMN, height});
+    holder->setContentSize({ASSISTANT_COLUMN, contentView_->contentSize().height});
 }
 
 /// A screen narrower than the panel was drawn for, such as a square one, shows it whole and a little smaller.
