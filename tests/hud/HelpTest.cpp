@@ -168,7 +168,7 @@ TEST_F(Help, aPageALittleTooTallShrinksItsAnimationToShowWhole) {
     const float rest = 100 + page->children()[0]->contentSize().height + animation +
                        page->children()[3]->contentSize().height;
 
-    for (const auto& [excess, scale] : {std::pair{0.1f, 0.9f}, {0.2f, 0.8f}, {0.3f, 1.0f}}) {
+    for (const auto& [excess, scale] : {std::pair{0.1f, 0.9f}, {0.25f, 0.75f}, {0.35f, 1.0f}}) {
         page = &pageWith(view + excess * animation - rest);
         const Node& shown = *page->children()[1];
         EXPECT_NEAR(shown.scaleX(), scale, 0.001f) << excess;

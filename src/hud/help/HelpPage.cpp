@@ -25,7 +25,7 @@ constexpr float TEXT_MARGINS = 30;
 constexpr float BLOCK_GAP = 20;
 constexpr float MAX_PADDING = 1000;
 /// The least that an animation shrinks to, to let its page fit the view.
-constexpr float MIN_ANIMATION_SCALE = 0.75f;
+constexpr float MIN_ANIMATION_SCALE = 0.7f;
 
 Node* createText(std::string_view markup, int fontSize, FontType sizeOffset, float pageWidth) {
     RichText* text = RichText::create(markup, {.font = fontOf(), .size = fontSizeOf(fontSize, sizeOffset)});
