@@ -124,10 +124,14 @@ TEST_F(WaypointDialogs, ASightRingRunsWholePastTheMinimapsEdge) {
     const Image with = game.screenshot();
     ring.setVisible(false);
     const Image without = game.screenshot();
-    const float top = visibleSize().height;
+    // The screenshot's rows run from the top.
+    const int left = static_cast<int>(centre.x - reach);
+    const int right = static_cast<int>(edge) - 1;
+    const int low = static_cast<int>(visibleSize().height - centre.y - reach / 2);
+    const int high = static_cast<int>(visibleSize().height - centre.y + reach / 2);
     int light = 0;
-    for (int x = static_cast<int>(centre.x - reach); x < static_cast<int>(edge) - 1; ++x)
-        for (int y = static_cast<int>(top - centre.y - reach / 2); y < static_cast<int>(top - centre.y + reach / 2); ++y)
+    for (int x = left; x < right; ++x)
+        for (int y = low; y < high; ++y)
             light += std::abs(with.at(x, y).g - without.at(x, y).g);
     EXPECT_GT(light, 500) << "the ring is cut off at the minimap's edge";
 }

@@ -165,8 +165,8 @@ TEST_F(Help, aPageALittleTooTallShrinksItsAnimationToShowWhole) {
     const float view = page->contentSize().height;
     const float animation = page->children()[1]->contentSize().height;
     // Five gaps and the title, the animation and the last line, besides the padding.
-    const float rest = 100 + page->children()[0]->contentSize().height + animation +
-                       page->children()[3]->contentSize().height;
+    const float rest =
+        100 + page->children()[0]->contentSize().height + animation + page->children()[3]->contentSize().height;
 
     for (const auto& [excess, scale] : {std::pair{0.1f, 0.9f}, {0.25f, 0.75f}, {0.35f, 1.0f}}) {
         page = &pageWith(view + excess * animation - rest);
@@ -210,10 +210,9 @@ TEST_P(HelpLayout, leavesThePageClearOfTheAssistant) {
     EXPECT_GE(page.size.height, 550 * game.find("Panel_Main").scaleY());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}, Size{720, 720}),
-                         [](const auto& info) {
-                             return fmt::format("{}x{}", info.param.width, info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout,
+                         testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}, Size{720, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST_F(Help, aBadPageShowsWhatItCan) {
     for (const char* content : {"null", "[{", R"({"type": "string", "data": "a"})"})

@@ -10,7 +10,6 @@
 #include "engine/widget/ScrollView.h"
 #include "ui/Layouts.h"
 
-
 using namespace engine;
 
 namespace vq {
