@@ -5,9 +5,9 @@
 #include "engine/render/MeshNode.h"
 #include "frontend/movies/CreditsScene.h"
 #include "frontend/movies/EndingMovieScene.h"
-#include "hud/brief/BriefScript.h"
 #include "frontend/movies/MovieRobot.h"
 #include "frontend/movies/OpeningMovieScene.h"
+#include "hud/brief/BriefScript.h"
 #include "ui/assistant/ALSCell.h"
 #include "ui/assistant/ALSSprite.h"
 
