@@ -1,10 +1,14 @@
 #include "Gallery.h"
 #include "core/DataManager.h"
 #include "engine/widget/ListView.h"
+#include "engine/widget/ScrollView.h"
+#include "frontend/menu/LevelScrollView.h"
 #include "hud/help/DialogHelp.h"
 #include "support/Campaign.h"
 #include "support/HudTouches.h"
 #include "ui/buttons/ButtonDataPiece.h"
+
+#include <cmath>
 
 #include <fmt/format.h>
 
@@ -66,6 +70,25 @@ const Tour LORE("lore", [](Gallery& gallery) {
         gallery.shot(fmt::format("lore_{:02}", piece->id));
         game.tap("button_ok");
         game.wait(0.3);
+    }
+});
+
+/// The whole level map, a screenful at a time, with every piece unlocked.
+const Tour MAP_PIECES("map_pieces", [](Gallery& gallery) {
+    test::GameDriver& game = gallery.launch();
+    test::winLevels(DataManager::totalLevels);
+    test::goTo(game, LEVEL_LAYOUT);
+    if (game.tryFind("button_ok"))
+        game.tap("button_ok");
+    game.wait(0.5);
+    LevelScrollView& map = *game.shown<LevelScrollView>();
+    // Each screenful shares a fifth with the one before, so that nothing falls between two.
+    const float range = map.innerSize().width - map.contentSize().width;
+    const int pages = 1 + static_cast<int>(std::ceil(range / (map.contentSize().width * 0.8f)));
+    for (int page = 0; page < pages; ++page) {
+        map.jumpToPercent(100.0f * static_cast<float>(page) / static_cast<float>(pages - 1));
+        game.wait(0.3);
+        gallery.shot(fmt::format("map_pieces_{}", page + 1));
     }
 });
 
