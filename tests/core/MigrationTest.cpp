@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <sys/mount.h>
+
 namespace vq::test {
 namespace {
 
@@ -71,6 +73,69 @@ TEST_F(Migration, anInterruptedConversionStartsAfresh) {
     EXPECT_EQ(saved(program(13)), "old 8");
     EXPECT_EQ(saved(program(4)), "old 2");
     EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.unconverted"));
+}
+
+/// A small file system of its own, mounted over a folder for as long as this lives.
+class SmallDisk {
+public:
+    SmallDisk(std::string folder, int kilobytes) : folder_(std::move(folder)) {
+        engine::files::createFolders(folder_);
+        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, fmt::format("size={}k", kilobytes).c_str()) == 0;
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (mounted_)
+            umount(folder_.c_str());
+    }
+
+    [[nodiscard]] bool isMounted() const { return mounted_; }
+
+    /// Fills it with files of one block each, and removes `free` of them again. So that many blocks are left.
+    void fillUpTo(int free) const {
+        int blocks = 0;
+        while (engine::files::write(filler(blocks), std::string(4096, 'f')))
+            ++blocks;
+        for (int block = 0; block < free && block < blocks; ++block)
+            engine::files::remove(filler(block));
+    }
+    void empty() const { engine::files::remove(folder_ + "filler/"); }
+
+private:
+    [[nodiscard]] std::string filler(int block) const { return fmt::format("{}filler/{}", folder_, block); }
+
+    std::string folder_;
+    bool mounted_ = false;
+};
+
+TEST_F(Migration, aFullDiskDeletesNoOriginalAndTheNextStartTriesAgain) {
+    const std::string saves = game.dataFolder();
+    const SmallDisk disk(saves + "small/", 512);
+    if (!disk.isMounted())
+        GTEST_SKIP() << "mounting a small file system needs root";
+    engine::files::setWritablePath(saves + "small/");
+    saveOldCampaign(25);
+    disk.fillUpTo(12);
+    reload();
+
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("the next start tries again")));
+    EXPECT_EQ(saved("progress.json"), MISSING);
+    for (int old = 1; old <= 25; ++old)
+        EXPECT_EQ(saved(fmt::format("levels.unconverted/level_{}/group_1/robot_1/ai_1.json", old)),
+                  fmt::format("old {}", old));
+
+    // A win in the meantime writes a version, and is kept.
+    win("level_1", 500, 1);
+    ASSERT_THAT(saved("progress.json"), testing::HasSubstr("version"));
+    disk.empty();
+    reload();
+    EXPECT_EQ(data().levelsReached, 30);
+    EXPECT_EQ(data().findLevel("level_1")->min_time, 1000);
+    for (const auto& [now, old] : {std::pair{30, 25}, {25, 20}, {13, 8}, {4, 2}, {1, 1}})
+        EXPECT_EQ(saved(program(now)), fmt::format("old {}", old));
+    EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.unconverted"));
+    engine::files::setWritablePath(saves);
 }
 
 TEST_F(Migration, theLevelInProgressKeepsItsProgram) {
