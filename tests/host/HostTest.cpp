@@ -86,3 +86,9 @@ TEST(Host, OneSaveFolderServesOneGameUntilItEnds) {
                                                       "close it, or choose another folder with --data-dir\n"
                                                       "second: 1\n[^\n]*display[^\n]*\n"));
 }
+
+TEST(Host, SaysInOneLineOfItsOwnThatItPlaysSilent) {
+    // A device that no machine has, so that the sound library fails as it does where there is no sound card.
+    const Outcome outcome = run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=hw:97 timeout 5 \"$GAME\"");
+    EXPECT_EQ(outcome.errors, "voltarquine: no sound device answers, so the game plays silent\n");
+}
