@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
 
-#include <fmt/core.h>
+#include "support/SmallDisk.h"
 
-#include <sys/mount.h>
+#include <fmt/core.h>
 
 namespace vq::test {
 namespace {
@@ -75,44 +75,11 @@ TEST_F(Migration, anInterruptedConversionStartsAfresh) {
     EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.unconverted"));
 }
 
-/// A small file system of its own, mounted over a folder for as long as this lives.
-class SmallDisk {
-public:
-    SmallDisk(std::string folder, int kilobytes) : folder_(std::move(folder)) {
-        engine::files::createFolders(folder_);
-        mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, fmt::format("size={}k", kilobytes).c_str()) == 0;
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        if (mounted_)
-            umount(folder_.c_str());
-    }
-
-    [[nodiscard]] bool isMounted() const { return mounted_; }
-
-    /// Fills it with files of one block each, and removes `free` of them again. So that many blocks are left.
-    void fillUpTo(int free) const {
-        int blocks = 0;
-        while (engine::files::write(filler(blocks), std::string(4096, 'f')))
-            ++blocks;
-        for (int block = 0; block < free && block < blocks; ++block)
-            engine::files::remove(filler(block));
-    }
-    void empty() const { engine::files::remove(folder_ + "filler/"); }
-
-private:
-    [[nodiscard]] std::string filler(int block) const { return fmt::format("{}filler/{}", folder_, block); }
-
-    std::string folder_;
-    bool mounted_ = false;
-};
-
 TEST_F(Migration, aFullDiskDeletesNoOriginalAndTheNextStartTriesAgain) {
     const std::string saves = game.dataFolder();
     const SmallDisk disk(saves + "small/", 512);
     if (!disk.isMounted())
-        GTEST_SKIP() << "mounting a small file system needs root";
+        GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
     engine::files::setWritablePath(saves + "small/");
     saveOldCampaign(25);
     disk.fillUpTo(12);
