@@ -78,10 +78,11 @@ TEST(Host, TakesAnEmptyFolderVariableForAnUnsetOne) {
 TEST(Host, OneSaveFolderServesOneGameUntilItEnds) {
     // The first game runs on an offscreen window; the second finds its saves taken and says so. Once the first is
     // killed, the third gets as far as the missing display.
-    const Outcome outcome = run("mkdir saves && { SDL_VIDEODRIVER=offscreen \"$GAME\" --data-dir saves 2>/dev/null & "
-                                "first=$!; for i in $(seq 600); do flock -n saves true || break; sleep 0.05; done; "
-                                "\"$GAME\" --data-dir saves; echo \"second: $?\" >&2; kill -9 $first; { wait $first; } 2>/dev/null; "
-                                "timeout 20 \"$GAME\" --data-dir saves; }");
+    const Outcome outcome =
+        run("mkdir saves && { SDL_VIDEODRIVER=offscreen \"$GAME\" --data-dir saves 2>/dev/null & "
+            "first=$!; for i in $(seq 600); do flock -n saves true || break; sleep 0.05; done; "
+            "\"$GAME\" --data-dir saves; echo \"second: $?\" >&2; kill -9 $first; { wait $first; } 2>/dev/null; "
+            "timeout 20 \"$GAME\" --data-dir saves; }");
     EXPECT_THAT(outcome.errors, testing::MatchesRegex("voltarquine: another game is using the saves in [^\n]*saves/\"; "
                                                       "close it, or choose another folder with --data-dir\n"
                                                       "second: 1\n[^\n]*display[^\n]*\n"));
