@@ -89,7 +89,8 @@ TEST_F(DownloaderTest, EveryFailureEndsInOneErrorAndKeepsTheOldFile) {
         EXPECT_EQ(files::read(stored(name)), "old");
     }
     // No partial file is left behind, least of all that of the endless one.
-    EXPECT_THAT(files::list(stored("")), testing::ElementsAre("broken", "cut", "huge", "local", "missing", "unchanged"));
+    EXPECT_THAT(files::list(stored("")),
+                testing::ElementsAre("broken", "cut", "huge", "local", "missing", "unchanged"));
 }
 
 TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {

@@ -9,9 +9,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <future>
 #include <mutex>
 #include <string>
