@@ -105,6 +105,18 @@ TEST_F(Migration, aFullDiskDeletesNoOriginalAndTheNextStartTriesAgain) {
     engine::files::setWritablePath(saves);
 }
 
+TEST_F(Migration, originalsThatWereOnTheirWayOutAreNotConvertedAgain) {
+    saveOldCampaign(3);
+    reload();
+    EXPECT_EQ(data().levelsReached, 6);
+    save("levels.converted/level_1/group_1/robot_1/ai_1.json", "old 1");
+    save(program(1), "new since");
+    reload();
+    EXPECT_EQ(data().levelsReached, 6);
+    EXPECT_EQ(saved(program(1)), "new since");
+    EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.converted"));
+}
+
 TEST_F(Migration, theLevelInProgressKeepsItsProgram) {
     saveOldCampaign(3);
     save(program(4), "unfinished");

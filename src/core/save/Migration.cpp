@@ -54,6 +54,12 @@ std::string originalsFolder() {
     return files::writablePath() + "levels.unconverted/";
 }
 
+/// Where they go, in one step, once the conversion is on disk: originals that are only half removed must not look like
+/// a conversion to be tried again.
+std::string convertedOriginalsFolder() {
+    return files::writablePath() + "levels.converted/";
+}
+
 /// Renumbering twice would scramble the programs, so it works on a copy, and an interrupted attempt starts afresh.
 /// False when the copy is not whole; the originals stay where they are.
 bool startFromOriginals() {
@@ -98,6 +104,7 @@ std::optional<Json> renumbered(JsonView oldRecords, Programs programs) {
 } // namespace
 
 void upgradeProgressVersion(std::string_view version) {
+    files::remove(convertedOriginalsFolder());
     // Originals still set aside mean that a conversion could not finish, even if a win has written a version since.
     if (!version.empty() && !files::isFolder(originalsFolder()))
         return;
@@ -137,8 +144,9 @@ void upgradeProgressVersion(std::string_view version) {
         root.remove(key);
     root.set("version", PROGRESS_VERSION);
     progressFile.write(user);
-    if (const Json written = progressFile.read(); written["version"].exists())
-        files::remove(originalsFolder());
+    if (const Json written = progressFile.read();
+        written["version"].exists() && files::rename(originalsFolder(), convertedOriginalsFolder()))
+        files::remove(convertedOriginalsFolder());
 }
 
 bool moveAIFolder(std::string_view oldKey, std::string_view newKey) {
