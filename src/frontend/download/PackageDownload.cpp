@@ -80,17 +80,19 @@ void PackageDownload::stopWaiting() {
 
 void PackageDownload::onFileTaskSuccess(const DownloadTask& task) {
     downloader_.reset();
-    install_ = std::async(std::launch::async,
-                          [archive = task.storagePath, key = key_, folder = getPath(PATH_DOWNLOADED_LEVELS)] {
-                              const auto package = LevelPackage::open(files::read(archive).value_or(""), key);
-                              if (!package)
-                                  return Installed::DAMAGED;
-                              const std::error_code fault = package->install(folder);
-                              if (!fault)
-                                  return Installed::YES;
-                              return isDiskFull(fault) ? Installed::DISK_FULL : Installed::DAMAGED;
-                          });
+    install_ = std::async(std::launch::async, installPackage, task.storagePath, key_, getPath(PATH_DOWNLOADED_LEVELS));
     installListener_ = EVENT_STEP.listen([this](float) { checkInstall(); });
+}
+
+PackageDownload::Installed PackageDownload::installPackage(const std::string& archive, const std::string& key,
+                                                           const std::string& folder) {
+    const auto package = LevelPackage::open(files::read(archive).value_or(""), key);
+    if (!package)
+        return Installed::DAMAGED;
+    const std::error_code fault = package->install(folder);
+    if (!fault)
+        return Installed::YES;
+    return isDiskFull(fault) ? Installed::DISK_FULL : Installed::DAMAGED;
 }
 
 void PackageDownload::checkInstall() {

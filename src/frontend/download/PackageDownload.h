@@ -42,6 +42,9 @@ private:
     void stopWaiting();
     enum class Installed { YES, DAMAGED, DISK_FULL };
 
+    /// On the install's own thread: touches nothing but the files.
+    static Installed installPackage(const std::string& archive, const std::string& key, const std::string& folder);
+
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void checkInstall();
     void onTaskError(const engine::DownloadError& error);
