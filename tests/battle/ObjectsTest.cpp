@@ -267,8 +267,8 @@ TEST(Portal, WaitsWhileTheBattleIsFull) {
 TEST(Registry, BoundsTheRobotsOfAMapAndBulletsThatNeverEnd) {
     const TestRobot sprayer{
         .program = R"({"ai":[{"comds":[{"cid":2,"param":1}]}]})", .sight = 0, .bulletSpeed = 0, .interval = 0};
-    BattleDriver game(TestLevel({std::string(ObjectManager::MAX_ROBOTS + 1, '1')}).robot('1', sprayer));
-    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("at most")));
+    BattleDriver game(TestLevel({std::string(ObjectManager::MAX_ROBOTS + 3, '1')}).robot('1', sprayer));
+    EXPECT_THAT(game.takeProblems(), ElementsAre("map.tmx: 3 robots are left out, since a battle holds at most 128"));
     for (BaseRobot* robot : objects().robots())
         robot->spawnDelay = 0;
     game.start();

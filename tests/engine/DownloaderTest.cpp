@@ -88,6 +88,9 @@ TEST_F(DownloaderTest, EveryFailureEndsInOneErrorAndKeepsTheOldFile) {
         EXPECT_NE(errors[name].message, "");
         EXPECT_EQ(files::read(stored(name)), "old");
     }
+    // No partial file is left behind, least of all that of the endless one.
+    EXPECT_THAT(files::list(stored("")),
+                testing::ElementsAre("broken", "cut", "huge", "local", "missing", "unchanged"));
 }
 
 TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {
@@ -98,6 +101,7 @@ TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {
     ASSERT_TRUE(waitForEndings(2));
     EXPECT_THAT(ended, testing::ElementsAre("silent", "next"));
     EXPECT_EQ(errors["silent"].internalCode, CURLE_OPERATION_TIMEDOUT);
+    EXPECT_THAT(files::list(stored("")), testing::IsEmpty());
 }
 
 TEST_F(DownloaderTest, ReadsAFileAddressAndReportsAPathThatCannotBeWritten) {
@@ -133,6 +137,8 @@ TEST_F(DownloaderTest, MayBeDestroyedByAnyOfItsCallbacks) {
         ASSERT_TRUE(waitForEndings(1));
         driver.step(20);
         EXPECT_EQ(ended.size(), 1U);
+        // What was abandoned leaves no partial file.
+        EXPECT_THAT(files::list(stored("")), testing::Not(testing::Contains(testing::EndsWith(".tmp"))));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <ctime>
 
 using namespace engine;
@@ -32,6 +33,8 @@ void fetchFromServer(Downloader& downloader, std::string_view name, std::string_
 }
 
 std::string downloadErrorText(const DownloadError& error) {
+    if (error.code == DownloadError::STORAGE && (error.internalCode == ENOSPC || error.internalCode == EDQUOT))
+        return textOf(TextId::MESSAGE_DISK_FULL);
     return fmt::format("{}{}, {}\n\n{}", textOf(TextId::MESSAGE_DOWNLOAD_ERROR), error.code, error.internalCode,
                        error.message);
 }
