@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/tilemap/PathFinder.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace vq {
@@ -41,6 +42,9 @@ public:
     /// Whether one can see, or with `strict` walk, straight between two tiles. The end with the larger coordinate
     /// along the line's longer axis is not tested.
     [[nodiscard]] bool isLineConnectable(Tile from, Tile to, bool strict) const;
+    /// The same as `isLineConnectable(from, to, false)`, which holds both ways. Robots ask it for the same pairs of
+    /// tiles many times a step and step after step, so the answers are kept until a tile changes.
+    [[nodiscard]] bool canSee(Tile from, Tile to) const;
     /// The first tile from `from` on that blocks or lies outside the map; `to` when there is none.
     [[nodiscard]] Tile getCollidedTilePosition(Tile from, Tile to, bool passBarrier) const;
 
@@ -63,7 +67,13 @@ private:
     [[nodiscard]] bool stopsLine(Tile tile, bool passBarrier) const;
     [[nodiscard]] bool isWalkableOnLine(Tile tile, Tile low, Tile high) const;
 
+    /// A pair of tiles and the answer, as `(lower index + 1) << 32 | higher index << 1 | sees`; 0 is empty. Each pair
+    /// has one place, which a newer pair may take.
+    using SightEntry = std::uint64_t;
+    static constexpr int SIGHT_MEMO_BITS = 14;
+
     std::vector<int> metaGids_;
+    mutable std::vector<SightEntry> sightMemo_;
     std::vector<int> tileOccupancy_;
     engine::PathFinder pathFinder_;
 };

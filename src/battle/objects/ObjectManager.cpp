@@ -88,6 +88,14 @@ void ObjectManager::preUpdate() {
 }
 
 void ObjectManager::update(float dt) {
+    std::ranges::fill(livingRobots_, 0);
+    for (const BaseObject* object : live_) {
+        if (object->kind != OBJECT_ROBOT || object->isDead || object->team < 0)
+            continue;
+        if (object->team >= std::ssize(livingRobots_))
+            livingRobots_.resize(object->team + 1);
+        ++livingRobots_[object->team];
+    }
     for (BaseObject* object : live_)
         object->update(dt);
     for (BaseObject* object : live_)
@@ -119,6 +127,10 @@ bool ObjectManager::isAllEnemiesDead(int team) const {
 
 bool ObjectManager::isMyTeamDead(int team) const {
     return !findFirst([team](BaseObject* object) { return asLivingRobot(object) && object->team == team; });
+}
+
+int ObjectManager::livingRobotCount(int team) const {
+    return team >= 0 && team < std::ssize(livingRobots_) ? livingRobots_[team] : UNCOUNTED;
 }
 
 BaseObject* ObjectManager::getObject(int id) const {

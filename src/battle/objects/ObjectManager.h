@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,10 @@ public:
     /// Removes the objects whose `toRemove` is set.
     void postUpdate();
     void clearAll();
+    /// At least the count of living robots of the team that are live: those that were when the step's `update` began,
+    /// or `UNCOUNTED`. Robots join only at `preUpdate`.
+    static constexpr int UNCOUNTED = std::numeric_limits<int>::max();
+    [[nodiscard]] int livingRobotCount(int team) const;
     /// Has nothing to do: the collision world keeps the objects indexed as they move.
     void updateQuadtree() {}
 
@@ -89,6 +94,7 @@ private:
     ObjectList live_; ///< In order of id.
     ObjectList pending_;
     int nextObjectId_ = 1;
+    std::vector<int> livingRobots_; ///< By team, as the step's `update` began.
 };
 
 } // namespace vq
