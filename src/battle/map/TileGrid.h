@@ -70,7 +70,7 @@ private:
     /// A pair of tiles and the answer, as `(lower index + 1) << 32 | higher index << 1 | sees`; 0 is empty. Each pair
     /// has one place, which a newer pair may take.
     using SightEntry = std::uint64_t;
-    static constexpr int SIGHT_MEMO_BITS = 14;
+    static constexpr int SIGHT_MEMO_BITS = 16;
 
     std::vector<int> metaGids_;
     mutable std::vector<SightEntry> sightMemo_;

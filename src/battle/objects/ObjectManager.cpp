@@ -165,6 +165,16 @@ std::vector<BaseRobot*> ObjectManager::robots() const {
 
 int ObjectManager::getObjectsInRange(ObjectList& out, Vec2 centre, float radius) const {
     tree().query(AABB2D::around(centre, radius), out);
+    return keepInRange(out, centre, radius);
+}
+
+int ObjectManager::getRobotsInRange(ObjectList& out, Vec2 centre, float radius) const {
+    // Every robot looks round in each step, and nothing joins the tree or leaves it in between.
+    tree().queryTagged(AABB2D::around(centre, radius), out, bodyTagOf(OBJECT_ROBOT));
+    return keepInRange(out, centre, radius);
+}
+
+int ObjectManager::keepInRange(ObjectList& out, Vec2 centre, float radius) {
     std::erase_if(out, [&](const BaseObject* object) {
         return !isLive(object) || centre.distance(object->position()) > radius + object->radius;
     });

@@ -69,6 +69,8 @@ public:
     [[nodiscard]] BaseObject* getObject(int id) const;
     /// The objects whose own circle touches this one. Entries that `out` already holds are put to the same test.
     int getObjectsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
+    /// The robots, living or not, that `getObjectsInRange` finds, in its order, without a look at other objects.
+    int getRobotsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
     int getObjectsInRect(ObjectList& out, const AABB2D& box) const;
     /// Null when no living robot is in range; of two equally near, the one that the query finds first.
     [[nodiscard]] BaseRobot* getNearestRobotInRange(engine::Vec2 centre, float radius) const;
@@ -83,6 +85,7 @@ public:
                     unsigned targets) const;
 
 private:
+    static int keepInRange(ObjectList& out, engine::Vec2 centre, float radius);
     template <class Test>
     [[nodiscard]] BaseObject* findFirst(Test test) const;
     template <class Test>

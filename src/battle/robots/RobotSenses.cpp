@@ -45,7 +45,7 @@ void RobotSenses::checkSight() {
     visibleFriends_.clear();
     visibleEnemies_.clear();
     inRange_.clear();
-    ObjectManager::_instance->getObjectsInRange(inRange_, robot_.position(), robot_.sightRadius);
+    ObjectManager::_instance->getRobotsInRange(inRange_, robot_.position(), robot_.sightRadius);
 
     const MapManager& map = *MapManager::_instance;
     const Tile here = currentSightTile(map);
