@@ -151,16 +151,13 @@ bool TileGrid::isLineConnectable(Tile from, Tile to, bool strict) const {
     return true;
 }
 
-bool TileGrid::canSee(Tile from, Tile to) const {
+bool TileGrid::lookAndRemember(Tile from, Tile to) const {
     if (from == to || !isValidTileCoord(from) || !isValidTileCoord(to))
         return isLineConnectable(from, to, false);
-    const auto low = static_cast<SightEntry>(std::min(indexOf(from), indexOf(to)));
-    const auto high = static_cast<SightEntry>(std::max(indexOf(from), indexOf(to)));
-    const SightEntry pair = (low + 1) << 32 | high << 1;
     if (sightMemo_.empty())
         sightMemo_.resize(std::size_t{1} << SIGHT_MEMO_BITS);
-    constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15; // 2^64 over the golden ratio
-    SightEntry& entry = sightMemo_[(pair * SPREAD) >> (64 - SIGHT_MEMO_BITS)];
+    const SightEntry pair = sightPair(from, to);
+    SightEntry& entry = sightMemo_[sightSlot(pair)];
     if ((entry & ~SightEntry{1}) != pair)
         entry = pair | static_cast<SightEntry>(isLineConnectable(from, to, false));
     return (entry & 1) != 0;
