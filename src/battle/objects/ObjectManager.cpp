@@ -94,6 +94,14 @@ void ObjectManager::preUpdate() {
 }
 
 void ObjectManager::update(float dt) {
+    std::ranges::fill(livingRobots_, 0);
+    for (const BaseObject* object : live_) {
+        if (object->kind != OBJECT_ROBOT || object->isDead || object->team < 0)
+            continue;
+        if (object->team >= std::ssize(livingRobots_))
+            livingRobots_.resize(object->team + 1);
+        ++livingRobots_[object->team];
+    }
     for (BaseObject* object : live_)
         object->update(dt);
     for (BaseObject* object : live_)
@@ -125,6 +133,10 @@ bool ObjectManager::isAllEnemiesDead(int team) const {
 
 bool ObjectManager::isMyTeamDead(int team) const {
     return !findFirst([team](BaseObject* object) { return asLivingRobot(object) && object->team == team; });
+}
+
+int ObjectManager::livingRobotCount(int team) const {
+    return team >= 0 && team < std::ssize(livingRobots_) ? livingRobots_[team] : UNCOUNTED;
 }
 
 BaseObject* ObjectManager::getObject(int id) const {
@@ -159,6 +171,16 @@ std::vector<BaseRobot*> ObjectManager::robots() const {
 
 int ObjectManager::getObjectsInRange(ObjectList& out, Vec2 centre, float radius) const {
     tree().query(AABB2D::around(centre, radius), out);
+    return keepInRange(out, centre, radius);
+}
+
+int ObjectManager::getRobotsInRange(ObjectList& out, Vec2 centre, float radius) const {
+    // Every robot looks round in each step, and nothing joins the tree or leaves it in between.
+    tree().queryTagged(AABB2D::around(centre, radius), out, bodyTagOf(OBJECT_ROBOT));
+    return keepInRange(out, centre, radius);
+}
+
+int ObjectManager::keepInRange(ObjectList& out, Vec2 centre, float radius) {
     std::erase_if(out, [&](const BaseObject* object) {
         return !isLive(object) || centre.distance(object->position()) > radius + object->radius;
     });
