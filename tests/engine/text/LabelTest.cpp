@@ -56,8 +56,24 @@ TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeWhereTheLineCanEnd
     const TextStyle body{LATIN, 20};
     const TextStyle highlight{LATIN, 20, {95, 212, 255, 255}};
     EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七八九", highlight}, {"。", body}}, 160), ElementsAre(6, 4));
-    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七，八九", highlight}, {"。", body}}, 160), ElementsAre(8, 3));
+    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七，八九十", highlight}, {"。", body}}, 160), ElementsAre(8, 4));
     EXPECT_THAT(lineLengths({{"say ", body}, {"one two three", highlight}}, 100), ElementsAre(7, 9));
+}
+
+TEST_F(LabelTest, AChineseParagraphEndsOnThreeCharactersAndANumberStaysWithItsWord) {
+    // Taken from the line above: a character or two, with or without their full stop, never end a paragraph alone.
+    EXPECT_THAT(lineLengths("一二三四五六七八九", 160), ElementsAre(6, 3));
+    EXPECT_THAT(lineLengths("一二三四五六七八九。", 160), ElementsAre(6, 4));
+    EXPECT_THAT(lineLengths("一二三四五六七八九\n一二三四五六七八九十", 160), ElementsAre(6, 3, 7, 3));
+    EXPECT_THAT(lineLengths("一二三四五六七八九十一二三四五六七", 160), ElementsAre(8, 6, 3));
+    // Unless the line above would be left as short, or the characters would not fit.
+    EXPECT_THAT(lineLengths("一二三四五", 80), ElementsAre(4, 1));
+    EXPECT_THAT(lineLengths("一二三四五六七", 40), ElementsAre(2, 2, 2, 1));
+    EXPECT_THAT(lineLengths("one two three four", 100), ElementsAre(7, 10));
+    EXPECT_THAT(lineLengths("one two three four x", 140), ElementsAre(13, 6));
+
+    EXPECT_THAT(lineLengths("一二三四五六七9向左右", 160), ElementsAre(7, 4));
+    EXPECT_THAT(lineLengths("一二三四五六，9 向左右", 160), ElementsAre(7, 5));
 }
 
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
