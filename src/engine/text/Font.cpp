@@ -24,6 +24,28 @@ std::map<std::string, RefPtr<Font>, std::less<>>& fonts() {
     return cache;
 }
 
+std::string& fallbackName() {
+    static std::string name(Font::FALLBACK_FILE);
+    return name;
+}
+
+/// Marks the face of a collection.
+constexpr char FACE_MARK = '#';
+
+/// The file of a font's name and the index of its face, which is 0 unless the name gives another.
+std::pair<std::string_view, int> splitName(std::string_view name) {
+    const std::size_t mark = name.rfind(FACE_MARK);
+    if (mark == std::string_view::npos || mark + 1 == name.size())
+        return {name, 0};
+    int face = 0;
+    for (const char digit : name.substr(mark + 1)) {
+        if (digit < '0' || digit > '9' || face > 0xFFFF)
+            return {name, 0};
+        face = face * 10 + (digit - '0');
+    }
+    return {name.substr(0, mark), face};
+}
+
 /// Blending in display values makes light strokes on a dark ground look thinner than they are; this gives it back.
 std::uint8_t weighted(std::uint8_t coverage) {
     static const auto table = [] {
@@ -88,33 +110,38 @@ struct Font::Face {
     [[nodiscard]] float toEm(FT_Long units) const { return float(units) / float(handle->units_per_EM); }
 };
 
-Font* Font::load(std::string_view file) {
-    if (file.empty())
-        file = FALLBACK_FILE;
-    if (const auto found = fonts().find(file); found != fonts().end())
+Font* Font::load(std::string_view name) {
+    if (name.empty())
+        name = fallbackName();
+    if (const auto found = fonts().find(name); found != fonts().end())
         return found->second;
-    if (Font* font = make<Font>(files::resolve(file))) {
-        fonts().emplace(file, font);
+    const auto [file, face] = splitName(name);
+    if (Font* font = make<Font>(files::resolve(file), face)) {
+        fonts().emplace(name, font);
         return font;
     }
-    reportProblem(file, "the font is missing or damaged");
-    return file == FALLBACK_FILE ? nullptr : load(FALLBACK_FILE);
+    reportProblem(name, "the font is missing or damaged, or has no such face");
+    return name == fallbackName() ? nullptr : load(fallbackName());
 }
 
 void Font::clearCache() {
     fonts().clear();
 }
 
+void Font::setFallback(std::string_view name) {
+    fallbackName() = name;
+}
+
 Font::Font() : face_(std::make_unique<Face>()) {}
 
 Font::~Font() = default;
 
-bool Font::init(const std::string& path) {
+bool Font::init(const std::string& path, int faceIndex) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return false;
     face_->library.reset(library);
-    return FT_New_Face(library, path.c_str(), 0, &face_->handle) == 0 && FT_IS_SCALABLE(face_->handle) &&
+    return FT_New_Face(library, path.c_str(), faceIndex, &face_->handle) == 0 && FT_IS_SCALABLE(face_->handle) &&
            face_->handle->units_per_EM > 0;
 }
 

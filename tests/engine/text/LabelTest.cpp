@@ -107,6 +107,21 @@ TEST_F(LabelTest, BorrowsMissingGlyphsAndSurvivesAMissingFont) {
     EXPECT_THAT(driver.takeProblems(), ElementsAre(HasSubstr("damaged.ttf")));
 }
 
+TEST_F(LabelTest, AFontNameMayChooseAFaceOfACollection) {
+    Font* simplified = Font::load("fonts/syht.ttf#2");
+    Font* traditional = Font::load("fonts/syht.ttf#3");
+    ASSERT_TRUE(simplified && traditional);
+    EXPECT_NE(simplified, traditional);
+    EXPECT_EQ(Font::load("fonts/syht.ttf#3"), traditional);
+    EXPECT_NE(simplified->glyphOf(U'。'), traditional->glyphOf(U'。'));
+
+    EXPECT_EQ(Font::load("fonts/syht.ttf#99"), Font::load({}));
+    EXPECT_THAT(driver.takeProblems(), ElementsAre(HasSubstr("fonts/syht.ttf#99")));
+    Font::setFallback("fonts/syht.ttf#3");
+    EXPECT_EQ(Font::load({}), traditional);
+    Font::setFallback(Font::FALLBACK_FILE);
+}
+
 TEST_F(LabelTest, TintAndOpacityApplyToTextAndOutline) {
     Label* label = add(Label::create("H", LATIN, 100), {50, 50});
     label->setTextColor(RED);
