@@ -89,9 +89,17 @@ TEST_F(LevelInfo, closesUpWithoutAHint) {
     };
     const auto [fullHeight, taskDrop] = open(R"({"name": "Mine", "task": "Win", "hint": "Try"})");
     EXPECT_EQ(textIn("text_title"), "Mine");
+    EXPECT_EQ(textIn("label_task"), "Task:");
     game.tap("button_close");
     EXPECT_EQ(open("damaged"), std::pair(fullHeight - 120, taskDrop));
     EXPECT_FALSE(isShown("label_hint"));
+    game.tap("button_close");
+
+    LangManager::getInstance()->setLang(LANG_CT);
+    open(R"({"name": "Mine", "task": "Win", "hint": "Try"})");
+    EXPECT_EQ(textIn("label_task"), "任務：");
+    EXPECT_EQ(textIn("label_hint"), "提示：");
+    LangManager::getInstance()->setLang(LANG_EN);
 }
 
 TEST_F(BackKey, closesOnlyTheDialogInFrontAsItsCloseButtonDoes) {
