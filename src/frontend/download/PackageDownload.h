@@ -36,7 +36,7 @@ private:
     void onOverdue();
     void stopWaiting();
     void onFileTaskSuccess(const engine::DownloadTask& task);
-    void onTaskError(const engine::DownloadError& error);
+    void onTaskError(const engine::DownloadTask& task, const engine::DownloadError& error);
     void showNotice(std::string_view text);
 
     Dialog& dialog_;
