@@ -163,6 +163,12 @@ TEST_F(Result, aLossGivesItsReason) {
         EXPECT_FALSE(isShown("panel_complete"));
         EXPECT_EQ(game.all<DialogComplete>().size(), 1u);
     }
+    // A reason as long as any takes one line in Chinese: the label is as wide as the panel's rule.
+    LangManager::getInstance()->setLang(LANG_CT);
+    enter(CASES[1].first);
+    playOut();
+    EXPECT_EQ(game.find<Text>("text_reason").label()->lineCount(), 1);
+    LangManager::getInstance()->setLang(LANG_EN);
 }
 
 TEST_F(Result, losingALevelOnceWonEarnsARemark) {
