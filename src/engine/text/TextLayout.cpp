@@ -108,9 +108,12 @@ bool isDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
 
-/// Whether the item ends a number that, with only spaces between, the Chinese word at `next` belongs to, as in
-/// 「3 向我的右侧」 or 「12点钟」.
-bool endsNumberOf(std::span<const Item> items, std::size_t next) {
+/// How many Chinese characters after a number go with it, as in 「3 向我的右侧」 or 「12点钟」, unless punctuation
+/// comes first.
+constexpr int NUMBER_WORD_LENGTH = 5;
+
+/// Whether the Chinese character at `next` follows a number, with only spaces between.
+bool followsNumber(std::span<const Item> items, std::size_t next) {
     if (!isChineseCharacter(items[next].character))
         return false;
     std::size_t i = next;
@@ -127,13 +130,17 @@ std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
     std::vector<std::uint8_t> inside(items.size());
     const TextStyle* body = bodyStyle(items);
     int depth = 0;
+    int numberWordLeft = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const char32_t character = items[i].character;
         const TextSpan& span = *items[i].span;
         const bool inHighlight =
             i > 0 && items[i - 1].span == &span && !span.box && body && span.style != *body && !holdsClauses(span.text);
-        inside[i] = ((depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character)) ||
-                    endsNumberOf(items, i);
+        if (followsNumber(items, i))
+            numberWordLeft = NUMBER_WORD_LENGTH;
+        const bool inNumberWord = numberWordLeft > 0 && isChineseCharacter(character);
+        numberWordLeft = inNumberWord ? numberWordLeft - 1 : 0;
+        inside[i] = ((depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character)) || inNumberWord;
         if (character == U'\n')
             depth = 0;
         else if (opensTerm(character))

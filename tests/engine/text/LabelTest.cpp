@@ -74,6 +74,8 @@ TEST_F(LabelTest, AChineseParagraphEndsOnThreeCharactersAndANumberStaysWithItsWo
 
     EXPECT_THAT(lineLengths("一二三四五六七9向左右", 160), ElementsAre(7, 4));
     EXPECT_THAT(lineLengths("一二三四五六，9 向左右", 160), ElementsAre(7, 5));
+    // With the word that it counts, up to the next punctuation.
+    EXPECT_THAT(lineLengths("一二三四五，12 远离，3 向右侧", 160), ElementsAre(6, 6, 5));
 }
 
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
