@@ -227,9 +227,15 @@ struct Range {
 
 /// A Chinese paragraph's last line holds at least this many characters, taken from the line above where they fit.
 constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
+/// How many characters more it may take, to begin with a clause rather than in the middle of one.
+constexpr std::size_t CLAUSE_REACH = 3;
+
+bool endsClause(char32_t character) {
+    return std::u32string_view(U"，。；：！？、").find(character) != std::u32string_view::npos;
+}
 
 /// Moves the break between a paragraph's last two lines back, so that its last line is not a Chinese character or two
-/// alone. The line above keeps as many at least, and both still fit.
+/// alone, and to the start of a clause where one is near. The line above keeps as many at least, and both still fit.
 void fillLastLine(std::span<const Item> items, std::span<const std::uint8_t> termInsides, Range& above, Range& last,
                   float maxWidth) {
     const std::span<const Item> lastItems = items.subspan(last.first, last.count);
@@ -237,19 +243,30 @@ void fillLastLine(std::span<const Item> items, std::span<const std::uint8_t> ter
         std::ranges::none_of(lastItems, [](const Item& item) { return isChineseCharacter(item.character); }))
         return;
     const std::size_t end = last.first + last.count;
+    std::size_t chosen = 0;
+    std::size_t reachLeft = CLAUSE_REACH;
     for (std::size_t at = last.first - 1; at > above.first; --at) {
         if (termInsides[at] || !canBreakBetween(items[at - 1].character, items[at].character))
             continue;
         const std::span<const Item> moved = items.subspan(at, end - at);
-        if (maxWidth > 0 && shownWidth(moved) > maxWidth + FIT_TOLERANCE)
-            return;
+        const bool fits = maxWidth <= 0 || shownWidth(moved) <= maxWidth + FIT_TOLERANCE;
+        const bool leavesEnough = countCharacters(items.subspan(above.first, at - above.first)) >= FEWEST_LAST_CHARACTERS;
+        if (!fits || !leavesEnough)
+            break;
         if (countCharacters(moved) < FEWEST_LAST_CHARACTERS)
             continue;
-        if (countCharacters(items.subspan(above.first, at - above.first)) >= FEWEST_LAST_CHARACTERS) {
-            above.count = at - above.first;
-            last = {at, end - at};
+        if (chosen == 0)
+            chosen = at;
+        if (endsClause(items[at - 1].character)) {
+            chosen = at;
+            break;
         }
-        return;
+        if (reachLeft-- == 0)
+            break;
+    }
+    if (chosen > 0) {
+        above.count = chosen - above.first;
+        last = {chosen, end - chosen};
     }
 }
 

@@ -65,6 +65,9 @@ TEST_F(LabelTest, AChineseParagraphEndsOnThreeCharactersAndANumberStaysWithItsWo
     EXPECT_THAT(lineLengths("一二三四五六七八九", 160), ElementsAre(6, 3));
     EXPECT_THAT(lineLengths("一二三四五六七八九。", 160), ElementsAre(6, 4));
     EXPECT_THAT(lineLengths("一二三四五六七八九\n一二三四五六七八九十", 160), ElementsAre(6, 3, 7, 3));
+    // Where a clause begins near, the last line begins with it.
+    EXPECT_THAT(lineLengths("一二三四，五六七八九", 160), ElementsAre(5, 5));
+    EXPECT_THAT(lineLengths("一，二三四五六七八九", 160), ElementsAre(7, 3));
     EXPECT_THAT(lineLengths("一二三四五六七八九十一二三四五六七", 160), ElementsAre(8, 6, 3));
     // Unless the line above would be left as short, or the characters would not fit.
     EXPECT_THAT(lineLengths("一二三四五", 80), ElementsAre(4, 1));
