@@ -109,11 +109,12 @@ TEST_F(Languages, theFontsHaveEveryGlyph) {
         {"ct", {traditional}},
         {"ct", {Font::load(TRADITIONAL_TITLE_FONT)}},
     };
-    const auto check = [](const std::vector<const Font*>& fonts, std::string_view text, const std::string& where) {
+    const auto check = [](const std::vector<const Font*>& fonts, std::string_view text, const std::string& path,
+                          std::string_view key = {}) {
         for (const char32_t character : decodeUtf8(text))
             EXPECT_TRUE(character == '\n' ||
                         std::ranges::any_of(fonts, [&](const Font* font) { return font->glyphOf(character); }))
-                << encodeUtf8({&character, 1}) << " in " << where;
+                << encodeUtf8({&character, 1}) << " in " << path << ": " << key;
     };
     for (const auto& [code, fonts] : languages) {
         ASSERT_THAT(fonts, testing::Not(testing::Contains(nullptr)));
@@ -125,13 +126,14 @@ TEST_F(Languages, theFontsHaveEveryGlyph) {
             }
             const Json file = Json::load(path);
             for (const auto& [key, value] : leavesOf(file))
-                check(fonts, value.asString(), path + ": " + key);
+                check(fonts, value.asString(), path, key);
         }
         for (const std::string& path : bakedFiles({".csb"})) {
             const Json layout = Json::load(path);
             for (const auto& [key, value] : leavesOf(layout))
-                if (code == "en" ? !key.ends_with("/ch") && !key.ends_with("/ct") : key.ends_with("/" + std::string(code)))
-                    check(fonts, value.asString(), path + ": " + key);
+                if (code == "en" ? !key.ends_with("/ch") && !key.ends_with("/ct")
+                                 : key.ends_with("/" + std::string(code)))
+                    check(fonts, value.asString(), path, key);
         }
     }
 }

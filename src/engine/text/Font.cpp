@@ -9,7 +9,9 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -28,6 +30,10 @@ std::string& fallbackName() {
     static std::string name(Font::FALLBACK_FILE);
     return name;
 }
+
+/// The least height of a line, in em. Ideographs fill their em, so lines of Chinese set on a font's typographic
+/// measures alone would touch.
+constexpr float LEAST_LINE = 1.15f;
 
 /// Marks the face of a collection.
 constexpr char FACE_MARK = '#';
@@ -106,6 +112,8 @@ struct Font::Face {
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     FT_Face handle = nullptr; ///< Goes with the library.
     int size = 0;
+    float ascent = 0;
+    float descent = 0;
 
     [[nodiscard]] float toEm(FT_Long units) const { return float(units) / float(handle->units_per_EM); }
 };
@@ -141,16 +149,27 @@ bool Font::init(const std::string& path, int faceIndex) {
     if (FT_Init_FreeType(&library) != 0)
         return false;
     face_->library.reset(library);
-    return FT_New_Face(library, path.c_str(), faceIndex, &face_->handle) == 0 && FT_IS_SCALABLE(face_->handle) &&
-           face_->handle->units_per_EM > 0;
+    if (FT_New_Face(library, path.c_str(), faceIndex, &face_->handle) != 0 || !FT_IS_SCALABLE(face_->handle) ||
+        face_->handle->units_per_EM == 0)
+        return false;
+    // The typographic measures are the design's own; some fonts, the Chinese ones among them, give a far taller line
+    // for the other systems' sake.
+    const auto* metrics = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_->handle, FT_SFNT_OS2));
+    const bool typographic = metrics && metrics->version != 0xFFFF && metrics->sTypoAscender > 0;
+    face_->ascent = face_->toEm(typographic ? metrics->sTypoAscender : face_->handle->ascender);
+    face_->descent = -face_->toEm(typographic ? metrics->sTypoDescender : face_->handle->descender);
+    const float gain = std::max(0.0f, LEAST_LINE - face_->ascent - face_->descent) / 2;
+    face_->ascent += gain;
+    face_->descent += gain;
+    return true;
 }
 
 float Font::ascent() const {
-    return face_->toEm(face_->handle->ascender);
+    return face_->ascent;
 }
 
 float Font::descent() const {
-    return -face_->toEm(face_->handle->descender);
+    return face_->descent;
 }
 
 unsigned Font::glyphOf(char32_t character) const {

@@ -250,7 +250,8 @@ void fillLastLine(std::span<const Item> items, std::span<const std::uint8_t> ter
             continue;
         const std::span<const Item> moved = items.subspan(at, end - at);
         const bool fits = maxWidth <= 0 || shownWidth(moved) <= maxWidth + FIT_TOLERANCE;
-        const bool leavesEnough = countCharacters(items.subspan(above.first, at - above.first)) >= FEWEST_LAST_CHARACTERS;
+        const bool leavesEnough =
+            countCharacters(items.subspan(above.first, at - above.first)) >= FEWEST_LAST_CHARACTERS;
         if (!fits || !leavesEnough)
             break;
         if (countCharacters(moved) < FEWEST_LAST_CHARACTERS)
@@ -274,8 +275,7 @@ std::vector<Line> breakIntoLines(std::span<const Item> items, float maxWidth) {
     const std::vector<std::uint8_t> termInsides = findTermInsides(items);
     std::vector<Range> ranges;
     for (std::size_t first = 0; first < items.size();) {
-        const std::size_t count =
-            countFitting(items.subspan(first), std::span(termInsides).subspan(first), maxWidth);
+        const std::size_t count = countFitting(items.subspan(first), std::span(termInsides).subspan(first), maxWidth);
         const bool endsParagraph = first + count == items.size() || items[first + count - 1].character == U'\n';
         ranges.push_back({first, count});
         if (endsParagraph && ranges.size() > 1) {
@@ -287,8 +287,8 @@ std::vector<Line> breakIntoLines(std::span<const Item> items, float maxWidth) {
     }
     std::vector<Line> lines;
     for (const Range& range : ranges)
-        lines.push_back(makeLine(items.subspan(range.first, range.count), maxWidth,
-                                 range.first + range.count == items.size()));
+        lines.push_back(
+            makeLine(items.subspan(range.first, range.count), maxWidth, range.first + range.count == items.size()));
     if (!items.empty() && items.back().character == U'\n')
         lines.push_back(makeLine(items.last(1), maxWidth, true));
     return lines;
