@@ -78,6 +78,8 @@ TEST(ChipFace, SumsTheParametersUp) {
         {command(CommandId::SET_SIGNAL, 4), {FACE_ICON_TEXT, "chip_send_signal", "4 " + textOf(TextId::OFF)}},
         {walk(MoveMode::WAYPOINT, "AB&"), {FACE_ICON_TEXT, "chip_waypoint", "AB&"}},
         {walk(MoveMode::WAYPOINT, "ABCD"), {FACE_ICON_TEXT, "chip_waypoint", "ABC..."}},
+        {walk(MoveMode::WAYPOINT, "ABC&"), {FACE_ICON_TEXT, "chip_waypoint", "ABC&"}},
+        {walk(MoveMode::WAYPOINT, "DABC&"), {FACE_ICON_TEXT, "chip_waypoint", "DA...&"}},
         {fire(AttackMode::SKILL_ATTACK), {FACE_ICON, "chip_fire", ""}},
         {fire(AttackMode::CEASE_FIRE), {FACE_ICON, "chip_cease_fire", ""}},
         {walk(MoveMode{4}), {FACE_TEXT, "", ""}},

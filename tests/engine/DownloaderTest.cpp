@@ -91,6 +91,9 @@ TEST_F(DownloaderTest, EveryFailureEndsInOneErrorAndKeepsTheOldFile) {
         EXPECT_NE(errors[name].message, "");
         EXPECT_EQ(files::read(stored(name)), "old");
     }
+    // No partial file is left behind, least of all that of the endless one.
+    EXPECT_THAT(files::list(stored("")),
+                testing::ElementsAre("broken", "cut", "huge", "local", "missing", "unchanged"));
 }
 
 TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {
@@ -102,6 +105,7 @@ TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {
     EXPECT_THAT(ended, testing::ElementsAre("silent", "next"));
     EXPECT_EQ(errors["silent"].internalCode, CURLE_OPERATION_TIMEDOUT);
     EXPECT_EQ(errors["silent"].failure, DownloadFailure::UNREACHABLE);
+    EXPECT_THAT(files::list(stored("")), testing::IsEmpty());
 }
 
 TEST_F(DownloaderTest, ReadsAFileAddressAndReportsAPathThatCannotBeWritten) {
@@ -140,6 +144,8 @@ TEST_F(DownloaderTest, MayBeDestroyedByAnyOfItsCallbacks) {
         ASSERT_TRUE(waitForEndings(1));
         driver.step(20);
         EXPECT_EQ(ended.size(), 1U);
+        // What was abandoned leaves no partial file.
+        EXPECT_THAT(files::list(stored("")), testing::Not(testing::Contains(testing::EndsWith(".tmp"))));
     }
 }
 

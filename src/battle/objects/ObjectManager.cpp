@@ -1,5 +1,6 @@
 #include "battle/objects/ObjectManager.h"
 
+#include "battle/bullets/BaseBullet.h"
 #include "battle/collision/SimpleWorld.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
@@ -70,8 +71,13 @@ bool ObjectManager::hasRoomForRobot() const {
     return hasFewerThan(MAX_ROBOTS, ofKind(OBJECT_ROBOT));
 }
 
-bool ObjectManager::hasRoomForBullet() const {
-    return hasFewerThan(MAX_BULLETS, ofKind(OBJECT_BULLET));
+bool ObjectManager::hasRoomForBullet(int ownerId) const {
+    const auto robotCount =
+        std::ranges::count_if(live_, ofKind(OBJECT_ROBOT)) + std::ranges::count_if(pending_, ofKind(OBJECT_ROBOT));
+    const int share = MAX_BULLETS / static_cast<int>(std::max<std::ptrdiff_t>(robotCount, 1));
+    return hasFewerThan(MAX_BULLETS, ofKind(OBJECT_BULLET)) && hasFewerThan(share, [ownerId](const BaseObject* object) {
+               return object->kind == OBJECT_BULLET && static_cast<const BaseBullet*>(object)->ownerId == ownerId;
+           });
 }
 
 void ObjectManager::addObject(BaseObject* object) {

@@ -32,7 +32,8 @@ public:
     static constexpr int MAX_ROBOTS = 128;
     static constexpr int MAX_BULLETS = 2048;
     [[nodiscard]] bool hasRoomForRobot() const;
-    [[nodiscard]] bool hasRoomForBullet() const;
+    /// Each robot has an equal share of the bullets, so one whose bullets never end stops only its own fire.
+    [[nodiscard]] bool hasRoomForBullet(int ownerId) const;
 
     void addObject(BaseObject* object);
 

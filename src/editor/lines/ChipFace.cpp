@@ -42,9 +42,17 @@ std::string waypointDistance(const ChipInfo& chip) {
     return fmt::format("{} {}", chip.data, comparison(chip));
 }
 
+/// A long route shows its first letters; one that loops keeps its mark at the end, in the room of the letter it drops.
 std::string path(const ChipInfo& chip) {
     constexpr std::size_t LETTERS_SHOWN = 3;
-    return chip.data.size() > LETTERS_SHOWN ? chip.data.substr(0, LETTERS_SHOWN) + "..." : chip.data;
+    constexpr char LOOP_MARK = '&';
+    const std::string_view route = chip.data;
+    const bool loops = route.ends_with(LOOP_MARK);
+    const std::string_view letters = loops ? route.substr(0, route.size() - 1) : route;
+    if (letters.size() <= LETTERS_SHOWN)
+        return chip.data;
+    return loops ? std::string(letters.substr(0, LETTERS_SHOWN - 1)) + "..." + LOOP_MARK
+                 : std::string(letters.substr(0, LETTERS_SHOWN)) + "...";
 }
 
 std::string signal(const ChipInfo& chip) {

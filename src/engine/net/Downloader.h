@@ -49,7 +49,7 @@ struct DownloaderSettings {
 /// downloader, which a callback may do, abandons its tasks without another call.
 class Downloader {
 public:
-    /// An unfinished download is kept under its storage path plus this.
+    /// A download in progress is kept under its storage path plus this, and removed when it fails or is abandoned.
     static constexpr const char* PARTIAL_SUFFIX = ".tmp";
 
     explicit Downloader(const DownloaderSettings& settings = {});

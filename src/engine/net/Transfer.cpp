@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,6 +57,19 @@ Transfer::Transfer(DownloadTask task, const DownloaderSettings& settings, CURLM*
 
 Transfer::~Transfer() {
     curl_multi_remove_handle(multi_, curl_.get());
+    removePartial();
+}
+
+void Transfer::removePartial() {
+    if (!file_)
+        return;
+    // Only our own file: a later task for the same path may have started one of its own since.
+    struct stat ours {};
+    struct stat there {};
+    if (fstat(fileno(file_.get()), &ours) == 0 && stat(partialPath().c_str(), &there) == 0 &&
+        ours.st_dev == there.st_dev && ours.st_ino == there.st_ino)
+        unlink(partialPath().c_str());
+    file_.reset();
 }
 
 void Transfer::configure(const DownloaderSettings& settings) {
@@ -111,7 +125,8 @@ void Transfer::finish(CURLcode result) {
     else if (std::fflush(file_.get()) != 0 || fsync(fileno(file_.get())) != 0 ||
              !files::rename(partialPath(), task_.storagePath))
         failToStore();
-    file_.reset();
+    // A failed download is of no use, and an endless one may have grown large.
+    removePartial();
 }
 
 void Transfer::fail(DownloadError error) {

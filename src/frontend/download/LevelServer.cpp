@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <ctime>
 
 using namespace engine;
@@ -33,6 +34,8 @@ void fetchFromServer(Downloader& downloader, std::string_view name, std::string_
 
 std::string downloadErrorText(const DownloadTask& task, const DownloadError& error, Fetched fetched) {
     fmt::print(stderr, "{}: {} ({}, {})\n", task.url, error.message, error.code, error.internalCode);
+    if (error.code == DownloadError::STORAGE && (error.internalCode == ENOSPC || error.internalCode == EDQUOT))
+        return textOf(TextId::MESSAGE_DISK_FULL);
     TextId reason = TextId::DOWNLOAD_SERVER_FAILED;
     switch (error.failure) {
     case DownloadFailure::NOT_FOUND:
