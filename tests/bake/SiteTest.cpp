@@ -76,10 +76,11 @@ TEST_F(SiteTest, TheSolutionsPageSpellsProgramsOutInEachLanguage) {
     for (const int robot : {1, 2})
         writeSolution(robot, R"({"ai": [{"conds": [{"cid": 4, "op": 0, "param": 30}],
                                          "children": [{"comds": [{"cid": 1, "param": 8, "data": "AB&"}]}]}]})");
+    writeSolution(3, R"({"ai": [{"conds": [{"cid": 10, "op": 0, "param": 0}]}]})");
     ASSERT_THAT(kitchen.bake().errors, IsEmpty());
-    EXPECT_THAT(baked("index.html"),
-                AllOf(HasSubstr("&lt;Cats &amp; dogs&gt;"), HasSubstr("Robot <b>1</b><b>2</b>"),
-                      HasSubstr("Own durability<b>&lt; 30%"), HasSubstr("<i>2</i>"), HasSubstr("A › B › Loop")));
+    EXPECT_THAT(baked("index.html"), AllOf(HasSubstr("&lt;Cats &amp; dogs&gt;"), HasSubstr("Robot <b>1</b><b>2</b>"),
+                                           HasSubstr("Own durability<b>&lt; 30%"), HasSubstr("<i>2</i>"),
+                                           HasSubstr("A › B › Loop"), HasSubstr("&lt; 12h</b>")));
     EXPECT_THAT(baked("index_ch.html"), HasSubstr("A › B › 循环"));
     EXPECT_THAT(baked("index_ct.html"), HasSubstr("A › B › 循環"));
 }

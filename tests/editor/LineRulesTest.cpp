@@ -69,6 +69,10 @@ TEST(ChipFace, SumsTheParametersUp) {
     const std::pair<ChipInfo, ChipFace> cases[] = {
         {when(CHECK_HP, OP_LESS_THAN, 30), {FACE_ICON_TEXT, "chip_check_hp", "< 30%"}},
         {when(CHECK_TARGET_INDEX, ComparisonOp{9}, 2), {FACE_ICON_TEXT, "chip_target_index", "= 2"}},
+        {when(CHECK_TARGET_DIRECTION, OP_EQUAL, 0),
+         {FACE_ICON_TEXT, "chip_target_dir", "= 12" + textOf(TextId::OCLOCK)}},
+        {when(CHECK_TARGET_DIRECTION, OP_LESS_THAN, 9),
+         {FACE_ICON_TEXT, "chip_target_dir", "< 9" + textOf(TextId::OCLOCK)}},
         {when(CHECK_WAYPOINT_DISTANCE, OP_GREATER_THAN, 3, "B"), {FACE_ICON_TEXT, "chip_wp_distance", "B > 3"}},
         {when(CHECK_SIGNAL, {}, 4), {FACE_ICON_TEXT, "chip_check_signal", "4 " + textOf(TextId::ON)}},
         {command(CommandId::SET_SIGNAL, 4), {FACE_ICON_TEXT, "chip_send_signal", "4 " + textOf(TextId::OFF)}},

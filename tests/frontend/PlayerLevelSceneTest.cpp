@@ -139,7 +139,8 @@ TEST_F(PlayerLevelSceneTest, BrowsesDownloadsWinsUpdatesFetchesByCodeAndPlaysOff
     server.serve("/level/list.json", "", 503);
     server.serve("/level/k22.zip", "", 503);
     openBrowser(game);
-    EXPECT_THAT(textIn("text_message"), StartsWith(textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3, 503\n\n"));
+    EXPECT_EQ(textIn("text_message"),
+              textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3, 503\n\n" + textOf(TextId::DOWNLOAD_SERVER_FAILED));
     game.tap("button_ok");
     EXPECT_EQ(game.all<PlayerLevelButton>().size(), 2u);
     downloadLevel(game, "k22");
@@ -157,19 +158,22 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWith
     browse(listOf(1, 2));
 
     const std::string path = "/level/k1.zip";
-    const std::pair<std::function<void()>, TextId> failures[] = {
-        {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR},
-        {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR},
-        {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR},
-        {[&] { server.serve(path, "<html>"); }, TextId::MESSAGE_INVALID_FILE},
+    const std::tuple<std::function<void()>, TextId, TextId> failures[] = {
+        {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR, TextId::DOWNLOAD_NO_SUCH_LEVEL},
+        {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR,
+         TextId::DOWNLOAD_SERVER_FAILED},
+        {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR,
+         TextId::DOWNLOAD_SERVER_FAILED},
+        {[&] { server.serve(path, "<html>"); }, TextId::MESSAGE_INVALID_FILE, TextId::MESSAGE_INVALID_FILE},
         {[&] {
              server.serve(path, zipOf({{"k1/info.json", "{}"}}));
          },
-         TextId::MESSAGE_INVALID_FILE}};
-    for (const auto& [arrange, message] : failures) {
+         TextId::MESSAGE_INVALID_FILE, TextId::MESSAGE_INVALID_FILE}};
+    for (const auto& [arrange, message, reason] : failures) {
         arrange();
         downloadLevel(game, "k1");
         EXPECT_THAT(textIn("text_message"), StartsWith(textOf(message)));
+        EXPECT_THAT(textIn("text_message"), EndsWith(textOf(reason)));
         game.tap("button_ok");
         EXPECT_EQ(game.tryFind("button_start"), nullptr);
         game.tap("button_close");

@@ -25,6 +25,10 @@ std::string percentage(const ChipInfo& chip) {
     return comparison(chip) + "%";
 }
 
+std::string direction(const ChipInfo& chip) {
+    return fmt::format("{} {}", ChipCatalogue::getOperatorName(chip.op), ChipCatalogue::clockHour(chip.param));
+}
+
 template <Caption VALUE, TextId UNIT>
 std::string withUnit(const ChipInfo& chip) {
     return VALUE(chip) + textOf(UNIT);
@@ -87,7 +91,7 @@ constexpr Row FACES[] = {
     {ConditionId::VISIBLE_ENEMY_COUNT, "chip_enemy_count", comparison},
     {ConditionId::CHECK_TARGET_HP, "chip_target_hp", percentage},
     {ConditionId::CHECK_TARGET_DISTANCE, "chip_target_dist", percentage},
-    {ConditionId::CHECK_TARGET_DIRECTION, "chip_target_dir", withUnit<comparison, TextId::OCLOCK>},
+    {ConditionId::CHECK_TARGET_DIRECTION, "chip_target_dir", withUnit<direction, TextId::OCLOCK>},
     {ConditionId::CHECK_WAYPOINT_DISTANCE, "chip_wp_distance", waypointDistance},
     {ConditionId::VISIBLE_FRIEND_COUNT, "chip_friend_count", comparison},
     {ConditionId::CHECK_MATCH_TIME, "chip_match_time", withUnit<comparison, TextId::SECOND>},

@@ -16,6 +16,28 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 8;
 constexpr long FIRST_UNSUCCESSFUL_STATUS = 300;
+constexpr long STATUS_NOT_FOUND = 404;
+constexpr long STATUS_GONE = 410;
+
+DownloadFailure failureOfStatus(long status) {
+    return status == STATUS_NOT_FOUND || status == STATUS_GONE ? DownloadFailure::NOT_FOUND : DownloadFailure::SERVER;
+}
+
+DownloadFailure failureOf(CURLcode result) {
+    switch (result) {
+    case CURLE_FILE_COULDNT_READ_FILE: return DownloadFailure::NOT_FOUND;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return DownloadFailure::UNREACHABLE;
+    default: return DownloadFailure::SERVER;
+    }
+}
 
 } // namespace
 
@@ -72,7 +94,7 @@ std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, 
     const std::size_t length = size * count;
     self.receivedBytes_ += static_cast<std::int64_t>(length);
     if (self.receivedBytes_ > self.maxBytes_)
-        self.fail({DownloadError::TRANSFER, CURLE_FILESIZE_EXCEEDED, "The file is too large"});
+        self.fail({DownloadError::TRANSFER, CURLE_FILESIZE_EXCEEDED, "The file is too large", DownloadFailure::SERVER});
     else if (std::fwrite(bytes, 1, length, self.file_.get()) != length)
         self.failToStore();
     return self.error_ ? 0 : length;
@@ -95,9 +117,11 @@ void Transfer::finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && status >= FIRST_UNSUCCESSFUL_STATUS))
-        fail({DownloadError::TRANSFER, static_cast<int>(status), fmt::format("The server answered {}", status)});
+        fail({DownloadError::TRANSFER, static_cast<int>(status), fmt::format("The server answered {}", status),
+              failureOfStatus(status)});
     else if (result != CURLE_OK)
-        fail({DownloadError::TRANSFER, result, curlMessage_[0] ? curlMessage_.data() : curl_easy_strerror(result)});
+        fail({DownloadError::TRANSFER, result, curlMessage_[0] ? curlMessage_.data() : curl_easy_strerror(result),
+              failureOf(result)});
     else if (std::fflush(file_.get()) != 0 || fsync(fileno(file_.get())) != 0 ||
              !files::rename(partialPath(), task_.storagePath))
         failToStore();
@@ -112,7 +136,8 @@ void Transfer::fail(DownloadError error) {
 
 void Transfer::failToStore() {
     const int reason = errno;
-    fail({DownloadError::STORAGE, reason, "The file cannot be saved: " + std::generic_category().message(reason)});
+    fail({DownloadError::STORAGE, reason, "The file cannot be saved: " + std::generic_category().message(reason),
+          DownloadFailure::STORAGE});
 }
 
 } // namespace engine

@@ -39,7 +39,7 @@ void PackageDownload::start(const std::string& key, Node& closeButton, std::func
 
     downloader_ = std::make_unique<Downloader>(DownloaderSettings{.maxBytes = LevelPackage::MAX_DOWNLOAD_BYTES});
     downloader_->onSuccess = [this](const DownloadTask& task) { onFileTaskSuccess(task); };
-    downloader_->onError = [this](const DownloadTask&, const DownloadError& error) { onTaskError(error); };
+    downloader_->onError = [this](const DownloadTask& task, const DownloadError& error) { onTaskError(task, error); };
     const std::string file = key + ".zip";
     fetchFromServer(*downloader_, file, file);
 }
@@ -111,9 +111,9 @@ void PackageDownload::checkInstall() {
     onInstalled_();
 }
 
-void PackageDownload::onTaskError(const DownloadError& error) {
+void PackageDownload::onTaskError(const DownloadTask& task, const DownloadError& error) {
     stopWaiting();
-    showNotice(downloadErrorText(error));
+    showNotice(downloadErrorText(task, error, Fetched::LEVEL));
 }
 
 void PackageDownload::showNotice(std::string_view text) {

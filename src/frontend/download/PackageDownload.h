@@ -47,7 +47,7 @@ private:
 
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void checkInstall();
-    void onTaskError(const engine::DownloadError& error);
+    void onTaskError(const engine::DownloadTask& task, const engine::DownloadError& error);
     void showNotice(std::string_view text);
 
     Dialog& dialog_;
