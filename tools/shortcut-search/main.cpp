@@ -58,7 +58,7 @@ std::string levelName(const std::string& folder) {
 }
 
 void printFinding(const Finding& finding) {
-    fmt::print("  {:>2} of {:<2}  {:<14}  {}\n", finding.wins, finding.seeds,
+    fmt::print("  {:>2} of {:<2}  {:<15}  {}\n", finding.wins, finding.seeds,
                finding.breaksRule ? "breaks the rule" : "obeys the rule", finding.set.shape);
     for (const auto& [robot, text] : finding.set.programs)
         fmt::print("    robot {}: {}\n", robot, text);
