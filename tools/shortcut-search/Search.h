@@ -6,6 +6,7 @@
 #include "IdeaRule.h"
 #include "LevelOffer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,8 +66,9 @@ std::string absoluteFolder(const std::string& folder);
 /// The solution's programs of the level in `folder`, by robot index.
 ProgramTexts solutionTexts(const std::string& folder);
 
-/// Plays the level's program sets within the budget. Throws `std::runtime_error` for a level that cannot be played,
-/// and `std::invalid_argument` for an idea file that cannot be read.
-LevelReport searchLevel(const std::string& folder, const Budget& budget, const Note& note = {});
+/// Plays each level's program sets within the budget; the levels share the workers. Throws `std::runtime_error` for a
+/// level that cannot be played, and `std::invalid_argument` for an idea file that cannot be read.
+std::vector<LevelReport> searchLevels(const std::vector<std::string>& folders, const Budget& budget,
+                                      const Note& note = {});
 
 } // namespace vq::search
