@@ -106,20 +106,23 @@ TEST(ShortPrograms, areTheSameForTheSameLevelAndCount) {
     EXPECT_TRUE(std::equal(fewer.begin(), fewer.end(), first.begin()));
 }
 
-TEST(ProgramSets, runAProgramOnEveryRobotAndOnEachRobotBesideTheSolution) {
-    const std::vector<ProgramDocument> programs = shortPrograms(smallLevel(), catalogue(), 2);
+TEST(ProgramSets, runAProgramOnEveryRobotAndOnEachRobotInTurnBesideTheSolution) {
+    const std::vector<ProgramDocument> programs = shortPrograms(smallLevel(), catalogue(), 3);
     const ProgramTexts solution{{1, "one"}, {2, "two"}};
     const std::vector<ProgramSet> sets = programSets(programs, {1, 2}, solution, 100);
     ASSERT_EQ(sets.size(), 6);
     const std::string first = programs[0].text();
+    const std::string second = programs[1].text();
     EXPECT_EQ(sets[0].programs, (ProgramTexts{{1, first}, {2, first}}));
+    EXPECT_EQ(sets[0].shape, "every robot");
     EXPECT_EQ(sets[1].programs, (ProgramTexts{{1, first}, {2, "two"}}));
-    EXPECT_EQ(sets[2].programs, (ProgramTexts{{1, "one"}, {2, first}}));
-    EXPECT_EQ(sets[2].shape, "robot 2");
-    EXPECT_EQ(programSets(programs, {1, 2}, solution, 4).size(), 4);
+    EXPECT_EQ(sets[3].programs, (ProgramTexts{{1, "one"}, {2, second}}));
+    EXPECT_EQ(sets[3].shape, "robot 2");
+    EXPECT_EQ(sets[5].shape, "robot 1");
+    EXPECT_EQ(programSets(programs, {1, 2}, solution, 5).size(), 5);
     // Without a solution for every robot, or with one robot, only the same program on every robot.
-    EXPECT_EQ(programSets(programs, {1, 2}, {{1, "one"}}, 100).size(), 2);
-    EXPECT_EQ(programSets(programs, {1}, {{1, "one"}}, 100).size(), 2);
+    EXPECT_EQ(programSets(programs, {1, 2}, {{1, "one"}}, 100).size(), 3);
+    EXPECT_EQ(programSets(programs, {1}, {{1, "one"}}, 100).size(), 3);
 }
 
 } // namespace
