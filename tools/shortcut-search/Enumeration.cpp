@@ -98,9 +98,46 @@ public:
         return std::move(programs_);
     }
 
+    /// Programs that differ from `program` in one chip or one line, none of them `program` itself.
+    std::vector<ProgramDocument> neighbours(const ProgramDocument& program, int count) {
+        seen_.insert(program.text());
+        for (int tries = 0; std::ssize(programs_) < count && tries < count * SAMPLE_TRIES; ++tries)
+            add(changed(program.lines), count);
+        return std::move(programs_);
+    }
+
 private:
     using Shape = std::vector<ProgramLine> (Builder::*)();
+
+    std::vector<ProgramLine> changed(std::vector<ProgramLine> lines) {
+        ProgramLine& target = lines[random_() % lines.size()];
+        switch (random_() % 4) {
+        case 0:
+            if (!target.commands.empty())
+                target.commands[random_() % target.commands.size()].info = anyCommand();
+            break;
+        case 1:
+            if (!target.conditions.empty() && !conditions_.empty())
+                target.conditions[random_() % target.conditions.size()].info = pick(conditions_);
+            break;
+        case 2:
+            if (lines.size() < MOST_LINES && !offer_.bans(MODULE_ADD_LINE) && !conditions_.empty())
+                lines.push_back(line({pick(conditions_)}, someCommands()));
+            break;
+        default:
+            if (lines.size() > 1)
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(random_() % lines.size()));
+            break;
+        }
+        // A line nests only under one above it.
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            lines[index].indent = std::min(lines[index].indent, index == 0 ? 0 : lines[index - 1].indent + 1);
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            lines[index].hasChildren = index + 1 < lines.size() && lines[index + 1].indent > lines[index].indent;
+        return lines;
+    }
     static constexpr int SAMPLE_TRIES = 20;
+    static constexpr std::size_t MOST_LINES = 3;
 
     [[nodiscard]] ChipInfo command(CommandId id, int param, std::string data = {}) const {
         ChipInfo chip = catalogue_.chip(id);
@@ -292,6 +329,11 @@ private:
 
 std::vector<ProgramDocument> shortPrograms(const LevelOffer& offer, const ChipCatalogue& catalogue, int count) {
     return Builder(offer, catalogue).build(count);
+}
+
+std::vector<ProgramDocument> neighbours(const ProgramDocument& program, const LevelOffer& offer,
+                                        const ChipCatalogue& catalogue, int count) {
+    return Builder(offer, catalogue).neighbours(program, count);
 }
 
 std::vector<ProgramSet> programSets(const std::vector<ProgramDocument>& programs, const std::vector<int>& robots,

@@ -20,6 +20,11 @@ namespace vq::search {
 /// conditional line or two, nested where the level allows. The same arguments give the same list.
 std::vector<ProgramDocument> shortPrograms(const LevelOffer& offer, const ChipCatalogue& catalogue, int count);
 
+/// Up to `count` different programs that each differ from `program` in one chip, or by one line more or less, within
+/// what the level offers. The same arguments give the same list.
+std::vector<ProgramDocument> neighbours(const ProgramDocument& program, const LevelOffer& offer,
+                                        const ChipCatalogue& catalogue, int count);
+
 /// Program texts by robot index.
 using ProgramTexts = std::map<int, std::string>;
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
+#include <set>
 #include <stdexcept>
 
 using namespace engine;
@@ -121,7 +122,10 @@ bool isPlayable(const LevelReport& report) {
 /// Draws the program sets of a level, with the solution's last.
 void drawSets(LevelPlan& plan, const Budget& budget, const ChipCatalogue& catalogue) {
     LevelReport& report = plan.report;
-    const ProgramTexts solution = solutionTexts(report.folder);
+    // In the compact form, as the editor stores it, so that every program prints on one line.
+    ProgramTexts solution = solutionTexts(report.folder);
+    for (auto& [robot, text] : solution)
+        text = ProgramDocument::parse(text, catalogue).value_or(ProgramDocument{}).text();
     const auto breaks = [&](const ProgramTexts& texts) {
         return report.idea && !report.idea->rule.holds(teamOf(texts, catalogue));
     };
@@ -150,6 +154,47 @@ std::vector<std::size_t> finalistsOf(const LevelPlan& plan, std::size_t count) {
     std::erase_if(order, [&](std::size_t set) { return plan.wins[set] == 0; });
     order.resize(std::min(order.size(), count));
     return order;
+}
+
+/// Adds sets that vary the best of the screening, before the solution's, and gives their indices.
+std::vector<std::size_t> addMutants(LevelPlan& plan, const Budget& budget, const ChipCatalogue& catalogue) {
+    const std::vector<std::size_t> parents = finalistsOf(plan, budget.parents);
+    if (parents.empty())
+        return {};
+    const LevelReport& report = plan.report;
+    std::vector<ProgramSet> mutants;
+    std::set<ProgramTexts> seen;
+    for (const ProgramSet& set : plan.sets)
+        seen.insert(set.programs);
+    const int each = static_cast<int>(budget.mutants / parents.size() + 1);
+    for (const std::size_t parent : parents) {
+        const ProgramSet& base = plan.sets[parent];
+        // The varied robot, or any of them when all run the same program.
+        const int robot =
+            base.shape.starts_with("robot ") ? leadingInt(base.shape.substr(6)) : base.programs.begin()->first;
+        const ProgramDocument program =
+            ProgramDocument::parse(base.programs.at(robot), catalogue).value_or(ProgramDocument{});
+        if (program.lines.empty())
+            continue;
+        for (const ProgramDocument& near : neighbours(program, report.offer, catalogue, each)) {
+            ProgramSet mutant = base;
+            for (auto& [index, text] : mutant.programs)
+                if (index == robot || base.shape == "every robot")
+                    text = near.text();
+            if (seen.insert(mutant.programs).second &&
+                (!budget.breakingOnly || (report.idea && !report.idea->rule.holds(teamOf(mutant.programs, catalogue)))))
+                mutants.push_back(std::move(mutant));
+        }
+    }
+    mutants.resize(std::min(mutants.size(), budget.mutants));
+    std::vector<std::size_t> added;
+    for (ProgramSet& mutant : mutants) {
+        plan.sets.insert(plan.sets.begin() + static_cast<std::ptrdiff_t>(plan.solutionSet), std::move(mutant));
+        plan.wins.insert(plan.wins.begin() + static_cast<std::ptrdiff_t>(plan.solutionSet), 0);
+        added.push_back(plan.solutionSet++);
+    }
+    plan.report.setsPlayed += added.size();
+    return added;
 }
 
 } // namespace
@@ -200,12 +245,22 @@ std::vector<LevelReport> searchLevels(const std::vector<std::string>& folders, c
             for (unsigned seed = 1; seed <= budget.screenSeeds; ++seed)
                 battles.push_back({level, set, seed});
     play(plans, battles, budget, note, "screening");
+    for (const Battle& battle : battles)
+        ++plans[battle.level].report.battles;
+
+    battles.clear();
+    for (std::size_t level = 0; level < plans.size(); ++level)
+        for (const std::size_t set : addMutants(plans[level], budget, catalogue))
+            for (unsigned seed = 1; seed <= budget.screenSeeds; ++seed)
+                battles.push_back({level, set, seed});
+    play(plans, battles, budget, note, "varying the best");
+    for (const Battle& battle : battles)
+        ++plans[battle.level].report.battles;
 
     battles.clear();
     std::vector<std::vector<std::size_t>> finalists;
     for (std::size_t level = 0; level < plans.size(); ++level) {
         LevelPlan& plan = plans[level];
-        plan.report.battles = plan.solutionSet * budget.screenSeeds;
         if (plan.solutionSet < plan.sets.size())
             for (unsigned seed = 1; seed <= budget.confirmSeeds; ++seed)
                 battles.push_back({level, plan.solutionSet, seed});

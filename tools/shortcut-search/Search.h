@@ -22,6 +22,10 @@ struct Budget {
     unsigned screenSeeds = 2;
     unsigned confirmSeeds = 10;
     std::size_t finalists = 8;
+    /// Then the best `parents` sets that won any are varied, a chip or a line at a time, into `mutants` more sets,
+    /// which play the screening seeds too.
+    std::size_t parents = 3;
+    std::size_t mutants = 60;
     /// Battle time after which a battle counts as not won.
     double seconds = 120;
     int workers = 8;

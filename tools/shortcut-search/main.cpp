@@ -37,6 +37,8 @@ void describe(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--finalists", budget.finalists, "How many of the best sets play the seeds of --confirm")
         ->capture_default_str();
+    app.add_option("--parents", budget.parents, "How many of the sets that won most to vary")->capture_default_str();
+    app.add_option("--mutants", budget.mutants, "How many varied sets to play")->capture_default_str();
     app.add_option("--seconds", budget.seconds, "Battle time after which a battle is not won")
         ->check(CLI::Range(1.0, 3600.0))
         ->capture_default_str();
