@@ -106,6 +106,28 @@ TEST(ShortPrograms, areTheSameForTheSameLevelAndCount) {
     EXPECT_TRUE(std::equal(fewer.begin(), fewer.end(), first.begin()));
 }
 
+TEST(Neighbours, differFromTheProgramByALittleWithinWhatTheLevelOffers) {
+    LevelOffer offer = smallLevel();
+    offer.bannedModules = {MODULE_INDENT};
+    const ProgramDocument program = shortPrograms(offer, catalogue(), 60).back();
+    const std::vector<ProgramDocument> near = neighbours(program, offer, catalogue(), 40);
+    ASSERT_EQ(near.size(), 40);
+    EXPECT_EQ(near, neighbours(program, offer, catalogue(), 40));
+    std::set<std::string> texts;
+    for (const ProgramDocument& each : near) {
+        texts.insert(each.text());
+        EXPECT_NE(each.text(), program.text());
+        EXPECT_LE(each.lineCount(), 3) << each.text();
+        EXPECT_LE(std::abs(each.lineCount() - program.lineCount()), 1) << each.text();
+        for (const ProgramLine& line : each.lines) {
+            EXPECT_EQ(line.indent, 0) << each.text();
+            for (const ProgramChip& chip : line.commands)
+                EXPECT_TRUE(within(chip.info.id, offer.commands)) << each.text();
+        }
+    }
+    EXPECT_EQ(texts.size(), near.size());
+}
+
 TEST(ProgramSets, runAProgramOnEveryRobotAndOnEachRobotInTurnBesideTheSolution) {
     const std::vector<ProgramDocument> programs = shortPrograms(smallLevel(), catalogue(), 3);
     const ProgramTexts solution{{1, "one"}, {2, "two"}};
