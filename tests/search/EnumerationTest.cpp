@@ -1,5 +1,7 @@
 #include "Enumeration.h"
+#include "BattlePlay.h"
 #include "core/chips/ChipCatalogue.h"
+#include "support/Solution.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,25 @@ LevelOffer smallLevel() {
 
 bool within(int number, const auto& offered) {
     return std::ranges::any_of(offered, [&](auto word) { return numberOf(word) == number; });
+}
+
+TEST(LevelOffer, isWhatTheEditorOffersOnARealLevel) {
+    BattleDriver game;
+    ASSERT_TRUE(tools::openLevel(game, levelSources(18), "", "test"));
+    const LevelOffer offer = LevelOffer::parse(offerOfOpenLevel().text());
+    // The map bans Target durability, Target direction, Match time and Target index; Wander, Explore and Patrol;
+    // Alert time and Aiming offset. The two robots of its own run their own programs.
+    EXPECT_EQ(offer.conditions, (std::vector{ConditionId::IS_ALERT, ConditionId::SEE_ENEMY, ConditionId::CHECK_HP,
+                                             ConditionId::VISIBLE_ENEMY_COUNT, ConditionId::VISIBLE_FRIEND_COUNT,
+                                             ConditionId::CHECK_TARGET_DISTANCE, ConditionId::CHECK_WAYPOINT_DISTANCE,
+                                             ConditionId::CHECK_SIGNAL}));
+    EXPECT_EQ(offer.commands, (std::vector{CommandId::SET_MOVE_MODE, CommandId::SET_ATTACK_MODE, CommandId::SET_TARGET,
+                                           CommandId::SET_SIGNAL}));
+    EXPECT_EQ(std::ranges::count(offer.moveModes, MoveMode::EXPLORE), 0);
+    EXPECT_EQ(std::ranges::count(offer.moveModes, MoveMode::PATHFINDING), 1);
+    EXPECT_EQ(offer.robots, std::vector{1});
+    EXPECT_EQ(offer.waypoints, "AB");
+    EXPECT_FALSE(offer.directControl);
 }
 
 TEST(ShortPrograms, useOnlyWhatTheLevelOffers) {
