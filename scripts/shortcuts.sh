@@ -11,4 +11,4 @@ if (($#)); then
 else
     mapfile -t levels < <(find content/levels -mindepth 1 -maxdepth 1 -name 'level_*' | sort -V)
 fi
-build/release/bin/shortcut-search --ci --sets 200 --seeds 2 --parents 3 --mutants 60 --confirm 10 --finalists 8 --max-wins 3 "${levels[@]}"
+build/release/bin/shortcut-search --ci --sets 300 --seeds 2 --parents 3 --mutants 60 --confirm 10 --finalists 8 --max-wins 3 "${levels[@]}"
