@@ -101,7 +101,7 @@ private:
     double seconds_;
 };
 
-/// Adds the wins of the battles to their sets.
+/// Adds the wins of the battles to their sets, and counts the battles of each level.
 void play(std::vector<LevelPlan>& plans, const std::vector<Battle>& battles, const Budget& budget, const Note& note,
           std::string_view stage) {
     const Progress progress = [&](std::size_t done, std::size_t count) {
@@ -111,8 +111,11 @@ void play(std::vector<LevelPlan>& plans, const std::vector<Battle>& battles, con
     const std::vector<std::string> results = runJobs(
         battles.size(), budget.workers, [&] { return std::make_unique<BattleWorker>(plans, battles, budget.seconds); },
         progress);
-    for (std::size_t job = 0; job < battles.size(); ++job)
-        plans[battles[job].level].wins[battles[job].set] += results[job] == "1" ? 1 : 0;
+    for (std::size_t job = 0; job < battles.size(); ++job) {
+        LevelPlan& plan = plans[battles[job].level];
+        plan.wins[battles[job].set] += results[job] == "1" ? 1 : 0;
+        ++plan.report.battles;
+    }
 }
 
 bool isPlayable(const LevelReport& report) {
@@ -245,8 +248,6 @@ std::vector<LevelReport> searchLevels(const std::vector<std::string>& folders, c
             for (unsigned seed = 1; seed <= budget.screenSeeds; ++seed)
                 battles.push_back({level, set, seed});
     play(plans, battles, budget, note, "screening");
-    for (const Battle& battle : battles)
-        ++plans[battle.level].report.battles;
 
     battles.clear();
     for (std::size_t level = 0; level < plans.size(); ++level)
@@ -254,8 +255,6 @@ std::vector<LevelReport> searchLevels(const std::vector<std::string>& folders, c
             for (unsigned seed = 1; seed <= budget.screenSeeds; ++seed)
                 battles.push_back({level, set, seed});
     play(plans, battles, budget, note, "varying the best");
-    for (const Battle& battle : battles)
-        ++plans[battle.level].report.battles;
 
     battles.clear();
     std::vector<std::vector<std::size_t>> finalists;
@@ -270,8 +269,6 @@ std::vector<LevelReport> searchLevels(const std::vector<std::string>& folders, c
                 battles.push_back({level, set, seed});
     }
     play(plans, battles, budget, note, "confirming");
-    for (const Battle& battle : battles)
-        ++plans[battle.level].report.battles;
 
     std::vector<LevelReport> reports;
     for (std::size_t level = 0; level < plans.size(); ++level) {
