@@ -1,16 +1,12 @@
 // Plays one level without a window and prints the outcome as one line of JSON.
 
+#include "BattlePlay.h"
 #include "battle/objects/ObjectManager.h"
 #include "battle/robots/BaseRobot.h"
 #include "engine/io/Json.h"
-#include "engine/scene/FrameDriver.h"
-#include "support/BattleDriver.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-
-#include <chrono>
-#include <filesystem>
 
 using namespace vq;
 
@@ -28,11 +24,6 @@ struct Options {
     std::string shotFile;
 };
 
-struct Effort {
-    int steps = 0;
-    std::chrono::duration<double, std::micro> time{};
-};
-
 void describe(CLI::App& app, Options& options) {
     app.add_option("LEVEL_FOLDER", options.levelFolder, "Holds map.tmx and group_T/robot_I/")->required();
     app.add_option("--programs", options.programsFolder, "The player's programs, as group_1/robot_I/ai_1.json");
@@ -43,21 +34,11 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--shot", options.shotFile, "Save the last moment as a PNG file");
 }
 
-Effort play(test::BattleDriver& game, double seconds) {
-    Effort effort;
-    const engine::Connection counter = engine::EVENT_STEP.listen([&](float) { ++effort.steps; });
-    game.start();
-    const auto begin = std::chrono::steady_clock::now();
-    game.finish(seconds);
-    effort.time = std::chrono::steady_clock::now() - begin;
-    return effort;
-}
-
 double rounded(double value, double perUnit) {
     return std::round(value * perUnit) / perUnit;
 }
 
-std::string outcome(const BattleLayer& battle, const Effort& effort) {
+std::string outcome(const BattleLayer& battle, const tools::Effort& effort) {
     engine::Json json;
     engine::JsonEditor root = json.edit();
     root.set("result", battle.state == BATTLE_WON ? "won" : battle.state == BATTLE_LOST ? "lost" : "running");
@@ -80,17 +61,9 @@ std::string outcome(const BattleLayer& battle, const Effort& effort) {
 
 int run(const Options& options) {
     test::BattleDriver game({.seed = options.seed});
-    try {
-        test::installLevel(options.levelFolder, options.programsFolder);
-    } catch (const std::filesystem::filesystem_error& error) {
-        fmt::print(stderr, "battle-run: {}: {}\n", error.path1().string(), error.code().message());
+    if (!tools::openLevel(game, options.levelFolder, options.programsFolder, "battle-run"))
         return EXIT_CANNOT_LOAD;
-    }
-    if (!game.open().isLoaded()) {
-        fmt::print(stderr, "battle-run: {}: the level cannot be loaded\n", options.levelFolder);
-        return EXIT_CANNOT_LOAD;
-    }
-    const Effort effort = play(game, options.seconds);
+    const tools::Effort effort = tools::play(game, options.seconds);
     fmt::print("{}\n", outcome(game.battle(), effort));
     if (!options.shotFile.empty())
         game.saveScreenshot(options.shotFile);
