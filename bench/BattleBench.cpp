@@ -68,7 +68,7 @@ void battleStep(benchmark::State& state) {
     state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 
-BENCHMARK(battleStep)->ArgName("team")->Arg(5)->Arg(20)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(battleStep)->ArgName("team")->Arg(5)->Arg(20)->Arg(50)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vq::bench

@@ -3,6 +3,7 @@
 #include "engine/scene/FrameDriver.h"
 #include "frontend/menu/PlayTimeLimit.h"
 
+#include <optional>
 #include <utility>
 
 using namespace engine;
@@ -23,15 +24,20 @@ PlayTimer::PlayTimer(int minutes) : secondsLeft_(minutes * SECONDS_PER_MINUTE) {
 void PlayTimer::advance(double seconds) {
     secondsLeft_ -= seconds;
 
-    // A notice given during a change of screen, or in the frame between its two fades, would go with the old scene.
+    // A notice given during a change of screen, or in the frame between its two fades, would go with the old scene;
+    // one given over the intro would go with it unread. It waits for the screen that comes next.
     const bool isChanging = frameDriver().isChangingScene();
-    if (std::exchange(wasChangingScene_, isChanging) || isChanging)
+    if (std::exchange(wasChangingScene_, isChanging) || isChanging || !canShowNotice())
         return;
 
-    if (!marks_.empty() && secondsLeft_ <= marks_.back() * SECONDS_PER_MINUTE) {
-        antiAddictionTimeLimit(marks_.back());
+    // Of the marks passed meanwhile, only the latest is still true.
+    std::optional<int> passed;
+    while (!marks_.empty() && secondsLeft_ <= marks_.back() * SECONDS_PER_MINUTE) {
+        passed = marks_.back();
         marks_.pop_back();
     }
+    if (passed)
+        antiAddictionTimeLimit(*passed);
 }
 
 } // namespace vq

@@ -4,7 +4,8 @@
 
 namespace vq {
 
-/// Counts the allowed play time down, and tells the game when 15, 5 and 1 minutes are left and when none are.
+/// Counts the allowed play time down, and tells the game when 15, 5 and 1 minutes are left and when none are. What
+/// falls due while the screen changes, or over the intro, it tells on the next screen.
 class PlayTimer {
 public:
     /// 0 for no limit.

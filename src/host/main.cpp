@@ -2,6 +2,7 @@
 #include "core/GameApplication.h"
 #include "engine/io/Desktop.h"
 #include "engine/io/Files.h"
+#include "engine/io/FolderLock.h"
 #include "engine/render/Window.h"
 #include "engine/scene/FrameDriver.h"
 #include "host/DesktopHost.h"
@@ -29,6 +30,12 @@ int play(const Options& options) {
     const std::string saves = options.dataFolder.empty() ? desktop::dataFolder("voltarquine") : options.dataFolder;
     if (saves.empty() || !files::setWritablePath(saves))
         return fail(fmt::format("cannot keep saves in \"{}\"; choose another folder with --data-dir", saves));
+    // Two games on one folder would overwrite each other's programs and undo records.
+    const files::FolderLock savesInUse(files::writablePath());
+    if (!savesInUse.isHeld())
+        return fail(fmt::format("another game is using the saves in \"{}\"; close it, or choose another folder with "
+                                "--data-dir",
+                                files::writablePath()));
 
     DesktopHost host(options.addresses, desktop::locale());
     std::unique_ptr<Window> window;

@@ -37,6 +37,8 @@ enum { CONTROLS_Z = 1, EDITOR_Z = 10, DIALOG_Z = 1000 };
 /// From the screen's edges to the centres of the controls.
 constexpr float EDGE = 50;
 constexpr float BUTTON_PITCH = 85;
+/// What the split view leaves between the map and a control.
+constexpr float CONTROL_GAP = 8;
 /// A wide screen may have a notch and rounded corners, so everything keeps this far from its sides and its bottom.
 constexpr Vec2 WIDE_SCREEN_INSET{78, 20};
 
@@ -122,8 +124,20 @@ void BattleUILayer::addEditor() {
 }
 
 void BattleUILayer::init_ui() {
+    battle().camera().setSplitFrame(splitViewFrame());
     if (isFirstPlayOfFirstLevel())
         playBar_->setOffered(false);
+}
+
+Rect BattleUILayer::splitViewFrame() const {
+    const Size screen = visibleSize();
+    const float left = screen.width / 2;
+    float right = screen.width;
+    for (const Rect& column : {buttonBack_->boundingBox(), buttonInfo_->boundingBox(), buttonTips_->reach()})
+        right = std::min(right, column.minX() - CONTROL_GAP);
+    // As far from the top as the bar is from the bottom, so that the map stays in the middle, clear of the title.
+    const float margin = playBar_->reach().maxY() + CONTROL_GAP;
+    return {left, margin, right - left, screen.height - 2 * margin};
 }
 
 void BattleUILayer::setUIMode(UIMode mode) {

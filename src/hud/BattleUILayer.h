@@ -33,7 +33,8 @@ public:
     BattleUILayer();
     ~BattleUILayer() override;
     bool init();
-    /// The part of the set-up that needs the map's robots: on the very first play, the play bar waits for a program.
+    /// The part of the set-up that needs the map and its robots: the split view keeps the map clear of the controls,
+    /// and on the very first play the play bar waits for a program.
     void init_ui();
 
     /// Counts a time goal down in the title.
@@ -78,6 +79,9 @@ public:
 private:
     void addControls();
     void addEditor();
+    /// Beside the editor: the screen's right half, less the column of buttons and the play bar, with the help's
+    /// highlight.
+    [[nodiscard]] engine::Rect splitViewFrame() const;
     void onMapTap(engine::Vec2 point);
     void startBattle();
     void setBattlePaused(bool paused);

@@ -77,7 +77,8 @@ TEST_F(Pictures, TextUsesOnlyTheGamesFonts) {
         return rasterize(read("<picture name='t.png' size='60 30'>" + element + "</picture>")[0], 1).pixels;
     };
     EXPECT_NE(lettered("Play", "Ag"), lettered("Jura", "Ag"));
-    EXPECT_EQ(lettered("Play", "中文"), lettered("WenQuanYi Micro Hei", "中文"));
+    EXPECT_NE(lettered("Play", "中文"), lettered("Play", ""));
+    EXPECT_NE(lettered("Noto Sans CJK SC", "。"), lettered("Noto Sans CJK TC", "。"));
     EXPECT_EQ(lettered("DejaVu Serif", "Ag"), lettered("No Such Font", "Ag"));
 }
 

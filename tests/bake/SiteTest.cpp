@@ -2,10 +2,34 @@
 #include "engine/io/Archive.h"
 #include "support/TestLevel.h"
 
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <map>
+
 using namespace testing;
 
 namespace vq::test {
 namespace {
+
+/// The Unix mode of each entry, which is what someone who unpacks the package by hand gets.
+std::map<std::string, unsigned> modesIn(const std::string& package) {
+    std::map<std::string, unsigned> modes;
+    zip_source_t* source = zip_source_buffer_create(package.data(), package.size(), 0, nullptr);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+    if (!archive) {
+        zip_source_free(source);
+        return modes;
+    }
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+        modes[zip_get_name(archive, index, 0)] = system == ZIP_OPSYS_UNIX ? attributes >> 16 : 0;
+    }
+    zip_discard(archive);
+    return modes;
+}
 
 /// The real forms and words, with one level of each kind.
 class SiteTest : public Test {
@@ -44,16 +68,19 @@ TEST_F(SiteTest, ALevelIsListedFromItsOwnInformationAndPackedWithoutItsSolutionO
                 UnorderedElementsAre("k/", "k/map.tmx", "k/info.json", "k/icon.png", "k/icon@2x.png"));
     constexpr std::size_t TIME_OFFSET = 10;
     EXPECT_EQ(package.substr(TIME_OFFSET, 4), std::string("\0\0\x21\0", 4));
+    for (const auto& [name, mode] : modesIn(package))
+        EXPECT_EQ(mode, name.ends_with('/') ? (S_IFDIR | 0755U) : (S_IFREG | 0644U)) << name;
 }
 
 TEST_F(SiteTest, TheSolutionsPageSpellsProgramsOutInEachLanguage) {
     for (const int robot : {1, 2})
         writeSolution(robot, R"({"ai": [{"conds": [{"cid": 4, "op": 0, "param": 30}],
                                          "children": [{"comds": [{"cid": 1, "param": 8, "data": "AB&"}]}]}]})");
+    writeSolution(3, R"({"ai": [{"conds": [{"cid": 10, "op": 0, "param": 0}]}]})");
     ASSERT_THAT(kitchen.bake().errors, IsEmpty());
-    EXPECT_THAT(baked("index.html"),
-                AllOf(HasSubstr("&lt;Cats &amp; dogs&gt;"), HasSubstr("Robot <b>1</b><b>2</b>"),
-                      HasSubstr("Own durability<b>&lt; 30%"), HasSubstr("<i>2</i>"), HasSubstr("A › B › Loop")));
+    EXPECT_THAT(baked("index.html"), AllOf(HasSubstr("&lt;Cats &amp; dogs&gt;"), HasSubstr("Robot <b>1</b><b>2</b>"),
+                                           HasSubstr("Own durability<b>&lt; 30%"), HasSubstr("<i>2</i>"),
+                                           HasSubstr("A › B › Loop"), HasSubstr("&lt; 12h</b>")));
     EXPECT_THAT(baked("index_ch.html"), HasSubstr("A › B › 循环"));
     EXPECT_THAT(baked("index_ct.html"), HasSubstr("A › B › 循環"));
 }

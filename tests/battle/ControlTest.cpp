@@ -19,9 +19,13 @@ TestLevel wideLevel() {
     return TestLevel(rows).robot('1').robot('2', {2});
 }
 
+/// Where the split view shows the map unless the HUD says otherwise.
+constexpr Rect RIGHT_HALF{640, 0, 640, 720};
+
 TEST(Camera, KeepsTheMapOnTheScreen) {
     BattleDriver game(wideLevel());
     BattleCamera& camera = game.battle().camera();
+    camera.setSplitFrame(RIGHT_HALF);
     const struct {
         bool split;
         float zoom;
@@ -42,6 +46,13 @@ TEST(Camera, KeepsTheMapOnTheScreen) {
         EXPECT_EQ(camera.mapContainer().scaleX(), test.scale);
         EXPECT_EQ(camera.mapContainer().position(), test.position);
     }
+
+    // A smaller frame shows the whole map within it, in its middle.
+    camera.setSplitFrame({700, 100, 400, 500});
+    camera.setViewScale(0.1f);
+    game.step();
+    EXPECT_EQ(camera.mapContainer().scaleX(), 400 / 2560.0f);
+    EXPECT_EQ(camera.mapContainer().position(), Vec2(700, 300));
 }
 
 TEST(Camera, LeavesRoomForThePanelsOfAWideScreen) {
@@ -53,6 +64,7 @@ TEST(Camera, LeavesRoomForThePanelsOfAWideScreen) {
 TEST(Camera, ZoomsAboutTheMiddleOfTheViewAndGlidesToAStop) {
     BattleDriver game(wideLevel());
     BattleCamera& camera = game.battle().camera();
+    camera.setSplitFrame(RIGHT_HALF);
     for (const auto& [split, pivot] : {std::pair{true, Vec2{960, 360}}, {false, Vec2{640, 360}}}) {
         camera.setIsDebugMode(split);
         camera.setViewScale(1.5f);

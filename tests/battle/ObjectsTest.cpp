@@ -1,3 +1,4 @@
+#include "battle/bullets/BaseBullet.h"
 #include "battle/map/MapManager.h"
 #include "battle/models/BaseModel.h"
 #include "battle/objects/ObjectManager.h"
@@ -266,14 +267,35 @@ TEST(Portal, WaitsWhileTheBattleIsFull) {
 TEST(Registry, BoundsTheRobotsOfAMapAndBulletsThatNeverEnd) {
     const TestRobot sprayer{
         .program = R"({"ai":[{"comds":[{"cid":2,"param":1}]}]})", .sight = 0, .bulletSpeed = 0, .interval = 0};
-    BattleDriver game(TestLevel({std::string(ObjectManager::MAX_ROBOTS + 1, '1')}).robot('1', sprayer));
-    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("at most")));
+    BattleDriver game(TestLevel({std::string(ObjectManager::MAX_ROBOTS + 3, '1')}).robot('1', sprayer));
+    EXPECT_THAT(game.takeProblems(), ElementsAre("map.tmx: 3 robots are left out, since a battle holds at most 128"));
     for (BaseRobot* robot : objects().robots())
         robot->spawnDelay = 0;
     game.start();
     game.step(ObjectManager::MAX_BULLETS / ObjectManager::MAX_ROBOTS + 2);
     EXPECT_EQ(std::ssize(MapManager::_instance->objectsLayer->children()),
               ObjectManager::MAX_ROBOTS + ObjectManager::MAX_BULLETS);
+}
+
+TEST(Registry, ARobotWhoseBulletsNeverEndStopsOnlyItsOwnFire) {
+    const std::string fire = R"({"ai":[{"comds":[{"cid":2,"param":1}]}]})";
+    BattleDriver game(TestLevel({"1.2.......e"})
+                          .robot('1', {.program = fire, .sight = 0, .bulletSpeed = 0, .interval = 0})
+                          .robot('2', {.program = fire, .sight = 1000, .bulletSpeed = 200, .interval = 0.1f})
+                          .robot('e', {.team = 2, .hp = 1e9, .sight = 0}));
+    game.start();
+    const auto bulletsOf = [](const BaseRobot& robot) {
+        return std::ranges::count_if(MapManager::_instance->objectsLayer->children(), [&](const Node* node) {
+            const auto* bullet = dynamic_cast<const BaseBullet*>(node);
+            return bullet && bullet->ownerId == robot.objectId;
+        });
+    };
+    const int share = ObjectManager::MAX_BULLETS / 3;
+    // Long enough for the stalled weapon to fill the whole battle's bullets.
+    game.wait(ObjectManager::MAX_BULLETS / 60.0 + 2);
+    EXPECT_EQ(bulletsOf(game.robot(TEAM_PLAYER, 1)), share);
+    // Its neighbour's bullets reach the enemy within two seconds, so these were fired lately.
+    EXPECT_GT(bulletsOf(game.robot(TEAM_PLAYER, 2)), 0);
 }
 
 TEST(RepairStation, HealsItsOwnTeamInRangeUntilFull) {

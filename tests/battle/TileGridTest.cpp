@@ -60,6 +60,34 @@ TEST(TileGrid, LinesOfSightAndOfWalking) {
     }
 }
 
+TEST(TileGrid, RemembersLinesOfSightUntilATileChanges) {
+    // More pairs than are kept at once, so that later ones take the places of earlier ones.
+    std::vector<std::string> rows(24, std::string(40, '.'));
+    for (int i = 0; i < 60; ++i)
+        rows[(i * 7) % 24][(i * 13) % 40] = '#';
+    rows[5] = std::string(40, '.');
+    TileGrid grid = gridOf(rows);
+    const auto agree = [&] {
+        for (int a = 0; a < 40 * 24; a += 3)
+            for (int b = 0; b < 40 * 24; b += 5) {
+                const Tile from{a % 40, a / 40};
+                const Tile to{b % 40, b / 40};
+                if (grid.canSee(from, to) != grid.isLineConnectable(from, to, false))
+                    return ::testing::AssertionFailure() << from.x << ',' << from.y << " to " << to.x << ',' << to.y;
+            }
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(agree());
+    EXPECT_TRUE(agree()) << "asked again";
+    EXPECT_TRUE(grid.canSee({0, 5}, {39, 5}));
+    grid.setTileWall({20, 5});
+    EXPECT_FALSE(grid.canSee({0, 5}, {39, 5}));
+    grid.setTileWalkable({20, 5});
+    EXPECT_TRUE(grid.canSee({39, 5}, {0, 5}));
+    EXPECT_FALSE(grid.canSee({-1, 5}, {39, 5}));
+    EXPECT_TRUE(agree());
+}
+
 TEST(TileGrid, AShotStopsAtTheFirstBlockFromItsOwnEnd) {
     const TileGrid row = gridOf({".#.~.#."});
     EXPECT_EQ(row.getCollidedTilePosition({0, 0}, {6, 0}, true), (Tile{1, 0}));

@@ -93,15 +93,70 @@ TEST_F(Languages, aLayoutsTextIsInAllThreeOrInOne) {
     }
 }
 
+/// Each language's texts, in its body and title faces; English borrows from the Simplified body face.
 TEST_F(Languages, theFontsHaveEveryGlyph) {
-    const Font* own = Font::load(fontOf());
-    const Font* fallback = Font::load(Font::FALLBACK_FILE);
-    for (const std::string& path : bakedFiles({ENGLISH_ENDING, "ch.json", "ct.json", ".csb"})) {
-        const Json file = Json::load(path);
-        for (const auto& [key, value] : leavesOf(file))
-            for (const char32_t character : decodeUtf8(value.asString()))
-                EXPECT_TRUE(character == '\n' || own->glyphOf(character) || fallback->glyphOf(character))
-                    << encodeUtf8({&character, 1}) << " in " << path << ": " << key;
+    struct Faces {
+        std::string_view code;
+        std::vector<const Font*> fonts;
+    };
+    const Font* simplified = Font::load(SIMPLIFIED_FONT);
+    const Font* traditional = Font::load(TRADITIONAL_FONT);
+    const Faces languages[] = {
+        {"en", {Font::load("fonts/xolonium.ttf"), simplified}},
+        {"en", {Font::load("fonts/conthrax.ttf"), simplified}},
+        {"ch", {simplified}},
+        {"ch", {Font::load(SIMPLIFIED_TITLE_FONT)}},
+        {"ct", {traditional}},
+        {"ct", {Font::load(TRADITIONAL_TITLE_FONT)}},
+    };
+    const auto check = [](const std::vector<const Font*>& fonts, std::string_view text, const std::string& path,
+                          std::string_view key = {}) {
+        for (const char32_t character : decodeUtf8(text))
+            EXPECT_TRUE(character == '\n' ||
+                        std::ranges::any_of(fonts, [&](const Font* font) { return font->glyphOf(character); }))
+                << encodeUtf8({&character, 1}) << " in " << path << ": " << key;
+    };
+    for (const auto& [code, fonts] : languages) {
+        ASSERT_THAT(fonts, testing::Not(testing::Contains(nullptr)));
+        const std::string ending = std::string(code) + ".json";
+        for (const std::string& path : bakedFiles({ending, "_" + std::string(code) + ".xml"})) {
+            if (path.ends_with(".xml")) {
+                check(fonts, files::read(path).value_or(""), path);
+                continue;
+            }
+            const Json file = Json::load(path);
+            for (const auto& [key, value] : leavesOf(file))
+                check(fonts, value.asString(), path, key);
+        }
+        for (const std::string& path : bakedFiles({".csb"})) {
+            const Json layout = Json::load(path);
+            for (const auto& [key, value] : leavesOf(layout))
+                if (code == "en" ? !key.ends_with("/ch") && !key.ends_with("/ct")
+                                 : key.ends_with("/" + std::string(code)))
+                    check(fonts, value.asString(), path, key);
+        }
+    }
+}
+
+/// Taiwan centres its full stop and comma in the square, where the mainland sets them low at the left.
+TEST_F(Languages, traditionalTextHasItsOwnPunctuation) {
+    for (const auto& [simplifiedName, traditionalName] :
+         {std::pair{SIMPLIFIED_FONT, TRADITIONAL_FONT}, std::pair{SIMPLIFIED_TITLE_FONT, TRADITIONAL_TITLE_FONT}}) {
+        Font* simplified = Font::load(simplifiedName);
+        Font* traditional = Font::load(traditionalName);
+        for (const char32_t mark : {U'。', U'，'}) {
+            const GlyphRequest request{.size = 64 * 64};
+            GlyphRequest simplifiedRequest = request;
+            simplifiedRequest.glyph = simplified->glyphOf(mark);
+            GlyphRequest traditionalRequest = request;
+            traditionalRequest.glyph = traditional->glyphOf(mark);
+            const GlyphBitmap low = simplified->rasterize(simplifiedRequest);
+            const GlyphBitmap centred = traditional->rasterize(traditionalRequest);
+            ASSERT_GT(low.pixels.width(), 0);
+            ASSERT_GT(centred.pixels.width(), 0);
+            EXPECT_GT(centred.left, low.left + 8) << traditionalName;
+            EXPECT_GT(centred.top, low.top + 8) << traditionalName;
+        }
     }
 }
 

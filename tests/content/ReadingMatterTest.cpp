@@ -78,11 +78,7 @@ TEST_P(ReadingMatter, everyTopicShowsAllItsBlocksAndOneIsAPicture) {
         SCOPED_TRACE(data.helpTerms[index].title);
         game.shown<DialogHelp>()->setIndex(index);
         const Json content = Json::parse(data.helpTerms[index].content);
-        // A long page that opens with an animation holds its text in a view of its own.
-        std::size_t shown = game.find<ScrollView>("ScrollView_Content").children().size();
-        if (const auto* text = dynamic_cast<ScrollView*>(game.tryFind("ScrollView_Text")))
-            shown += text->children().size() - 1;
-        EXPECT_EQ(shown, content.root().size() + 1);
+        EXPECT_EQ(game.find<ScrollView>("ScrollView_Content").children().size(), content.root().size() + 1);
         EXPECT_TRUE(std::ranges::any_of(content.root().items(), [](JsonView block) {
             return block["type"].asString() == "image" || block["type"].asString() == "anim";
         }));

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "support/SmallDisk.h"
+
 #include <fmt/core.h>
 
 namespace vq::test {
@@ -71,6 +73,48 @@ TEST_F(Migration, anInterruptedConversionStartsAfresh) {
     EXPECT_EQ(saved(program(13)), "old 8");
     EXPECT_EQ(saved(program(4)), "old 2");
     EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.unconverted"));
+}
+
+TEST_F(Migration, aFullDiskDeletesNoOriginalAndTheNextStartTriesAgain) {
+    const std::string saves = game.dataFolder();
+    const SmallDisk disk(saves + "small/", 512);
+    if (!disk.isMounted())
+        GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
+    engine::files::setWritablePath(saves + "small/");
+    saveOldCampaign(25);
+    disk.fillUpTo(12);
+    reload();
+
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_THAT(game.takeProblems(), testing::ElementsAre(testing::HasSubstr("the next start tries again")));
+    EXPECT_EQ(saved("progress.json"), MISSING);
+    for (int old = 1; old <= 25; ++old)
+        EXPECT_EQ(saved(fmt::format("levels.unconverted/level_{}/group_1/robot_1/ai_1.json", old)),
+                  fmt::format("old {}", old));
+
+    // A win in the meantime writes a version, and is kept.
+    win("level_1", 500, 1);
+    ASSERT_THAT(saved("progress.json"), testing::HasSubstr("version"));
+    disk.empty();
+    reload();
+    EXPECT_EQ(data().levelsReached, 30);
+    EXPECT_EQ(data().findLevel("level_1")->min_time, 1000);
+    for (const auto& [now, old] : {std::pair{30, 25}, {25, 20}, {13, 8}, {4, 2}, {1, 1}})
+        EXPECT_EQ(saved(program(now)), fmt::format("old {}", old));
+    EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.unconverted"));
+    engine::files::setWritablePath(saves);
+}
+
+TEST_F(Migration, originalsThatWereOnTheirWayOutAreNotConvertedAgain) {
+    saveOldCampaign(3);
+    reload();
+    EXPECT_EQ(data().levelsReached, 6);
+    save("levels.converted/level_1/group_1/robot_1/ai_1.json", "old 1");
+    save(program(1), "new since");
+    reload();
+    EXPECT_EQ(data().levelsReached, 6);
+    EXPECT_EQ(saved(program(1)), "new since");
+    EXPECT_FALSE(engine::files::isFolder(game.dataFolder() + "levels.converted"));
 }
 
 TEST_F(Migration, theLevelInProgressKeepsItsProgram) {

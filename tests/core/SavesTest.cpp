@@ -131,6 +131,13 @@ TEST_F(Saves, aDamagedFileIsSetAsideBeforeItIsStartedAfresh) {
     }
     EXPECT_EQ(saved("settings.json.damaged"), R"({"options":{"lang":1)");
     EXPECT_EQ(saved("settings.json.damaged2"), "[1]");
+
+    // A folder in the file's place is set aside too, or no setting would ever last.
+    engine::files::remove(game.dataFolder() + "settings.json");
+    save("settings.json/inside", "kept");
+    data().setPreviousLevelId(4);
+    EXPECT_EQ(saved("settings.json"), R"({"options":{"previous_level":4}})");
+    EXPECT_EQ(saved("settings.json.damaged3/inside"), "kept");
 }
 
 TEST_F(Saves, badFilesGiveTheDefaultsAndCanBeWrittenAgain) {

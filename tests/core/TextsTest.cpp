@@ -18,7 +18,7 @@ protected:
 
     static void expectGlyphs(const std::string& text) {
         const Font* own = Font::load(fontOf());
-        const Font* fallback = Font::load(Font::FALLBACK_FILE);
+        const Font* fallback = Font::load({});
         for (const char32_t character : decodeUtf8(text))
             EXPECT_TRUE(character == '\n' || own->glyphOf(character) || fallback->glyphOf(character))
                 << encodeUtf8({&character, 1}) << " in " << text;
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(Texts, everyLanguageHasEveryTextAndTheFontsEveryGlyph) {
-    ASSERT_EQ(textKeys().size(), 239u);
+    ASSERT_EQ(textKeys().size(), 244u);
     for (const LangId lang : LANGUAGES) {
         texts().setLang(lang);
         const Json file = Json::load("langs/" + texts().getLangName() + ".json");
@@ -85,12 +85,17 @@ TEST_F(Texts, levelTextsAndTitleFontsFollowLanguageAndMode) {
     texts().setLang(LANG_CH);
     EXPECT_EQ(texts().getLevelInfoName("key", "name"), "甲");
     EXPECT_EQ(texts().getLevelInfoName("key", "music"), "");
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/title_ch.ttf");
+    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/title_ch.ttf#2");
     EXPECT_EQ(texts().getFontSizeOffset(FONT_TITLE), 32);
+    texts().setLang(LANG_CT);
+    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/title_ch.ttf#3");
+    EXPECT_EQ(fontOf(FONT_TEXT), "fonts/syht.ttf#3");
+    EXPECT_EQ(Font::load({}), Font::load("fonts/syht.ttf#3"));
+    texts().setLang(LANG_CH);
 
     data().playerLevelMode = true;
     EXPECT_EQ(texts().getLevelInfoName("key", "name"), "Mine");
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/syht.ttf");
+    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/syht.ttf#2");
 
     texts().setLang(LangId{5});
     EXPECT_EQ(textOf(TextId::DONE), "Done");

@@ -145,6 +145,15 @@ TEST_F(ChipSettings, OpeningBringsAValueIntoItsRange) {
     }
 }
 
+TEST_F(ChipSettings, ADirectionReadsAsTheHourOfAClockAndIsStoredAsItWas) {
+    ChipInfo& chip = edit(when(CHECK_TARGET_DIRECTION, OP_EQUAL, 0));
+    EXPECT_EQ(shownText("text_label"), "12" + textOf(TextId::OCLOCK));
+    tap("button_increase");
+    EXPECT_EQ(shownText("text_label"), "1" + textOf(TextId::OCLOCK));
+    tap("Button_Done");
+    EXPECT_EQ(chip.param, 1);
+}
+
 TEST_F(ChipSettings, EachOpeningShowsOnlyItsOwnControls) {
     open(blank);
     pick(signal);

@@ -32,14 +32,16 @@ TEST_F(Dragging, EveryEditCanBeUndoneAndRedone) {
     expectStep({{chase}, {sees, chase}, nested({alert}), {fire(), stand}});
     editor.drag(commandChip(2), editor.pointAt(5, 4));
     expectStep({{chase}, {sees}, nested({alert}), {fire(), stand}});
+    editor.drag(commandChip(4, 1), Driver::centerOf(commandChip(4, 0)) - Vec2{30, 0});
+    expectStep({{chase}, {sees}, nested({alert}), {stand, fire()}});
 
     editor.drag(editor.line(2), OUTSIDE);
-    expectStep({{chase}, nested({alert}), {fire(), stand}});
+    expectStep({{chase}, nested({alert}), {stand, fire()}});
     editor.tap(editor.line(1));
     editor.tap("line_op_button_delete");
-    expectStep({{alert}, {fire(), stand}});
+    expectStep({{alert}, {stand, fire()}});
     editor.addLine();
-    expectStep({{alert}, {fire(), stand}, {}});
+    expectStep({{alert}, {stand, fire()}, {}});
 
     for (std::size_t i = history.size() - 1; i > 0; --i) {
         editor.tap("editor_undo");
@@ -118,12 +120,39 @@ TEST_F(Dragging, ASecondFingerChangesNothing) {
     EXPECT_EQ(editor.text(), program({{}, {fire(), stand}, {sees}}));
 }
 
-TEST_F(Dragging, ACancelledTouchMovesTheChipAndLeavesNoCopy) {
-    open(program({{fire()}, {}}));
-    editor.carry(commandChip(1), editor.pointAt(2, 5));
-    input().cancelTouches();
-    editor.waitForRest();
-    EXPECT_EQ(editor.text(), program({{}, {fire()}}));
+// Losing the window's focus cancels the touch, wherever the dragged item is held at that moment.
+TEST_F(Dragging, ACancelledDragPutsBackWhatItCarried) {
+    const std::string before = program({{sees, chase, fire()}, nested({stand}), {}});
+    const struct {
+        const char* what;
+        std::function<const Node&()> widget;
+        std::function<Vec2()> to;
+    } cases[] = {
+        {"chip over another line", [&]() -> const Node& { return commandChip(1); },
+         [&] { return editor.pointAt(3, 5); }},
+        {"chip along its line", [&]() -> const Node& { return commandChip(1); },
+         [&] {
+             return Driver::centerOf(commandChip(1, 1)) + Vec2{30, 0};
+         }},
+        {"chip outside", [&]() -> const Node& { return conditionChip(1); }, [] { return OUTSIDE; }},
+        {"line to the bottom", [&]() -> const Node& { return editor.line(1); }, [&] { return editor.pointAt(3, 1); }},
+        {"line outside", [&]() -> const Node& { return editor.line(2); }, [] { return OUTSIDE; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(before);
+        editor.carry(c.widget(), c.to());
+        input().cancelTouches();
+        editor.waitForRest();
+        EXPECT_EQ(editor.text(), before);
+        EXPECT_TRUE(editor.window().isReady());
+        EXPECT_FALSE(isEnabled("editor_undo"));
+        EXPECT_TRUE(c.widget().isVisible());
+        EXPECT_EQ(game.tryFind("drag_image"), nullptr);
+        // The list takes the next drag as usual.
+        editor.drag(commandChip(1), editor.pointAt(3, 5));
+        EXPECT_EQ(editor.text(), program({{sees, fire()}, nested({stand}), {chase}}));
+    }
 }
 
 TEST_F(Dragging, SavingInMidDragStoresASoundProgram) {

@@ -102,6 +102,44 @@ TEST_F(WaypointDialogs, TheMinimapShowsTheBattleTileByTile) {
     expectColour({405, 284}, Minimap::COLOR_WALL);
 }
 
+TEST_F(WaypointDialogs, ASightRingRunsPastTheMinimapsEdgeButStaysInThePanel) {
+    TestLevel level({"####################", //
+                     "#..................#", //
+                     "#.A................#", //
+                     "#..................#", //
+                     "#1.................#", //
+                     "####################"});
+    game.load(level.robot('1', {.program = program({{walk(MoveMode::PATHFINDING)}}), .sight = 240}));
+    show(1);
+    editOnlyChip();
+    tapChoice(game, BOX_PARAM, numberOf(MoveMode::PATHFINDING));
+    const Minimap& map = *dialog().minimap();
+    Node& ring = *map.children().at(2);
+    const float reach = ring.boundingBox().size.width / 2;
+    const Vec2 centre = map.toWorld(ring.position());
+    const float mapEdge = map.toWorld({}).x;
+    const float panelEdge = dialog().mainPanel()->toWorld({Dialog::STRIPE_MARGIN, 0}).x;
+    ASSERT_LT(centre.x - reach, panelEdge - 20) << "the ring should reach past the panel";
+    ASSERT_LT(panelEdge, mapEdge - 10);
+
+    // What the ring adds to the screen on the left of the minimap: inside the panel, and outside it. The screenshot's
+    // rows run from the top.
+    const Image with = game.screenshot();
+    ring.setVisible(false);
+    const Image without = game.screenshot();
+    const int low = std::max(0, static_cast<int>(visibleSize().height - centre.y - reach));
+    const int high = std::min(with.height(), static_cast<int>(visibleSize().height - centre.y + reach));
+    const auto lightAdded = [&](float left, float right) {
+        int light = 0;
+        for (int x = static_cast<int>(left); x < static_cast<int>(right); ++x)
+            for (int y = low; y < high; ++y)
+                light += std::abs(with.at(x, y).g - without.at(x, y).g);
+        return light;
+    };
+    EXPECT_GT(lightAdded(panelEdge + 1, mapEdge - 1), 500) << "the ring is cut off at the minimap's edge";
+    EXPECT_EQ(lightAdded(std::max(0.0f, centre.x - reach), panelEdge - 1), 0) << "the ring leaves the panel";
+}
+
 TEST_F(WaypointDialogs, ThePickerMarksOneWaypointAndCancelKeepsTheOld) {
     const ChipInfo& chip = openDialog(walk(MoveMode::PATHFINDING, "BC"));
     EXPECT_EQ(marked(), "B");

@@ -67,12 +67,14 @@ TEST_F(DownloaderTest, EveryFailureEndsInOneErrorAndKeepsTheOldFile) {
     server.cutShort("/cut", std::string(800, 'x'));
     server.serve("/huge", std::string(1001, 'x'));
     server.redirect("/local", "file:///etc/passwd");
-    const std::map<std::string, int> expected{{"missing", 404},
-                                              {"broken", 500},
-                                              {"unchanged", 304},
-                                              {"cut", CURLE_PARTIAL_FILE},
-                                              {"huge", CURLE_FILESIZE_EXCEEDED},
-                                              {"local", CURLE_UNSUPPORTED_PROTOCOL}};
+    using enum DownloadFailure;
+    const std::map<std::string, std::pair<int, DownloadFailure>> expected{
+        {"missing", {404, NOT_FOUND}},
+        {"broken", {500, SERVER}},
+        {"unchanged", {304, SERVER}},
+        {"cut", {CURLE_PARTIAL_FILE, SERVER}},
+        {"huge", {CURLE_FILESIZE_EXCEEDED, SERVER}},
+        {"local", {CURLE_UNSUPPORTED_PROTOCOL, SERVER}}};
     for (const auto& [name, code] : expected) {
         files::write(stored(name), "old");
         fetch(name);
@@ -81,13 +83,17 @@ TEST_F(DownloaderTest, EveryFailureEndsInOneErrorAndKeepsTheOldFile) {
     driver.step(5);
 
     EXPECT_EQ(ended.size(), expected.size());
-    for (const auto& [name, code] : expected) {
+    for (const auto& [name, result] : expected) {
         SCOPED_TRACE(name);
         EXPECT_EQ(errors[name].code, DownloadError::TRANSFER);
-        EXPECT_EQ(errors[name].internalCode, code);
+        EXPECT_EQ(errors[name].internalCode, result.first);
+        EXPECT_EQ(errors[name].failure, result.second);
         EXPECT_NE(errors[name].message, "");
         EXPECT_EQ(files::read(stored(name)), "old");
     }
+    // No partial file is left behind, least of all that of the endless one.
+    EXPECT_THAT(files::list(stored("")),
+                testing::ElementsAre("broken", "cut", "huge", "local", "missing", "unchanged"));
 }
 
 TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {
@@ -98,6 +104,8 @@ TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {
     ASSERT_TRUE(waitForEndings(2));
     EXPECT_THAT(ended, testing::ElementsAre("silent", "next"));
     EXPECT_EQ(errors["silent"].internalCode, CURLE_OPERATION_TIMEDOUT);
+    EXPECT_EQ(errors["silent"].failure, DownloadFailure::UNREACHABLE);
+    EXPECT_THAT(files::list(stored("")), testing::IsEmpty());
 }
 
 TEST_F(DownloaderTest, ReadsAFileAddressAndReportsAPathThatCannotBeWritten) {
@@ -107,10 +115,13 @@ TEST_F(DownloaderTest, ReadsAFileAddressAndReportsAPathThatCannotBeWritten) {
         url.replace(space, 1, "%20");
     downloader->start({url, stored("copy"), "copy"});
     downloader->start({url, source + "/below a file", "blocked"});
+    downloader->start({url.substr(0, url.find('?')) + ".none", stored("none"), "none"});
     EXPECT_THAT(ended, testing::IsEmpty());
-    ASSERT_TRUE(waitForEndings(2));
+    ASSERT_TRUE(waitForEndings(3));
     EXPECT_EQ(files::read(stored("copy")), "local bytes");
     EXPECT_EQ(errors["blocked"].code, DownloadError::STORAGE);
+    EXPECT_EQ(errors["blocked"].failure, DownloadFailure::STORAGE);
+    EXPECT_EQ(errors["none"].failure, DownloadFailure::NOT_FOUND);
 }
 
 TEST_F(DownloaderTest, MayBeDestroyedByAnyOfItsCallbacks) {
@@ -133,6 +144,8 @@ TEST_F(DownloaderTest, MayBeDestroyedByAnyOfItsCallbacks) {
         ASSERT_TRUE(waitForEndings(1));
         driver.step(20);
         EXPECT_EQ(ended.size(), 1U);
+        // What was abandoned leaves no partial file.
+        EXPECT_THAT(files::list(stored("")), testing::Not(testing::Contains(testing::EndsWith(".tmp"))));
     }
 }
 

@@ -175,22 +175,23 @@ TEST_F(LevelMapTest, LoreOfWonLevelsOpensAndLoreOfNoLevelIsLeftOut) {
     }
 }
 
-TEST_F(LevelMapTest, LoreFloatsBelowTheAssistantsFaceAndWords) {
+TEST_F(LevelMapTest, LoreFloatsBelowTheAssistantsFaceAndWordsAndClearOfEveryLevel) {
     winLevels(DataManager::totalLevels);
     goTo(game, LEVEL_LAYOUT);
     game.wait(2);
-    const auto bottomOf = [](const Node& node) {
-        return node.transformToWorld().bounds({{}, node.contentSize()}).minY();
-    };
-    float assistantBottom = bottomOf(*game.all<ALSDialog>().at(0));
+    const auto boundsOf = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
+    float assistantBottom = boundsOf(*game.all<ALSDialog>().at(0)).minY();
     for (const ALSCell* cell : game.all<ALSCell>())
-        assistantBottom = std::min(assistantBottom, bottomOf(*cell));
+        assistantBottom = std::min(assistantBottom, boundsOf(*cell).minY());
 
     for (int moment = 0; moment < 6; ++moment) {
         game.wait(2);
-        for (const ButtonDataPiece* piece : game.all<ButtonDataPiece>())
-            EXPECT_LT(piece->transformToWorld().bounds({{}, piece->contentSize()}).maxY(), assistantBottom)
-                << piece->id;
+        for (const ButtonDataPiece* piece : game.all<ButtonDataPiece>()) {
+            const Rect box = boundsOf(*piece);
+            EXPECT_LT(box.maxY(), assistantBottom) << piece->id;
+            for (int number = 1; number <= DataManager::totalLevels; ++number)
+                EXPECT_FALSE(box.intersects(boundsOf(level(number)))) << "piece " << piece->id << ", level " << number;
+        }
     }
 }
 

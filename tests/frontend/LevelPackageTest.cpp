@@ -31,7 +31,7 @@ protected:
 
     [[nodiscard]] bool install(const std::string& archive, std::string_view key = "k") const {
         const auto package = LevelPackage::open(archive, key);
-        return package && package->install(saves.path() + "levels/");
+        return package && !package->install(saves.path() + "levels/");
     }
 
     [[nodiscard]] Tree tree() const {

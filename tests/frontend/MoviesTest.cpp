@@ -7,6 +7,7 @@
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/MovieRobot.h"
 #include "frontend/movies/OpeningMovieScene.h"
+#include "hud/brief/BriefScript.h"
 #include "ui/assistant/ALSCell.h"
 #include "ui/assistant/ALSSprite.h"
 
@@ -207,6 +208,12 @@ TEST_F(Ending, aLineWaitsForATapThatIsNotTooEarlyAndAPauseDoesNot) {
     game.wait(5);
     EXPECT_EQ(subtitle(), "dim");
     EXPECT_NEAR(game.find("subtitle").displayedOpacity(), 125, 5);
+}
+
+TEST_F(Ending, noPauseHoldsTheScreenForLong) {
+    playUntilSubtitles(R"([{"type": "pause", "duration": 1e308}, {"type": "text", "text": "after", "duration": 2}])");
+    game.wait(BriefNode::LONGEST_SECONDS + 0.5);
+    EXPECT_EQ(subtitle(), "after");
 }
 
 TEST_F(Ending, aHoldSkipsToTheCredits) {

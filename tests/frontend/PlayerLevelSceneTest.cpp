@@ -12,6 +12,8 @@
 #include "frontend/dialogs/DialogDiary.h"
 #include "frontend/dialogs/DialogDownloadLevel.h"
 #include "frontend/download/LevelServer.h"
+#include "frontend/download/PackageDownload.h"
+#include "frontend/download/WaitingOverlay.h"
 #include "frontend/main/TitleLayout.h"
 #include "frontend/players/LevelPages.h"
 #include "frontend/players/LevelSplashScene.h"
@@ -20,12 +22,15 @@
 #include "support/HttpServer.h"
 #include "support/HudTouches.h"
 #include "support/PlayerLevelTouches.h"
+#include "support/SmallDisk.h"
 #include "support/TestLevel.h"
 #include "ui/dialogs/BlurLayer.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <random>
 
 using namespace engine;
 using namespace testing;
@@ -134,7 +139,8 @@ TEST_F(PlayerLevelSceneTest, BrowsesDownloadsWinsUpdatesFetchesByCodeAndPlaysOff
     server.serve("/level/list.json", "", 503);
     server.serve("/level/k22.zip", "", 503);
     openBrowser(game);
-    EXPECT_THAT(textIn("text_message"), StartsWith(textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3, 503\n\n"));
+    EXPECT_EQ(textIn("text_message"),
+              textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3, 503\n\n" + textOf(TextId::DOWNLOAD_SERVER_FAILED));
     game.tap("button_ok");
     EXPECT_EQ(game.all<PlayerLevelButton>().size(), 2u);
     downloadLevel(game, "k22");
@@ -152,19 +158,22 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWith
     browse(listOf(1, 2));
 
     const std::string path = "/level/k1.zip";
-    const std::pair<std::function<void()>, TextId> failures[] = {
-        {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR},
-        {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR},
-        {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR},
-        {[&] { server.serve(path, "<html>"); }, TextId::MESSAGE_INVALID_FILE},
+    const std::tuple<std::function<void()>, TextId, TextId> failures[] = {
+        {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR, TextId::DOWNLOAD_NO_SUCH_LEVEL},
+        {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR,
+         TextId::DOWNLOAD_SERVER_FAILED},
+        {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR,
+         TextId::DOWNLOAD_SERVER_FAILED},
+        {[&] { server.serve(path, "<html>"); }, TextId::MESSAGE_INVALID_FILE, TextId::MESSAGE_INVALID_FILE},
         {[&] {
              server.serve(path, zipOf({{"k1/info.json", "{}"}}));
          },
-         TextId::MESSAGE_INVALID_FILE}};
-    for (const auto& [arrange, message] : failures) {
+         TextId::MESSAGE_INVALID_FILE, TextId::MESSAGE_INVALID_FILE}};
+    for (const auto& [arrange, message, reason] : failures) {
         arrange();
         downloadLevel(game, "k1");
         EXPECT_THAT(textIn("text_message"), StartsWith(textOf(message)));
+        EXPECT_THAT(textIn("text_message"), EndsWith(textOf(reason)));
         game.tap("button_ok");
         EXPECT_EQ(game.tryFind("button_start"), nullptr);
         game.tap("button_close");
@@ -191,6 +200,49 @@ TEST_F(PlayerLevelSceneTest, TheBrowserCanBeLeftWhateverTheServerDoes) {
     game.tap("button_back");
     await<TitleLayout>(game);
     EXPECT_FALSE(data().playerLevelMode);
+}
+
+TEST_F(PlayerLevelSceneTest, AFullDiskIsToldAsSuchAndLeavesNothingBehind) {
+    const SmallDisk disk(downloadPath(""), 256);
+    if (!disk.isMounted())
+        GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
+    // The first arrives but does not fit once unpacked; the second does not even arrive.
+    server.serve("/level/k1.zip", packageOf("k1", "{}", {{"k1/padding.bin", std::string(1 << 20, '\0')}}));
+    std::string noise(400 << 10, '\0');
+    std::ranges::generate(noise, std::mt19937(1));
+    server.serve("/level/k2.zip", noise);
+    browse(listOf(2));
+    for (const char* key : {"k1", "k2"}) {
+        SCOPED_TRACE(key);
+        downloadLevel(game, key);
+        EXPECT_EQ(textIn("text_message"), textOf(TextId::MESSAGE_DISK_FULL));
+        game.tap("button_ok");
+        game.tap("button_close");
+    }
+    // Only the package that came, kept as after any download; no half-built folder and no partial file.
+    EXPECT_THAT(files::list(downloadPath("")), ElementsAre("k1.zip", "list_server.json"));
+}
+
+TEST_F(PlayerLevelSceneTest, APackageIsUnpackedWhileTheFramesGoOn) {
+    std::vector<ZipEntry> fillers;
+    for (int index = 0; index < 1500; ++index)
+        fillers.push_back({fmt::format("k1/filler/{}", index), "x"});
+    server.serve("/level/k1.zip", packageOf("k1", "{}", fillers));
+    browse(listOf(1));
+    bool installed = false;
+    const Connection listener = EVENT_DOWNLOAD_COMPLETE.listen([&] { installed = true; });
+    game.tap(tileOf(game, "k1"));
+    ASSERT_TRUE(game.waitInRealTime([&] { return files::isFile(downloadPath("k1.zip")); }));
+
+    // Unpacked in the frame that brought the package, it would be installed by now.
+    int frames = 0;
+    for (; !installed && frames < 100'000; ++frames) {
+        EXPECT_TRUE(game.shown<WaitingOverlay>());
+        game.step();
+    }
+    EXPECT_TRUE(installed);
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(files::read(downloadPath("k1/filler/1499")), "x");
 }
 
 TEST_F(PlayerLevelSceneTest, ADialogStaysOpenWhileItDownloadsAndMayBeDestroyedMeanwhile) {

@@ -39,7 +39,7 @@ void unpack(test::BattleDriver& game, std::string archive) {
     files::createFolders(downloads);
 
     const auto package = LevelPackage::open(std::move(archive), key);
-    const bool installed = package && package->install(downloads);
+    const bool installed = package && !package->install(downloads);
     require(files::list(outer).size() == 1, "nothing is written above the downloads");
     require(files::list(downloads) == std::vector<std::string>(installed ? 1 : 0, key),
             "a package leaves its own folder or nothing");

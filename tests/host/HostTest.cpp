@@ -62,3 +62,34 @@ TEST(Host, SaysInOneLineWhyItCannotStart) {
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 1) << outcome.errors;
     }
 }
+
+TEST(Host, TakesAnEmptyFolderVariableForAnUnsetOne) {
+    const Outcome unset = run("HOME= XDG_DATA_HOME= \"$GAME\"");
+    EXPECT_EQ(unset.exitCode, 1);
+    EXPECT_THAT(unset.errors, HasSubstr("--data-dir"));
+    EXPECT_EQ(std::ranges::count(unset.errors, '\n'), 1) << unset.errors;
+
+    const Outcome home = run("HOME=\"$PWD\" XDG_DATA_HOME= timeout 20 \"$GAME\"; "
+                             "test -d .local/share/voltarquine && echo 'saves in the home folder' >&2");
+    EXPECT_THAT(home.errors, HasSubstr("display"));
+    EXPECT_THAT(home.errors, HasSubstr("saves in the home folder"));
+}
+
+TEST(Host, OneSaveFolderServesOneGameUntilItEnds) {
+    // The first game runs on an offscreen window; the second finds its saves taken and says so. Once the first is
+    // killed, the third gets as far as the missing display.
+    const Outcome outcome =
+        run("mkdir saves && { SDL_VIDEODRIVER=offscreen \"$GAME\" --data-dir saves 2>/dev/null & "
+            "first=$!; for i in $(seq 600); do flock -n saves true || break; sleep 0.05; done; "
+            "\"$GAME\" --data-dir saves; echo \"second: $?\" >&2; kill -9 $first; { wait $first; } 2>/dev/null; "
+            "timeout 20 \"$GAME\" --data-dir saves; }");
+    EXPECT_THAT(outcome.errors, testing::MatchesRegex("voltarquine: another game is using the saves in [^\n]*saves/\"; "
+                                                      "close it, or choose another folder with --data-dir\n"
+                                                      "second: 1\n[^\n]*display[^\n]*\n"));
+}
+
+TEST(Host, SaysInOneLineOfItsOwnThatItPlaysSilent) {
+    // A device that no machine has, so that the sound library fails as it does where there is no sound card.
+    const Outcome outcome = run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=hw:97 timeout 5 \"$GAME\"");
+    EXPECT_EQ(outcome.errors, "voltarquine: no sound device answers, so the game plays silent\n");
+}

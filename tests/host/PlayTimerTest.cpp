@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/main/TitleLayout.h"
+#include "frontend/movies/IntroScene.h"
 #include "support/Campaign.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
@@ -63,11 +64,41 @@ TEST(PlayTimer, ANoticeWaitsForTheScreenThatIsComing) {
     EXPECT_THAT(noticesIn(game), ElementsAre("您的游戏时间还剩余5分钟。"));
 }
 
+TEST(PlayTimer, ANoticeDueOverTheIntroWaitsOnTheTitleForItsAnswer) {
+    GameDriver game;
+    giveConsent();
+    game.waitForScene();
+    ASSERT_TRUE(game.shown<IntroScene>());
+    PlayTimer timer(15);
+    const auto play = [&](double seconds) {
+        for (int frame = 0; frame < seconds / Driver::FRAME_SECONDS; ++frame) {
+            timer.advance(Driver::FRAME_SECONDS);
+            game.step();
+        }
+    };
+    play(1);
+    EXPECT_THAT(noticesIn(game), ElementsAre());
+    play(10);
+    ASSERT_TRUE(game.shown<TitleLayout>());
+    EXPECT_THAT(noticesIn(game), ElementsAre("您的游戏时间还剩余15分钟。"));
+    game.tap("button_ok");
+    game.wait(1);
+    EXPECT_THAT(noticesIn(game), ElementsAre());
+}
+
 TEST(PlayTimer, TheEndLeadsFromEveryScreenToTheTitle) {
     GameDriver game;
     giveConsent();
     game.waitForScene();
-    runOutOfTime(game);
+    ASSERT_TRUE(game.shown<IntroScene>());
+    PlayTimer overTheIntro(1);
+    // The intro leads to the title anyway, with no stale notice on it.
+    for (int frame = 0; frame < 10 / Driver::FRAME_SECONDS; ++frame) {
+        overTheIntro.advance(frame == 0 ? 60 : Driver::FRAME_SECONDS);
+        game.step();
+    }
+    EXPECT_TRUE(game.shown<TitleLayout>());
+    EXPECT_THAT(noticesIn(game), ElementsAre());
 
     goTo(game, LEVEL_LAYOUT);
     runOutOfTime(game);

@@ -161,6 +161,17 @@ TEST_F(MissionBrief, aBadScriptStillLeadsToAPlayableMap) {
     }
 }
 
+TEST_F(MissionBrief, noStepHoldsTheMapForLong) {
+    play(R"([{"type": "camera", "x": 3, "y": 3, "duration": 1e308}, {"type": "wait", "duration": 1e308},
+             {"type": "text", "text": "tap me", "duration": 1e308}])");
+    EXPECT_TRUE(game.waitUntil([&] { return isShown("caption"); }, 2 * BriefNode::LONGEST_SECONDS + 1));
+    // A caption waits for its tap as ever.
+    game.wait(BriefNode::LONGEST_SECONDS + 1);
+    EXPECT_EQ(caption(), "tap me");
+    game.tap(GROUND);
+    EXPECT_TRUE(game.waitUntil(isOver, 1));
+}
+
 TEST_F(MissionBrief, markupCannotShowAPictureFromElsewhere) {
     const std::string outside = game.dataFolder() + "outside.png";
     game.saveScreenshot(outside);

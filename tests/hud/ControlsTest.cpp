@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "battle/map/MapManager.h"
 #include "core/scene/TransScene.h"
 #include "editor/window/AIWindow.h"
 #include "engine/base/Random.h"
@@ -12,6 +13,46 @@ using testing::ElementsAre;
 
 namespace vq::test {
 namespace {
+
+/// The box around a node's rectangle, turned and scaled as it is drawn.
+Rect boxOnScreen(const Node& node) {
+    const Size size = node.contentSize();
+    Rect box{node.toWorld({}), {}};
+    for (const Vec2 corner : {Vec2{size.width, 0}, Vec2{0, size.height}, Vec2{size.width, size.height}})
+        box = box.united({node.toWorld(corner), {}});
+    return box;
+}
+
+TEST(SplitView, keepsTheMapClearOfTheControlsAndTheHelpsHighlight) {
+    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
+        SCOPED_TRACE(pixels.width);
+        std::vector<std::string> rows(14, std::string(24, '.'));
+        rows[9].replace(4, 7, "1.....2");
+        BattleDriver game(TestLevel(rows).robot('1').robot('2', {.team = 2}), {.pixels = pixels});
+        selectRobot(game);
+        // A player level has no help to point at; a campaign level looks the same.
+        DataManager::getInstance()->playerLevelMode = false;
+        BattleUILayer::_instance->highlightHelp(false);
+        const Node& map = BattleLayer::_instance->camera().mapContainer();
+        const Rect shown{map.toWorld({}), MapManager::_instance->mapPixelSize * map.scaleX()};
+        EXPECT_GE(shown.minX(), visibleSize().width / 2);
+
+        // The rings and the arrow move: a second and a half is one round of both.
+        for (int frame = 0; frame < 90; ++frame) {
+            std::vector<const Node*> controls{&game.find("guide_arrow"), &game.find("button_play"),
+                                              &game.find("button_replay"), &game.find("slider_speed")};
+            for (const char* name : {"button_back", "button_info", "button_tips"}) {
+                const Node& button = game.find(name);
+                controls.push_back(&button);
+                for (const Node* ring : button.children())
+                    controls.push_back(ring);
+            }
+            for (const Node* control : controls)
+                ASSERT_FALSE(shown.intersects(boxOnScreen(*control))) << control->name() << " at frame " << frame;
+            game.step();
+        }
+    }
+}
 
 class Controls : public HudFixture {
 protected:

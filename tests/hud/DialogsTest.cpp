@@ -89,9 +89,17 @@ TEST_F(LevelInfo, closesUpWithoutAHint) {
     };
     const auto [fullHeight, taskDrop] = open(R"({"name": "Mine", "task": "Win", "hint": "Try"})");
     EXPECT_EQ(textIn("text_title"), "Mine");
+    EXPECT_EQ(textIn("label_task"), "Task:");
     game.tap("button_close");
     EXPECT_EQ(open("damaged"), std::pair(fullHeight - 120, taskDrop));
     EXPECT_FALSE(isShown("label_hint"));
+    game.tap("button_close");
+
+    LangManager::getInstance()->setLang(LANG_CT);
+    open(R"({"name": "Mine", "task": "Win", "hint": "Try"})");
+    EXPECT_EQ(textIn("label_task"), "任務：");
+    EXPECT_EQ(textIn("label_hint"), "提示：");
+    LangManager::getInstance()->setLang(LANG_EN);
 }
 
 TEST_F(BackKey, closesOnlyTheDialogInFrontAsItsCloseButtonDoes) {
@@ -155,6 +163,12 @@ TEST_F(Result, aLossGivesItsReason) {
         EXPECT_FALSE(isShown("panel_complete"));
         EXPECT_EQ(game.all<DialogComplete>().size(), 1u);
     }
+    // A reason as long as any takes one line in Chinese: the label is as wide as the panel's rule.
+    LangManager::getInstance()->setLang(LANG_CT);
+    enter(CASES[1].first);
+    playOut();
+    EXPECT_EQ(game.find<Text>("text_reason").label()->lineCount(), 1);
+    LangManager::getInstance()->setLang(LANG_EN);
 }
 
 TEST_F(Result, losingALevelOnceWonEarnsARemark) {

@@ -5,6 +5,8 @@
 #include "engine/widget/ListView.h"
 #include "engine/widget/RichText.h"
 #include "hud/help/DialogHelp.h"
+#include "ui/assistant/ALSDialog.h"
+#include "ui/assistant/ALSSprite.h"
 
 #include <fmt/format.h>
 
@@ -68,6 +70,22 @@ TEST_F(Help, theListEndsAtTheFirstTaskToDoAndOpensThere) {
     EXPECT_TRUE(data().isHelpItemRead(2));
 }
 
+TEST_F(Help, theListOpensWithNoItemCutAtItsEdges) {
+    offer(std::vector<TutorialTask>(20, TASK_NONE));
+    const auto bounds = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
+    for (const int stored : {0, 7, 10, 19}) {
+        data().helpIndex = stored;
+        open();
+        const Rect view = bounds(list());
+        for (const Button* item : list().items()) {
+            const Rect shown = view.intersection(bounds(*item));
+            EXPECT_TRUE(shown.size.height < 0.01f || std::abs(shown.size.height - item->contentSize().height) < 0.01f)
+                << "topic " << stored << ": an item shows " << shown.size.height << " points";
+        }
+        close();
+    }
+}
+
 TEST_F(Help, theButtonCallsUntilAllIsReadAndPointsOnlyAtAnUnseenTask) {
     offer({TASK_NONE, TASK_START_BATTLE});
     hud().updateHelpLabel();
@@ -114,8 +132,8 @@ TEST_F(Help, holdsTheSpeedAtOneWhileOpenEvenWithoutTopics) {
     EXPECT_EQ(frameDriver().timeGear(), 1) << "a dialog left open must not speed the next battle up";
 }
 
-TEST_F(Help, aPageStacksItsBlocksAndCrawls) {
-    const ScrollView& page = openPage(R"([
+TEST_F(Help, aPageStacksItsBlocksAndStaysWhereThePlayerLeavesIt) {
+    ScrollView& page = openPage(R"([
         {"type": "string", "data": "a"}, {"type": "padding", "data": "20 points"}, {"type": "string", "data": "b"},
         {"type": "image", "data": "../common/mission_brief_dialog_background.png"},
         {"type": "anim", "data": "../anims/robot_shibing", "param": "stand_1"}, {"type": "padding", "data": "5000"}])");
@@ -124,48 +142,77 @@ TEST_F(Help, aPageStacksItsBlocksAndCrawls) {
     EXPECT_EQ(blocks[0]->position(), (Vec2{page.contentSize().width / 2, page.innerSize().height - 20}));
     EXPECT_FLOAT_EQ(blocks[1]->boundingBox().minY() - blocks[3]->boundingBox().maxY(), 60);
     EXPECT_EQ(dynamic_cast<SkeletonNode&>(*blocks[5]).animation(), "stand_1");
+    EXPECT_EQ(blocks[5]->scaleX(), 1) << "a page that cannot fit keeps its animation whole";
     EXPECT_FLOAT_EQ(blocks[6]->position().y, 1020);
 
     const float top = page.innerPosition().y;
-    game.wait(2);
-    EXPECT_NEAR(page.innerPosition().y - top, 30, 1);
+    game.wait(30);
+    EXPECT_EQ(page.innerPosition().y, top) << "the page moved by itself";
+    game.wheel(page.toWorld(page.contentSize().center()), -3);
+    game.wait(1);
+    EXPECT_GT(page.innerPosition().y, top);
 }
 
-TEST_F(Help, aLongPageKeepsItsAnimationInSightWhileTheTextCrawls) {
-    const ScrollView& page = openPage(R"([{"type": "anim", "data": "../anims/robot_shibing", "param": "stand_1"},
-        {"type": "string", "data": "a"}, {"type": "padding", "data": "600"}, {"type": "string", "data": "b"}])");
-    ASSERT_EQ(page.childCount(), 3u);
-    EXPECT_EQ(page.innerSize(), page.contentSize());
-    const Node& animation = *page.children()[1];
-    const auto& text = dynamic_cast<const ScrollView&>(*page.children()[2]);
-    EXPECT_EQ(text.childCount(), 3u);
-    EXPECT_LE(text.contentSize().height, animation.boundingBox().minY()) << "the text runs under the animation";
-    EXPECT_GE(text.contentSize().height, 170);
+TEST_F(Help, aPageALittleTooTallShrinksItsAnimationToShowWhole) {
+    const auto pageWith = [&](float padding) -> ScrollView& {
+        if (game.shown<DialogHelp>())
+            close();
+        return openPage(fmt::format(R"([{{"type": "anim", "data": "../anims/robot_shibing", "param": "stand_1"}},
+            {{"type": "padding", "data": "{}"}}, {{"type": "string", "data": "last"}}])",
+                                    padding));
+    };
+    ScrollView* page = &pageWith(0);
+    const float view = page->contentSize().height;
+    const float animation = page->children()[1]->contentSize().height;
+    // Five gaps and the title, the animation and the last line, besides the padding.
+    const float rest =
+        100 + page->children()[0]->contentSize().height + animation + page->children()[3]->contentSize().height;
 
-    const Vec2 still = animation.toWorld({});
-    const float top = text.innerPosition().y;
-    game.wait(2);
-    EXPECT_EQ(animation.toWorld({}), still);
-    EXPECT_NEAR(text.innerPosition().y - top, 30, 1);
-}
-
-TEST_F(Help, theCrawlComesToRestWithNoLineCutUnderTheAnimation) {
-    std::string content = R"([{"type": "anim", "data": "../anims/robot_shibing", "param": "stand_1"})";
-    for (const char* line : {"a", "b", "c", "d", "e", "f", "g", "h", "i"})
-        content += fmt::format(R"(, {{"type": "string", "data": "{}"}})", line);
-    const ScrollView& page = openPage(content + "]");
-    const auto& text = dynamic_cast<const ScrollView&>(*page.children().at(2));
-    game.wait(60);
-
-    // Each block is out of sight, or whole and below the band where the text fades.
-    const float edge = text.toWorld({0, text.contentSize().height}).y;
-    for (const Node* block : text.children()) {
-        if (block->toWorld({}).y < edge) {
-            EXPECT_LE(block->toWorld({0, block->contentSize().height}).y, edge - 20 + 0.01f);
+    for (const auto& [excess, scale] : {std::pair{0.1f, 0.9f}, {0.25f, 0.75f}, {0.35f, 1.0f}}) {
+        page = &pageWith(view + excess * animation - rest);
+        const Node& shown = *page->children()[1];
+        EXPECT_NEAR(shown.scaleX(), scale, 0.001f) << excess;
+        if (scale < 1) {
+            EXPECT_EQ(page->innerSize().height, view) << excess;
+            EXPECT_NEAR(page->children()[3]->boundingBox().minY(), 20, 0.01f) << "the last line shows whole";
+            EXPECT_NEAR(shown.boundingBox().size.height, animation * scale, 1) << "and the animation takes less room";
+        } else {
+            EXPECT_GT(page->innerSize().height, view) << excess;
         }
     }
-    EXPECT_GT(text.children().front()->toWorld({}).y, edge) << "the text did not crawl";
 }
+
+/// The page, the assistant's figure and its bubble do not overlap, and all lie inside the panel.
+class HelpLayout : public testing::TestWithParam<Size> {};
+
+TEST_P(HelpLayout, leavesThePageClearOfTheAssistant) {
+    BattleDriver game({.pixels = GetParam()});
+    DataManager::getInstance()->levelsReached = 1;
+    enterCampaignLevel(game, 1);
+    game.tap("button_tips");
+    game.wait(3);
+    const auto worldRect = [](const Node& node, Rect local) { return node.transformToWorld().bounds(local); };
+    const auto whole = [&](const Node& node) { return worldRect(node, {{}, node.contentSize()}); };
+    const Rect panel = whole(game.find("Panel_Main"));
+    const Rect page = whole(game.find("ScrollView_Content"));
+    const ALSSprite& assistant = *game.all<ALSSprite>().at(0);
+    const float half = assistant.getCellWidth() * 9 / 2;
+    const Rect figure = worldRect(assistant, {assistant.homePos() - Vec2{half, half}, {2 * half, 2 * half}});
+    const Node& bubble = *game.all<ALSDialog>().at(0);
+    const Rect box = worldRect(bubble, {-bubble.contentSize().center(), bubble.contentSize()});
+    constexpr float SLACK = 0.01f;
+    for (const Rect& part : {page, figure, box})
+        EXPECT_TRUE(part.minX() > panel.minX() - SLACK && part.maxX() < panel.maxX() + SLACK &&
+                    part.minY() > panel.minY() - SLACK && part.maxY() < panel.maxY() + SLACK);
+    EXPECT_FALSE(page.intersects(figure));
+    EXPECT_FALSE(page.intersects(box));
+    EXPECT_FALSE(figure.intersects(box));
+    EXPECT_GE(page.size.height, 550 * game.find("Panel_Main").scaleY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout,
+                         testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}, Size{720, 720}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST_F(Help, aBadPageShowsWhatItCan) {
     for (const char* content : {"null", "[{", R"({"type": "string", "data": "a"})"})

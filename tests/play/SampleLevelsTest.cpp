@@ -24,7 +24,7 @@ protected:
         BattleDriver game({.seed = seed});
         const TempFolder unpacked;
         const auto package = LevelPackage::open(files::read("site/level/" + key + ".zip").value(), key);
-        EXPECT_TRUE(package.value().install(unpacked.path()));
+        EXPECT_EQ(package.value().install(unpacked.path()), std::error_code());
         installLevel(unpacked.path() + key, solution);
         game.open();
         game.start();

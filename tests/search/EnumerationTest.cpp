@@ -1,5 +1,7 @@
 #include "Enumeration.h"
+#include "BattlePlay.h"
 #include "core/chips/ChipCatalogue.h"
+#include "support/Solution.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,25 @@ LevelOffer smallLevel() {
 
 bool within(int number, const auto& offered) {
     return std::ranges::any_of(offered, [&](auto word) { return numberOf(word) == number; });
+}
+
+TEST(LevelOffer, isWhatTheEditorOffersOnARealLevel) {
+    BattleDriver game;
+    ASSERT_TRUE(tools::openLevel(game, levelSources(18), "", "test"));
+    const LevelOffer offer = LevelOffer::parse(offerOfOpenLevel().text());
+    // The map bans Target durability, Target direction, Match time and Target index; Wander, Explore and Patrol;
+    // Alert time and Aiming offset. The two robots of its own run their own programs.
+    EXPECT_EQ(offer.conditions, (std::vector{ConditionId::IS_ALERT, ConditionId::SEE_ENEMY, ConditionId::CHECK_HP,
+                                             ConditionId::VISIBLE_ENEMY_COUNT, ConditionId::VISIBLE_FRIEND_COUNT,
+                                             ConditionId::CHECK_TARGET_DISTANCE, ConditionId::CHECK_WAYPOINT_DISTANCE,
+                                             ConditionId::CHECK_SIGNAL}));
+    EXPECT_EQ(offer.commands, (std::vector{CommandId::SET_MOVE_MODE, CommandId::SET_ATTACK_MODE, CommandId::SET_TARGET,
+                                           CommandId::SET_SIGNAL}));
+    EXPECT_EQ(std::ranges::count(offer.moveModes, MoveMode::EXPLORE), 0);
+    EXPECT_EQ(std::ranges::count(offer.moveModes, MoveMode::PATHFINDING), 1);
+    EXPECT_EQ(offer.robots, std::vector{1});
+    EXPECT_EQ(offer.waypoints, "AB");
+    EXPECT_FALSE(offer.directControl);
 }
 
 TEST(ShortPrograms, useOnlyWhatTheLevelOffers) {
@@ -106,20 +127,45 @@ TEST(ShortPrograms, areTheSameForTheSameLevelAndCount) {
     EXPECT_TRUE(std::equal(fewer.begin(), fewer.end(), first.begin()));
 }
 
-TEST(ProgramSets, runAProgramOnEveryRobotAndOnEachRobotBesideTheSolution) {
-    const std::vector<ProgramDocument> programs = shortPrograms(smallLevel(), catalogue(), 2);
+TEST(Neighbours, differFromTheProgramByALittleWithinWhatTheLevelOffers) {
+    LevelOffer offer = smallLevel();
+    offer.bannedModules = {MODULE_INDENT};
+    const ProgramDocument program = shortPrograms(offer, catalogue(), 60).back();
+    const std::vector<ProgramDocument> near = neighbours(program, offer, catalogue(), 40);
+    ASSERT_EQ(near.size(), 40);
+    EXPECT_EQ(near, neighbours(program, offer, catalogue(), 40));
+    std::set<std::string> texts;
+    for (const ProgramDocument& each : near) {
+        texts.insert(each.text());
+        EXPECT_NE(each.text(), program.text());
+        EXPECT_LE(each.lineCount(), 3) << each.text();
+        EXPECT_LE(std::abs(each.lineCount() - program.lineCount()), 1) << each.text();
+        for (const ProgramLine& line : each.lines) {
+            EXPECT_EQ(line.indent, 0) << each.text();
+            for (const ProgramChip& chip : line.commands)
+                EXPECT_TRUE(within(chip.info.id, offer.commands)) << each.text();
+        }
+    }
+    EXPECT_EQ(texts.size(), near.size());
+}
+
+TEST(ProgramSets, runAProgramOnEveryRobotAndOnEachRobotInTurnBesideTheSolution) {
+    const std::vector<ProgramDocument> programs = shortPrograms(smallLevel(), catalogue(), 3);
     const ProgramTexts solution{{1, "one"}, {2, "two"}};
     const std::vector<ProgramSet> sets = programSets(programs, {1, 2}, solution, 100);
     ASSERT_EQ(sets.size(), 6);
     const std::string first = programs[0].text();
+    const std::string second = programs[1].text();
     EXPECT_EQ(sets[0].programs, (ProgramTexts{{1, first}, {2, first}}));
+    EXPECT_EQ(sets[0].shape, "every robot");
     EXPECT_EQ(sets[1].programs, (ProgramTexts{{1, first}, {2, "two"}}));
-    EXPECT_EQ(sets[2].programs, (ProgramTexts{{1, "one"}, {2, first}}));
-    EXPECT_EQ(sets[2].shape, "robot 2");
-    EXPECT_EQ(programSets(programs, {1, 2}, solution, 4).size(), 4);
+    EXPECT_EQ(sets[3].programs, (ProgramTexts{{1, "one"}, {2, second}}));
+    EXPECT_EQ(sets[3].shape, "robot 2");
+    EXPECT_EQ(sets[5].shape, "robot 1");
+    EXPECT_EQ(programSets(programs, {1, 2}, solution, 5).size(), 5);
     // Without a solution for every robot, or with one robot, only the same program on every robot.
-    EXPECT_EQ(programSets(programs, {1, 2}, {{1, "one"}}, 100).size(), 2);
-    EXPECT_EQ(programSets(programs, {1}, {{1, "one"}}, 100).size(), 2);
+    EXPECT_EQ(programSets(programs, {1, 2}, {{1, "one"}}, 100).size(), 3);
+    EXPECT_EQ(programSets(programs, {1}, {{1, "one"}}, 100).size(), 3);
 }
 
 } // namespace

@@ -46,7 +46,8 @@ void writeCorridor(const TempFolder& folder, std::string_view rule) {
 TEST(ShortcutSearch, findsTheWinThatSkipsTheIdeaAndFailsTheLevel) {
     const TempFolder folder;
     writeCorridor(folder, R"({"uses": {"condition": 2}})");
-    ASSERT_EQ(shortcutSearch(folder, "level --sets 30 --seconds 30 --jobs 3 --show 3"), 0) << read(folder, "err");
+    ASSERT_EQ(shortcutSearch(folder, "level --sets 30 --seconds 30 --mutants 12 --jobs 3 --show 3"), 0)
+        << read(folder, "err");
     const std::string found = read(folder, "out");
     EXPECT_THAT(found, HasSubstr("the solution wins 10 of 10"));
     // Walking up and firing, the laziest program there is, breaks the rule.
@@ -54,7 +55,8 @@ TEST(ShortcutSearch, findsTheWinThatSkipsTheIdeaAndFailsTheLevel) {
                                  R"({"ai":[{"comds":[{"uid":0,"cid":1,"param":8,"data":"A"},)"
                                  R"({"uid":1,"cid":2,"param":1}]}]})"));
 
-    EXPECT_EQ(shortcutSearch(folder, "level --ci --sets 30 --seconds 30 --jobs 3"), 1) << read(folder, "err");
+    EXPECT_EQ(shortcutSearch(folder, "level --ci --sets 30 --seconds 30 --mutants 12 --jobs 3"), 1)
+        << read(folder, "err");
     EXPECT_THAT(read(folder, "out"), testing::ContainsRegex("level +10/10 +FAIL +every robot: "));
 }
 
@@ -62,18 +64,21 @@ TEST(ShortcutSearch, passesALevelWhereNothingThatBreaksTheRuleWins) {
     const TempFolder folder;
     // Nothing wins without firing.
     writeCorridor(folder, R"({"uses": {"command": 2}})");
-    ASSERT_EQ(shortcutSearch(folder, "level --ci --sets 30 --seconds 30 --jobs 3"), 0) << read(folder, "err");
+    ASSERT_EQ(shortcutSearch(folder, "level --ci --sets 30 --seconds 30 --mutants 12 --jobs 3"), 0)
+        << read(folder, "err");
     EXPECT_THAT(read(folder, "out"), testing::ContainsRegex("level +- +pass"));
 }
 
 TEST(ShortcutSearch, findsTheSameWhateverTheNumberOfWorkers) {
     const TempFolder folder;
     writeCorridor(folder, R"({"uses": {"condition": 2}})");
-    ASSERT_EQ(shortcutSearch(folder, "level --sets 24 --seconds 30 --seeds 3 --confirm 5 --jobs 1 --show 8"), 0);
+    ASSERT_EQ(
+        shortcutSearch(folder, "level --sets 24 --seconds 30 --seeds 3 --confirm 5 --mutants 12 --jobs 1 --show 8"), 0);
     const std::string alone = read(folder, "out");
-    ASSERT_EQ(shortcutSearch(folder, "level --sets 24 --seconds 30 --seeds 3 --confirm 5 --jobs 4 --show 8"), 0);
+    ASSERT_EQ(
+        shortcutSearch(folder, "level --sets 24 --seconds 30 --seeds 3 --confirm 5 --mutants 12 --jobs 4 --show 8"), 0);
     EXPECT_EQ(read(folder, "out"), alone);
-    EXPECT_THAT(alone, HasSubstr("24 program sets"));
+    EXPECT_THAT(alone, HasSubstr("the solution wins 5 of 5"));
 }
 
 TEST(ShortcutSearch, saysWhyALevelCannotBeSearched) {

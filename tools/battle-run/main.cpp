@@ -22,6 +22,7 @@ struct Options {
     unsigned seed = 1;
     double seconds = 300;
     std::string shotFile;
+    bool exact = false;
 };
 
 void describe(CLI::App& app, Options& options) {
@@ -32,13 +33,15 @@ void describe(CLI::App& app, Options& options) {
         ->check(CLI::Range(0.0, LONGEST_BATTLE))
         ->capture_default_str();
     app.add_option("--shot", options.shotFile, "Save the last moment as a PNG file");
+    app.add_flag("--exact", options.exact, "Print positions and durability unrounded, to compare two builds");
 }
 
 double rounded(double value, double perUnit) {
     return std::round(value * perUnit) / perUnit;
 }
 
-std::string outcome(const BattleLayer& battle, const tools::Effort& effort) {
+std::string outcome(const BattleLayer& battle, const tools::Effort& effort, bool exact) {
+    const auto shown = [exact](float value) { return exact ? value : rounded(value, 100); };
     engine::Json json;
     engine::JsonEditor root = json.edit();
     root.set("result", battle.state == BATTLE_WON ? "won" : battle.state == BATTLE_LOST ? "lost" : "running");
@@ -52,9 +55,9 @@ std::string outcome(const BattleLayer& battle, const tools::Effort& effort) {
         engine::JsonEditor entry = robots.append();
         entry.set("team", robot->team);
         entry.set("index", robot->index);
-        entry.set("x", rounded(robot->position().x, 100));
-        entry.set("y", rounded(robot->position().y, 100));
-        entry.set("hp", rounded(robot->hp, 100));
+        entry.set("x", shown(robot->position().x));
+        entry.set("y", shown(robot->position().y));
+        entry.set("hp", shown(robot->hp));
     }
     return json.text();
 }
@@ -64,7 +67,7 @@ int run(const Options& options) {
     if (!tools::openLevel(game, options.levelFolder, options.programsFolder, "battle-run"))
         return EXIT_CANNOT_LOAD;
     const tools::Effort effort = tools::play(game, options.seconds);
-    fmt::print("{}\n", outcome(game.battle(), effort));
+    fmt::print("{}\n", outcome(game.battle(), effort, options.exact));
     if (!options.shotFile.empty())
         game.saveScreenshot(options.shotFile);
     return EXIT_SUCCESS;

@@ -84,16 +84,60 @@ public:
             add({line({}, {move, attack(AttackMode::NORMAL_ATTACK)})}, count);
         for (const ChipInfo& move : moves_)
             add({line({}, {move, attack(AttackMode::SKILL_ATTACK)})}, count);
-        // Then a sample, a shape at a time in turn. A small level may run out of new programs first.
+        // Then, in turn, one that walks and fires and reacts to a sight or an alert in a common way, and one of a
+        // sample, a shape at a time. A small level may run out of new programs first.
+        const std::vector<std::vector<ProgramLine>> reacting = reactions();
         const std::vector<Shape> shapes = shapesAllowed();
+        std::size_t next = 0;
+        for (int tries = 0; std::ssize(programs_) < count && tries < count * SAMPLE_TRIES; ++tries) {
+            if (tries % 2 == 0 && next < reacting.size())
+                add(reacting[next++], count);
+            else
+                add((this->*shapes[static_cast<std::size_t>(tries / 2) % shapes.size()])(), count);
+        }
+        return std::move(programs_);
+    }
+
+    /// Programs that differ from `program` in one chip or one line, none of them `program` itself.
+    std::vector<ProgramDocument> neighbours(const ProgramDocument& program, int count) {
+        seen_.insert(program.text());
         for (int tries = 0; std::ssize(programs_) < count && tries < count * SAMPLE_TRIES; ++tries)
-            add((this->*shapes[static_cast<std::size_t>(tries) % shapes.size()])(), count);
+            add(changed(program.lines), count);
         return std::move(programs_);
     }
 
 private:
     using Shape = std::vector<ProgramLine> (Builder::*)();
+
+    std::vector<ProgramLine> changed(std::vector<ProgramLine> lines) {
+        ProgramLine& target = lines[random_() % lines.size()];
+        switch (random_() % 4) {
+        case 0:
+            if (!target.commands.empty())
+                target.commands[random_() % target.commands.size()].info = anyCommand();
+            break;
+        case 1:
+            if (!target.conditions.empty() && !conditions_.empty())
+                target.conditions[random_() % target.conditions.size()].info = pick(conditions_);
+            break;
+        case 2:
+            if (lines.size() < MOST_LINES && !offer_.bans(MODULE_ADD_LINE) && !conditions_.empty())
+                lines.push_back(line({pick(conditions_)}, someCommands()));
+            break;
+        default:
+            if (lines.size() > 1)
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(random_() % lines.size()));
+            break;
+        }
+        // A line nests only under one above it.
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            lines[index].indent = std::min(lines[index].indent, index == 0 ? 0 : lines[index - 1].indent + 1);
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            lines[index].hasChildren = index + 1 < lines.size() && lines[index + 1].indent > lines[index].indent;
+        return lines;
+    }
     static constexpr int SAMPLE_TRIES = 20;
+    static constexpr std::size_t MOST_LINES = 3;
 
     [[nodiscard]] ChipInfo command(CommandId id, int param, std::string data = {}) const {
         ChipInfo chip = catalogue_.chip(id);
@@ -167,7 +211,26 @@ private:
         }
     }
 
-    std::vector<Shape> shapesAllowed() const {
+    /// Walks and fires, and stops, chases or dodges on seeing an enemy or on an alert.
+    [[nodiscard]] std::vector<std::vector<ProgramLine>> reactions() const {
+        std::vector<std::vector<ProgramLine>> programs;
+        if (offer_.bans(MODULE_ADD_LINE) || !offer_.offers(CommandId::SET_MOVE_MODE))
+            return programs;
+        std::vector<ChipInfo> reacts;
+        for (const ChipInfo& move : moves_)
+            if (move.data.empty())
+                reacts.push_back(move);
+        for (const ConditionId id : {ConditionId::SEE_ENEMY, ConditionId::IS_ALERT})
+            if (offer_.offers(id))
+                for (const ChipInfo& react : reacts)
+                    for (const ChipInfo& move : moves_)
+                        if (move.param != react.param)
+                            programs.push_back({line({}, {move, attack(AttackMode::NORMAL_ATTACK)}),
+                                                line({catalogue_.chip(id)}, {react})});
+        return programs;
+    }
+
+    [[nodiscard]] std::vector<Shape> shapesAllowed() const {
         if (offer_.bans(MODULE_ADD_LINE) || conditions_.empty())
             return {&Builder::oneLine};
         std::vector<Shape> shapes{&Builder::baseAndOne, &Builder::twoConditional, &Builder::baseAndTwo,
@@ -268,26 +331,30 @@ std::vector<ProgramDocument> shortPrograms(const LevelOffer& offer, const ChipCa
     return Builder(offer, catalogue).build(count);
 }
 
+std::vector<ProgramDocument> neighbours(const ProgramDocument& program, const LevelOffer& offer,
+                                        const ChipCatalogue& catalogue, int count) {
+    return Builder(offer, catalogue).neighbours(program, count);
+}
+
 std::vector<ProgramSet> programSets(const std::vector<ProgramDocument>& programs, const std::vector<int>& robots,
                                     const ProgramTexts& solution, std::size_t count) {
     const bool varies =
         robots.size() > 1 && std::ranges::all_of(robots, [&](int robot) { return solution.contains(robot); });
     std::vector<ProgramSet> sets;
-    for (const ProgramDocument& program : programs) {
-        const std::string text = program.text();
+    for (std::size_t index = 0; index < programs.size() && sets.size() < count; ++index) {
+        const std::string text = programs[index].text();
         ProgramSet every{.shape = "every robot"};
         for (const int robot : robots)
             every.programs[robot] = text;
         sets.push_back(std::move(every));
-        for (const int varied : varies ? robots : std::vector<int>{}) {
+        if (varies && sets.size() < count) {
+            // Each robot in turn, so that every one of them is varied as often.
+            const int varied = robots[index % robots.size()];
             ProgramSet one{.programs = solution, .shape = "robot " + std::to_string(varied)};
             one.programs[varied] = text;
             sets.push_back(std::move(one));
         }
-        if (sets.size() >= count)
-            break;
     }
-    sets.resize(std::min(sets.size(), count));
     return sets;
 }
 

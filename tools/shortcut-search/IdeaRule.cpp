@@ -97,34 +97,68 @@ bool anyChip(const ProgramLine& line, const ChipPattern& pattern) {
     return std::ranges::any_of(line.conditions, matches) || std::ranges::any_of(line.commands, matches);
 }
 
-using RobotTest = std::function<bool(const ProgramDocument&)>;
+enum class RobotCheck { USES, NESTED, LINES, OVERRIDES };
 
-RobotTest robotTest(std::string_view key, JsonView value) {
+bool overrides(const ProgramDocument& program, const ChipPattern& pattern) {
+    std::set<int> set;
+    for (const ProgramLine& line : program.lines) {
+        for (const ProgramChip& chip : line.commands)
+            if (!line.conditions.empty() && set.contains(chip.info.id) && pattern.matches(chip.info))
+                return true;
+        for (const ProgramChip& chip : line.commands)
+            set.insert(chip.info.id);
+    }
+    return false;
+}
+
+/// A check of each robot's program, which enough of them must pass.
+class RobotRule : public IdeaRule::Node {
+public:
+    RobotRule(RobotCheck check, JsonView value, int needed) : check_(check), needed_(needed) {
+        if (check == RobotCheck::LINES)
+            lines_ = readInt(value, "lines");
+        else
+            pattern_ = readPattern(value);
+    }
+
+    [[nodiscard]] bool holds(const Team& team) const override {
+        const auto count = std::ranges::count_if(team, [&](const auto& robot) { return passes(robot.second); });
+        return needed_ == 0 ? !team.empty() && count == std::ssize(team) : count >= needed_;
+    }
+
+private:
+    [[nodiscard]] bool passes(const ProgramDocument& program) const {
+        const auto anyLine = [&](bool nestedOnly) {
+            return std::ranges::any_of(program.lines, [&](const ProgramLine& line) {
+                return (!nestedOnly || line.indent > 0) && anyChip(line, pattern_);
+            });
+        };
+        switch (check_) {
+        case RobotCheck::USES: return anyLine(false);
+        case RobotCheck::NESTED: return anyLine(true);
+        case RobotCheck::LINES: return program.lineCount() >= lines_;
+        case RobotCheck::OVERRIDES: return overrides(program, pattern_);
+        }
+        return false;
+    }
+
+    RobotCheck check_;
+    ChipPattern pattern_;
+    int lines_ = 0;
+    /// 0 for every robot.
+    int needed_;
+};
+
+std::optional<RobotCheck> robotCheckOf(std::string_view key) {
     if (key == "uses")
-        return [pattern = readPattern(value)](const ProgramDocument& program) {
-            return std::ranges::any_of(program.lines, [&](const ProgramLine& line) { return anyChip(line, pattern); });
-        };
+        return RobotCheck::USES;
     if (key == "nested")
-        return [pattern = readPattern(value)](const ProgramDocument& program) {
-            return std::ranges::any_of(
-                program.lines, [&](const ProgramLine& line) { return line.indent > 0 && anyChip(line, pattern); });
-        };
+        return RobotCheck::NESTED;
     if (key == "lines")
-        return
-            [count = readInt(value, "lines")](const ProgramDocument& program) { return program.lineCount() >= count; };
+        return RobotCheck::LINES;
     if (key == "overrides")
-        return [pattern = readPattern(value)](const ProgramDocument& program) {
-            std::set<int> set;
-            for (const ProgramLine& line : program.lines) {
-                for (const ProgramChip& chip : line.commands)
-                    if (!line.conditions.empty() && set.contains(chip.info.id) && pattern.matches(chip.info))
-                        return true;
-                for (const ProgramChip& chip : line.commands)
-                    set.insert(chip.info.id);
-            }
-            return false;
-        };
-    return nullptr;
+        return RobotCheck::OVERRIDES;
+    return std::nullopt;
 }
 
 /// How many robots a per-robot test needs: 0 for all of them.
@@ -148,14 +182,23 @@ std::set<int> signalsOf(const ProgramDocument& program, bool set) {
     return signals;
 }
 
-bool sharesSignal(const Team& team, bool self, bool others) {
-    for (const auto& [setter, setting] : team)
-        for (const int signal : signalsOf(setting, true))
-            for (const auto& [reader, reading] : team)
-                if ((setter == reader ? self : others) && signalsOf(reading, false).contains(signal))
-                    return true;
-    return false;
-}
+class SignalRule : public IdeaRule::Node {
+public:
+    SignalRule(bool self, bool others) : self_(self), others_(others) {}
+
+    [[nodiscard]] bool holds(const Team& team) const override {
+        for (const auto& [setter, setting] : team)
+            for (const int signal : signalsOf(setting, true))
+                for (const auto& [reader, reading] : team)
+                    if ((setter == reader ? self_ : others_) && signalsOf(reading, false).contains(signal))
+                        return true;
+        return false;
+    }
+
+private:
+    bool self_;
+    bool others_;
+};
 
 std::string routeOf(const ProgramDocument& program) {
     std::string route;
@@ -166,62 +209,83 @@ std::string routeOf(const ProgramDocument& program) {
     return route;
 }
 
-bool anyTwoDiffer(const Team& team, const std::function<std::string(const ProgramDocument&)>& key) {
-    std::set<std::string> seen;
-    for (const auto& [index, program] : team)
-        seen.insert(key(program));
-    return seen.size() > 1;
-}
+/// Whether two robots differ in their routes, or in their programs.
+class DifferRule : public IdeaRule::Node {
+public:
+    DifferRule(bool routes, bool wanted) : routes_(routes), wanted_(wanted) {}
 
-std::function<bool(const Team&)> readRule(JsonView json);
+    [[nodiscard]] bool holds(const Team& team) const override {
+        std::set<std::string> seen;
+        for (const auto& [index, program] : team)
+            seen.insert(routes_ ? routeOf(program) : program.text());
+        return (seen.size() > 1) == wanted_;
+    }
 
-std::vector<std::function<bool(const Team&)>> readRules(JsonView list) {
+private:
+    bool routes_;
+    bool wanted_;
+};
+
+std::unique_ptr<IdeaRule::Node> readRule(JsonView json);
+
+enum class Joint { ALL, ANY, NONE };
+
+class JointRule : public IdeaRule::Node {
+public:
+    JointRule(Joint joint, std::vector<std::unique_ptr<Node>> rules) : joint_(joint), rules_(std::move(rules)) {}
+
+    [[nodiscard]] bool holds(const Team& team) const override {
+        const auto holds = [&](const std::unique_ptr<Node>& rule) { return rule->holds(team); };
+        switch (joint_) {
+        case Joint::ALL: return std::ranges::all_of(rules_, holds);
+        case Joint::ANY: return std::ranges::any_of(rules_, holds);
+        case Joint::NONE: return std::ranges::none_of(rules_, holds);
+        }
+        return false;
+    }
+
+private:
+    Joint joint_;
+    std::vector<std::unique_ptr<Node>> rules_;
+};
+
+std::vector<std::unique_ptr<IdeaRule::Node>> readRules(JsonView list) {
     if (!list.isArray() || list.size() == 0)
         reject("all and any take a list of rules", list);
-    std::vector<std::function<bool(const Team&)>> rules;
+    std::vector<std::unique_ptr<IdeaRule::Node>> rules;
     for (const JsonView item : list.items())
         rules.push_back(readRule(item));
     return rules;
 }
 
-std::function<bool(const Team&)> readRule(JsonView json) {
+std::unique_ptr<IdeaRule::Node> readRule(JsonView json) {
     const std::vector<JsonMember> members = json.members();
     const bool quantified = json["robots"].exists();
     if (!json.isObject() || members.size() != (quantified ? 2 : 1))
         reject("a rule is an object with one key", json);
     const std::string_view key = members[0].key == "robots" ? members[1].key : members[0].key;
     const JsonView value = json[key];
-    if (RobotTest test = robotTest(key, value))
-        return [test = std::move(test), needed = readQuantity(json["robots"])](const Team& team) {
-            const auto count = std::ranges::count_if(team, [&](const auto& robot) { return test(robot.second); });
-            return needed == 0 ? !team.empty() && count == std::ssize(team) : count >= needed;
-        };
+    if (const std::optional<RobotCheck> check = robotCheckOf(key))
+        return std::make_unique<RobotRule>(*check, value, readQuantity(json["robots"]));
     if (quantified)
         reject(fmt::format("\"{}\" takes no robots", key), json);
     if (key == "all" || key == "any")
-        return [rules = readRules(value), all = key == "all"](const Team& team) {
-            const auto holds = [&](const auto& rule) { return rule(team); };
-            return all ? std::ranges::all_of(rules, holds) : std::ranges::any_of(rules, holds);
-        };
-    if (key == "not")
-        return [rule = readRule(value)](const Team& team) { return !rule(team); };
+        return std::make_unique<JointRule>(key == "all" ? Joint::ALL : Joint::ANY, readRules(value));
+    if (key == "not") {
+        std::vector<std::unique_ptr<IdeaRule::Node>> negated;
+        negated.push_back(readRule(value));
+        return std::make_unique<JointRule>(Joint::NONE, std::move(negated));
+    }
     if (key == "signal") {
         const std::string who = value.asString();
         if (who != "self" && who != "shared" && who != "any")
             reject("signal is \"self\", \"shared\" or \"any\"", value);
-        return [self = who != "shared", others = who != "self"](const Team& team) {
-            return sharesSignal(team, self, others);
-        };
+        return std::make_unique<SignalRule>(who != "shared", who != "self");
     }
     if (key == "routes_differ" || key == "programs_differ") {
         if (!value.isBool())
             reject(fmt::format("{} is true or false", key), value);
-        const bool wanted = value.asBool();
-        if (key == "routes_differ")
-            return [wanted](const Team& team) { return anyTwoDiffer(team, routeOf) == wanted; };
-        return [wanted](const Team& team) {
-            return anyTwoDiffer(team, [](const ProgramDocument& program) { return program.text(); }) == wanted;
-        };
+        return std::make_unique<DifferRule>(key == "routes_differ", value.asBool());
     }
     reject(fmt::format("unknown rule \"{}\"", key), json);
 }
@@ -230,6 +294,10 @@ std::function<bool(const Team&)> readRule(JsonView json) {
 
 IdeaRule IdeaRule::parse(JsonView rule) {
     return IdeaRule(readRule(rule));
+}
+
+bool IdeaRule::holds(const Team& team) const {
+    return root_->holds(team);
 }
 
 std::optional<LevelIdea> readIdea(const std::string& levelFolder) {

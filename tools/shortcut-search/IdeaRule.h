@@ -4,8 +4,8 @@
 
 #include "battle/program/ProgramDocument.h"
 
-#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,13 +23,19 @@ public:
     /// Throws `std::invalid_argument`, saying what is wrong, for a rule outside the vocabulary.
     static IdeaRule parse(engine::JsonView rule);
 
-    [[nodiscard]] bool holds(const Team& team) const { return test_(team); }
+    [[nodiscard]] bool holds(const Team& team) const;
+
+    /// A part of a rule.
+    class Node {
+    public:
+        virtual ~Node() = default;
+        [[nodiscard]] virtual bool holds(const Team& team) const = 0;
+    };
 
 private:
-    using Test = std::function<bool(const Team&)>;
-    explicit IdeaRule(Test test) : test_(std::move(test)) {}
+    explicit IdeaRule(std::unique_ptr<const Node> root) : root_(std::move(root)) {}
 
-    Test test_;
+    std::shared_ptr<const Node> root_;
 };
 
 /// What `solution/idea.json` says.

@@ -6,6 +6,7 @@
 #include "IdeaRule.h"
 #include "LevelOffer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ struct Budget {
     unsigned screenSeeds = 2;
     unsigned confirmSeeds = 10;
     std::size_t finalists = 8;
+    /// Then the best `parents` sets that won any are varied, a chip or a line at a time, into `mutants` more sets,
+    /// which play the screening seeds too.
+    std::size_t parents = 3;
+    std::size_t mutants = 60;
     /// Battle time after which a battle counts as not won.
     double seconds = 120;
     int workers = 8;
@@ -65,8 +70,9 @@ std::string absoluteFolder(const std::string& folder);
 /// The solution's programs of the level in `folder`, by robot index.
 ProgramTexts solutionTexts(const std::string& folder);
 
-/// Plays the level's program sets within the budget. Throws `std::runtime_error` for a level that cannot be played,
-/// and `std::invalid_argument` for an idea file that cannot be read.
-LevelReport searchLevel(const std::string& folder, const Budget& budget, const Note& note = {});
+/// Plays each level's program sets within the budget; the levels share the workers. Throws `std::runtime_error` for a
+/// level that cannot be played, and `std::invalid_argument` for an idea file that cannot be read.
+std::vector<LevelReport> searchLevels(const std::vector<std::string>& folders, const Budget& budget,
+                                      const Note& note = {});
 
 } // namespace vq::search

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,154 +11,160 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
-#include <thread>
 
 namespace vq::search {
 namespace {
 
-constexpr int NOT_RUN = -1;
 constexpr int EXIT_WORKER_FAILED = 3;
-constexpr auto POLL_TIME = std::chrono::milliseconds(100);
+constexpr int POLL_MILLISECONDS = 200;
 constexpr auto PROGRESS_TIME = std::chrono::seconds(5);
 
-/// Shared by the workers, which take the jobs one at a time in order.
-struct Board {
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> done{0};
-};
+static_assert(std::atomic<std::size_t>::is_always_lock_free, "the job counter is shared between processes");
 
-static_assert(std::atomic<std::size_t>::is_always_lock_free, "the board is shared between processes");
-
-class SharedMemory {
+/// The number of the next job to take, shared by the workers.
+class SharedCounter {
 public:
-    explicit SharedMemory(std::size_t size) : size_(size) {
-        memory_ = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    SharedCounter() {
+        memory_ =
+            mmap(nullptr, sizeof(std::atomic<std::size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (memory_ == MAP_FAILED)
             throw std::runtime_error("cannot share memory with the workers");
+        counter_ = new (memory_) std::atomic<std::size_t>(0);
     }
-    SharedMemory(const SharedMemory&) = delete;
-    SharedMemory& operator=(const SharedMemory&) = delete;
-    ~SharedMemory() { munmap(memory_, size_); }
+    SharedCounter(const SharedCounter&) = delete;
+    SharedCounter& operator=(const SharedCounter&) = delete;
+    ~SharedCounter() { munmap(memory_, sizeof(std::atomic<std::size_t>)); }
 
-    [[nodiscard]] void* data() const { return memory_; }
+    std::size_t take() { return (*counter_)++; }
 
 private:
     void* memory_;
-    std::size_t size_;
+    std::atomic<std::size_t>* counter_;
 };
 
-[[noreturn]] void work(Board& board, int* results, std::size_t count, const WorkerStart& start) {
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Each result goes to the caller as a line: the job's number, a tab and the result.
+[[noreturn]] void work(SharedCounter& counter, std::size_t count, const WorkerStart& start, int output) {
     int status = EXIT_SUCCESS;
     try {
         const std::unique_ptr<Worker> worker = start();
-        for (std::size_t job = board.next++; job < count; job = board.next++) {
-            results[job] = worker->run(job);
-            ++board.done;
-        }
+        for (std::size_t job = counter.take(); job < count; job = counter.take())
+            if (!writeAll(output, fmt::format("{}\t{}\n", job, worker->run(job))))
+                throw std::runtime_error("the search has stopped listening");
     } catch (const std::exception& error) {
         fmt::print(stderr, "worker: {}\n", error.what());
         status = EXIT_WORKER_FAILED;
     }
+    close(output);
     std::fflush(stdout);
     std::fflush(stderr);
     _exit(status);
 }
 
-/// Waits for every worker; false when one of them failed.
-bool waitFor(std::vector<pid_t> workers, const Board& board, std::size_t count, const Progress& progress) {
-    bool succeeded = true;
-    auto lastShown = std::chrono::steady_clock::now();
-    while (!workers.empty()) {
-        std::this_thread::sleep_for(POLL_TIME);
-        std::erase_if(workers, [&](pid_t worker) {
-            int status = 0;
-            if (waitpid(worker, &status, WNOHANG) != worker)
-                return false;
-            succeeded = succeeded && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-            return true;
-        });
-        if (progress && std::chrono::steady_clock::now() - lastShown >= PROGRESS_TIME) {
-            progress(board.done, count);
-            lastShown = std::chrono::steady_clock::now();
-        }
+struct Child {
+    pid_t pid;
+    int output;
+    std::string pending;
+};
+
+/// Takes the whole lines that have come in.
+void takeLines(Child& child, std::vector<std::optional<std::string>>& results, std::size_t& done) {
+    for (std::size_t end = child.pending.find('\n'); end != std::string::npos; end = child.pending.find('\n')) {
+        const std::string line = child.pending.substr(0, end);
+        child.pending.erase(0, end + 1);
+        const std::size_t tab = line.find('\t');
+        const std::size_t job = tab == std::string::npos ? results.size() : std::stoul(line.substr(0, tab));
+        if (job >= results.size() || results[job])
+            throw std::runtime_error("a worker answered out of turn");
+        results[job] = line.substr(tab + 1);
+        ++done;
     }
-    return succeeded;
 }
 
 } // namespace
 
-std::vector<int> runJobs(std::size_t count, int workers, const WorkerStart& start, const Progress& progress) {
+std::vector<std::string> runJobs(std::size_t count, int workers, const WorkerStart& start, const Progress& progress) {
     if (count == 0)
         return {};
-    const SharedMemory memory(sizeof(Board) + count * sizeof(int));
-    auto* board = new (memory.data()) Board;
-    auto* results = reinterpret_cast<int*>(static_cast<char*>(memory.data()) + sizeof(Board));
-    std::fill_n(results, count, NOT_RUN);
-
+    SharedCounter counter;
     std::fflush(stdout);
     std::fflush(stderr);
-    std::vector<pid_t> children;
-    for (int index = 0; index < std::max(1, workers); ++index) {
-        const pid_t child = fork();
-        if (child == 0)
-            work(*board, results, count, start);
-        if (child < 0)
+    std::vector<Child> children;
+    for (int index = 0; index < std::max(1, workers) && static_cast<std::size_t>(index) < count; ++index) {
+        int ends[2];
+        if (pipe(ends) != 0)
             break;
-        children.push_back(child);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            for (const Child& other : children)
+                close(other.output);
+            work(counter, count, start, ends[1]);
+        }
+        close(ends[1]);
+        if (pid < 0) {
+            close(ends[0]);
+            break;
+        }
+        children.push_back({pid, ends[0], {}});
     }
     if (children.empty())
         throw std::runtime_error("cannot start a worker");
-    const bool succeeded = waitFor(children, *board, count, progress);
-    std::vector<int> found(results, results + count);
-    if (!succeeded || std::ranges::count(found, NOT_RUN) > 0)
-        throw std::runtime_error(fmt::format("a worker failed; {} of {} jobs were run", board->done.load(), count));
-    return found;
-}
 
-std::string runApart(const std::function<std::string()>& work) {
-    int ends[2];
-    if (pipe(ends) != 0)
-        throw std::runtime_error("cannot start a process");
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t child = fork();
-    if (child < 0) {
-        close(ends[0]);
-        close(ends[1]);
-        throw std::runtime_error("cannot start a process");
-    }
-    if (child == 0) {
-        close(ends[0]);
-        int status = EXIT_SUCCESS;
-        try {
-            const std::string text = work();
-            for (std::size_t written = 0; written < text.size();) {
-                const ssize_t step = write(ends[1], text.data() + written, text.size() - written);
-                if (step <= 0)
-                    break;
-                written += static_cast<std::size_t>(step);
+    std::vector<std::optional<std::string>> results(count);
+    std::size_t done = 0;
+    std::vector<Child*> open;
+    for (Child& child : children)
+        open.push_back(&child);
+    auto lastShown = std::chrono::steady_clock::now();
+    while (!open.empty()) {
+        std::vector<pollfd> waiting;
+        for (const Child* child : open)
+            waiting.push_back({.fd = child->output, .events = POLLIN, .revents = 0});
+        poll(waiting.data(), waiting.size(), POLL_MILLISECONDS);
+        for (std::size_t index = 0; index < waiting.size(); ++index) {
+            if (waiting[index].revents == 0)
+                continue;
+            Child& child = *open[index];
+            char buffer[4096];
+            const ssize_t got = read(child.output, buffer, sizeof buffer);
+            if (got > 0) {
+                child.pending.append(buffer, static_cast<std::size_t>(got));
+                takeLines(child, results, done);
+            } else {
+                close(child.output);
+                child.output = -1;
             }
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "{}\n", error.what());
-            status = EXIT_WORKER_FAILED;
         }
-        close(ends[1]);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        _exit(status);
+        std::erase_if(open, [](const Child* child) { return child->output < 0; });
+        if (progress && std::chrono::steady_clock::now() - lastShown >= PROGRESS_TIME) {
+            progress(done, count);
+            lastShown = std::chrono::steady_clock::now();
+        }
     }
-    close(ends[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got = 0; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
-        throw std::runtime_error("a process failed");
-    return text;
+    bool succeeded = true;
+    for (const Child& child : children) {
+        int status = 0;
+        waitpid(child.pid, &status, 0);
+        succeeded = succeeded && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+    }
+    if (!succeeded || done < count)
+        throw std::runtime_error(fmt::format("a worker failed; {} of {} jobs were done", done, count));
+    std::vector<std::string> found;
+    for (std::optional<std::string>& result : results)
+        found.push_back(std::move(*result));
+    return found;
 }
 
 } // namespace vq::search

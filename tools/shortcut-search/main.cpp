@@ -37,6 +37,8 @@ void describe(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--finalists", budget.finalists, "How many of the best sets play the seeds of --confirm")
         ->capture_default_str();
+    app.add_option("--parents", budget.parents, "How many of the sets that won most to vary")->capture_default_str();
+    app.add_option("--mutants", budget.mutants, "How many varied sets to play")->capture_default_str();
     app.add_option("--seconds", budget.seconds, "Battle time after which a battle is not won")
         ->check(CLI::Range(1.0, 3600.0))
         ->capture_default_str();
@@ -105,9 +107,13 @@ void printTable(const std::vector<LevelReport>& reports, int maxWins) {
         const Finding* shortcut = report.bestBreaking();
         const std::string failure = failureOf(report, maxWins);
         const std::string wins = shortcut ? fmt::format("{}/{}", shortcut->wins, shortcut->seeds) : "-";
-        const std::string verdict = !failure.empty()                        ? "FAIL"
-                                    : report.idea && !report.idea->enforced ? "shown"
-                                                                            : "pass";
+        std::string verdict = "pass";
+        if (!failure.empty())
+            verdict = "FAIL";
+        else if (report.offer.directControl || report.offer.robots.empty())
+            verdict = "skipped";
+        else if (report.idea && !report.idea->enforced)
+            verdict = "shown";
         std::string what = shortcut ? shortcut->set.shape + ": " : "";
         if (shortcut)
             for (const auto& [robot, text] : shortcut->set.programs)
@@ -125,18 +131,15 @@ int run(Options options) {
     if (options.ci)
         options.budget.breakingOnly = true;
     std::vector<LevelReport> reports;
-    for (const std::string& folder : options.levelFolders) {
-        const std::string name = levelName(folder);
-        try {
-            reports.push_back(searchLevel(
-                folder, options.budget, [&](const std::string& what) { fmt::print(stderr, "{}: {}\n", name, what); }));
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "shortcut-search: {}\n", error.what());
-            return EXIT_CANNOT_SEARCH;
-        }
-        printReport(reports.back(), options.shown);
-        std::fflush(stdout);
+    try {
+        reports = searchLevels(options.levelFolders, options.budget,
+                               [](const std::string& what) { fmt::print(stderr, "shortcut-search: {}\n", what); });
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "shortcut-search: {}\n", error.what());
+        return EXIT_CANNOT_SEARCH;
     }
+    for (const LevelReport& report : reports)
+        printReport(report, options.shown);
     if (!options.ci)
         return EXIT_SUCCESS;
     printTable(reports, options.maxWins);

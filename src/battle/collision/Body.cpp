@@ -9,7 +9,8 @@ using namespace engine;
 namespace vq {
 
 Body::Body(const BodyDef& def, SimpleWorld* world)
-    : pose_{.position = def.position}, linearVelocity_(def.linearVelocity), userData_(def.userData), world_(world) {
+    : pose_{.position = def.position}, linearVelocity_(def.linearVelocity), userData_(def.userData), world_(world),
+      tags_(def.tags) {
     setRotation(def.angle);
 }
 

@@ -14,6 +14,8 @@ struct BodyDef {
     float angle = 0; ///< Degrees, clockwise, as a node's rotation.
     engine::Vec2 linearVelocity;
     NodeBody* userData = nullptr; ///< What the queries report for this body.
+    /// Bits that a query of the tree may ask for (`DynamicTree::query`); at least one.
+    unsigned tags = ~0U;
 };
 
 /// A place in the collision world, with the shapes that stand there. It has no physics: it is where it was last put.
@@ -54,6 +56,7 @@ public:
     [[nodiscard]] NodeBody* getUserData() const { return userData_; }
     void setUserData(NodeBody* userData) { userData_ = userData; }
     [[nodiscard]] SimpleWorld* getWorld() const { return world_; }
+    [[nodiscard]] unsigned tags() const { return tags_; }
     void setWorld(SimpleWorld* world) { world_ = world; }
 
 private:
@@ -62,6 +65,7 @@ private:
     engine::Vec2 linearVelocity_;
     NodeBody* userData_;
     SimpleWorld* world_;
+    unsigned tags_;
     IntrusiveList<ShapeProxy> proxyList_;
 };
 

@@ -7,16 +7,19 @@ using namespace engine;
 namespace vq {
 
 void DynamicTree::reset() {
+    ++shape_;
     rootIndex_ = NO_NODE;
     freeHead_ = NO_NODE;
     nodeCount_ = 0;
     chainFreeNodesFrom(0);
 }
 
-int DynamicTree::createProxy(const AABB2D& box, ShapeProxy* userData) {
+int DynamicTree::createProxy(const AABB2D& box, ShapeProxy* userData, unsigned tags) {
+    assert(tags != 0);
     const int leaf = allocateNode();
     nodePool_[leaf].box = box.enlargedBy(FAT_MARGIN);
     nodePool_[leaf].userData = userData;
+    nodePool_[leaf].tags = tags;
     insertLeaf(leaf);
     return leaf;
 }
@@ -39,26 +42,45 @@ void DynamicTree::raycast(const RayHitFunction& onHit, const RayCastInput2D& inp
     RayCastInput2D ray = input;
     Corridor corridor(ray.from, ray.pointAt(ray.maxFraction), 0);
     bool stopped = false;
-    walk([&](const AABB2D& bounds) { return !stopped && corridor.mayTouch(bounds); },
-         [&](int leaf) {
-             const float answer = segmentCallback_.raycastCallback(onHit, ray, leaf);
-             stopped = answer == RAY_STOP;
-             if (answer > 0) {
-                 ray.maxFraction = answer;
-                 corridor = Corridor(ray.from, ray.pointAt(answer), 0);
-             }
-         });
+    walk(
+        ALL_TAGS, [&](const AABB2D& bounds) { return !stopped && corridor.mayTouch(bounds); },
+        [&](int leaf) {
+            const float answer = segmentCallback_.raycastCallback(onHit, ray, leaf);
+            stopped = answer == RAY_STOP;
+            if (answer > 0) {
+                ray.maxFraction = answer;
+                corridor = Corridor(ray.from, ray.pointAt(answer), 0);
+            }
+        });
 }
 
 Body* DynamicTree::raycast(const RayCastInput2D& input, std::vector<Body*>& out) const {
     const Corridor corridor(input.from, input.pointAt(input.maxFraction), 0);
     Body* last = nullptr;
-    walk([&](const AABB2D& bounds) { return corridor.mayTouch(bounds); },
-         [&](int leaf) {
-             if (segmentCallback_.raycastCallback(input, leaf) != RAY_PASS)
-                 last = out.emplace_back(ownerOf<Body*>(leaf));
-         });
+    walk(
+        ALL_TAGS, [&](const AABB2D& bounds) { return corridor.mayTouch(bounds); },
+        [&](int leaf) {
+            if (segmentCallback_.raycastCallback(input, leaf) != RAY_PASS)
+                last = out.emplace_back(ownerOf<Body*>(leaf));
+        });
     return last;
+}
+
+const DynamicTree::TaggedLeaves& DynamicTree::taggedLeaves(unsigned tags) const {
+    if (tagged_.listable && tagged_.tags == tags && tagged_.shape == shape_)
+        return tagged_;
+    tagged_.leaves.clear();
+    tagged_.listable = true;
+    walk(
+        tags,
+        [&](const AABB2D& bounds) {
+            tagged_.listable = tagged_.listable && bounds.minX <= bounds.maxX && bounds.minY <= bounds.maxY;
+            return true;
+        },
+        [&](int leaf) { tagged_.leaves.push_back(leaf); });
+    tagged_.tags = tags;
+    tagged_.shape = shape_;
+    return tagged_;
 }
 
 float DynamicTree::getAreaRatio() const {
@@ -104,6 +126,7 @@ void DynamicTree::freeNode(int index) {
 }
 
 void DynamicTree::insertLeaf(int leaf) {
+    ++shape_;
     if (rootIndex_ == NO_NODE) {
         rootIndex_ = leaf;
         nodePool_[leaf].parent = NO_NODE;
@@ -118,6 +141,7 @@ void DynamicTree::insertLeaf(int leaf) {
 
 void DynamicTree::removeLeaf(int leaf) {
     assert(nodePool_[leaf].height == 0);
+    ++shape_;
     if (leaf == rootIndex_) {
         rootIndex_ = NO_NODE;
         return;
@@ -173,6 +197,7 @@ void DynamicTree::join(int index, std::array<int, 2> children) {
     node.children = children;
     node.box = first.box.unitedWith(second.box);
     node.height = 1 + std::max(first.height, second.height);
+    node.tags = first.tags | second.tags;
 }
 
 void DynamicTree::refitUpwardFrom(int index) {

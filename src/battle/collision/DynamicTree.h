@@ -22,6 +22,7 @@ public:
     static constexpr float FAT_MARGIN = 6.4f;
     /// For how many moves like the last one a leaf's box is stretched ahead.
     static constexpr float DISPLACEMENT_MULTIPLIER = 2;
+    static constexpr unsigned ALL_TAGS = ~0U;
 
     DynamicTree() { reset(); }
     DynamicTree(const DynamicTree&) = delete;
@@ -30,8 +31,8 @@ public:
     /// Forgets every leaf and keeps the memory.
     void reset();
 
-    /// Returns the new leaf's id, which holds until `destroyProxy`.
-    int createProxy(const AABB2D& box, ShapeProxy* userData);
+    /// Returns the new leaf's id, which holds until `destroyProxy`. `tags` are the bits that a query may ask for.
+    int createProxy(const AABB2D& box, ShapeProxy* userData, unsigned tags = ALL_TAGS);
     void destroyProxy(int id);
     /// False, with nothing changed, while the leaf's fat box still holds `box`.
     bool moveProxy(int id, const AABB2D& box, engine::Vec2 displacement);
@@ -39,25 +40,41 @@ public:
     [[nodiscard]] ShapeProxy* getUserData(int id) const { return nodePool_[id].userData; }
     [[nodiscard]] const AABB2D& getFatAABB(int id) const { return nodePool_[id].box; }
 
-    /// The shapes whose own boxes overlap `box`, as their bodies or as the objects that own those.
+    /// The shapes whose own boxes overlap `box`, as their bodies or as the objects that own those. With `tags`, only
+    /// those that bear one of them, in the same order; the walk then leaves out the branches that hold none.
     template <class Pointer>
-    void query(const AABB2D& box, std::vector<Pointer>& out) const {
-        walk([&](const AABB2D& bounds) { return aabbOverlap(box, bounds); },
-             [&](int leaf) {
-                 if (aabbOverlap(box, getUserData(leaf)->tightBox()))
-                     out.push_back(ownerOf<Pointer>(leaf));
-             });
+    void query(const AABB2D& box, std::vector<Pointer>& out, unsigned tags = ALL_TAGS) const {
+        walk(
+            tags, [&](const AABB2D& bounds) { return aabbOverlap(box, bounds); },
+            [&](int leaf) {
+                if (aabbOverlap(box, getUserData(leaf)->tightBox()))
+                    out.push_back(ownerOf<Pointer>(leaf));
+            });
+    }
+
+    /// The same as `query` with `tags`, for callers that ask many times while the tree keeps its shape. A leaf that
+    /// a box overlaps lies in boxes that it overlaps too, so the leaves that bear the tags are listed once, in the
+    /// walk's order, and each query tests only those.
+    template <class Pointer>
+    void queryTagged(const AABB2D& box, std::vector<Pointer>& out, unsigned tags) const {
+        const TaggedLeaves& tagged = taggedLeaves(tags);
+        if (!tagged.listable)
+            return query(box, out, tags);
+        for (const int leaf : tagged.leaves)
+            if (aabbOverlap(box, getUserData(leaf)->tightBox()))
+                out.push_back(ownerOf<Pointer>(leaf));
     }
 
     /// The shapes that lie within `thickness` of the segment.
     template <class Pointer>
     void querySegment(engine::Vec2 p1, engine::Vec2 p2, float thickness, std::vector<Pointer>& out) const {
         const Corridor corridor(p1, p2, thickness);
-        walk([&](const AABB2D& bounds) { return corridor.mayTouch(bounds); },
-             [&](int leaf) {
-                 if (segmentCallback_.querySegmentCallback(p1, p2, thickness, leaf))
-                     out.push_back(ownerOf<Pointer>(leaf));
-             });
+        walk(
+            ALL_TAGS, [&](const AABB2D& bounds) { return corridor.mayTouch(bounds); },
+            [&](int leaf) {
+                if (segmentCallback_.querySegmentCallback(p1, p2, thickness, leaf))
+                    out.push_back(ownerOf<Pointer>(leaf));
+            });
     }
 
     void raycast(const RayHitFunction& onHit, const RayCastInput2D& input) const;
@@ -85,13 +102,15 @@ private:
         int parent = NO_NODE; ///< In a free node, the next free one.
         std::array<int, 2> children{NO_NODE, NO_NODE};
         int height = 0;
+        unsigned tags = 0; ///< Of the leaf, or of all leaves below.
 
         [[nodiscard]] bool isLeaf() const { return children[0] == NO_NODE; }
     };
 
-    /// Calls `onLeaf` for the leaves reached through boxes that `mayHold` accepts, second children first.
+    /// Calls `onLeaf` for the leaves reached through boxes that `mayHold` accepts and that hold one of `tags`, second
+    /// children first.
     template <class MayHold, class OnLeaf>
-    void walk(MayHold mayHold, OnLeaf onLeaf) const {
+    void walk(unsigned tags, MayHold mayHold, OnLeaf onLeaf) const {
         if (rootIndex_ == NO_NODE)
             return;
         // At most one sibling waits on each level.
@@ -105,7 +124,7 @@ private:
         while (waiting > 0) {
             const int index = stack[--waiting];
             const TreeNode& node = nodePool_[index];
-            if (!mayHold(node.box))
+            if ((node.tags & tags) == 0 || !mayHold(node.box))
                 continue;
             if (node.isLeaf()) {
                 onLeaf(index);
@@ -115,6 +134,16 @@ private:
             }
         }
     }
+
+    struct TaggedLeaves {
+        std::vector<int> leaves;
+        unsigned tags = 0;
+        unsigned shape = 0; ///< The tree's `shape_` when listed.
+        /// False when a box holds no number, which does not hold what it should.
+        bool listable = false;
+    };
+
+    [[nodiscard]] const TaggedLeaves& taggedLeaves(unsigned tags) const;
 
     template <class Pointer>
     [[nodiscard]] Pointer ownerOf(int leaf) const {
@@ -145,6 +174,9 @@ private:
     int rootIndex_ = NO_NODE;
     int freeHead_ = NO_NODE;
     int nodeCount_ = 0;
+    /// Changes whenever a leaf joins or leaves, and so whenever the order of the walk may change.
+    unsigned shape_ = 0;
+    mutable TaggedLeaves tagged_;
     ShapeRayCastCallback segmentCallback_{*this};
 };
 

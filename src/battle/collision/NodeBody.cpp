@@ -28,8 +28,8 @@ void NodeBody::setBody(Body* body) {
     }
 }
 
-void NodeBody::setCircleBody(SimpleWorld& world, float radius) {
-    setBody(world.createCircleBody({}, {}, radius));
+void NodeBody::setCircleBody(SimpleWorld& world, float radius, unsigned tags) {
+    setBody(world.createCircleBody({.tags = tags}, {}, radius));
 }
 
 void NodeBody::removeBody() {

@@ -19,8 +19,8 @@ public:
     [[nodiscard]] Body* getBody() const { return body_; }
     /// Destroys the old body. The new one, which may be null, gets this node as its user data.
     void setBody(Body* body);
-    /// Gives the node the usual body: one circle about its position.
-    void setCircleBody(SimpleWorld& world, float radius);
+    /// Gives the node the usual body: one circle about its position, with the tags that queries may ask for.
+    void setCircleBody(SimpleWorld& world, float radius, unsigned tags = ~0U);
     void removeBody();
 
 protected:

@@ -8,7 +8,7 @@ namespace vq {
 
 ShapeProxy::ShapeProxy(Body* body, Shape* shape, DynamicTree& tree)
     : shape_(shape), body_(body), tightBox_(shape->computeAABB(body->pose())),
-      proxyId_(tree.createProxy(tightBox_, this)) {
+      proxyId_(tree.createProxy(tightBox_, this, body->tags())) {
     shape->setBody(body);
     shape->setShapeProxy(this);
 }

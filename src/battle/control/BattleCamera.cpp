@@ -39,15 +39,20 @@ float settle(float& offset, float slack) {
 
 BattleCamera::BattleCamera(Node& mapContainer, const MapManager& map, BattleBackground& background)
     : container_(mapContainer), map_(map), background_(background),
-      fitScale_(std::min(freeWidth() / map.mapPixelSize.width, visibleSize().height / map.mapPixelSize.height)) {
+      fitScale_(std::min(freeWidth() / map.mapPixelSize.width, visibleSize().height / map.mapPixelSize.height)),
+      splitFrame_(visibleSize().width / 2, 0, visibleSize().width / 2, visibleSize().height) {
     setDefaultCamera();
 }
 
 void BattleCamera::updateViewport() {
     glide();
-    const float left = splitView_ ? visibleSize().width / 2 : 0;
-    const Size slack = visibleSize() - Size{left, 0} - map_.mapPixelSize * container_.scaleX();
-    placeMap({left + settle(panOffset.x, slack.width), settle(panOffset.y, slack.height)});
+    const Rect frame = viewFrame();
+    const Size slack = frame.size - map_.mapPixelSize * container_.scaleX();
+    placeMap(frame.origin + Vec2{settle(panOffset.x, slack.width), settle(panOffset.y, slack.height)});
+}
+
+Rect BattleCamera::viewFrame() const {
+    return splitView_ ? splitFrame_ : Rect{{}, visibleSize()};
 }
 
 void BattleCamera::glide() {
@@ -69,17 +74,21 @@ void BattleCamera::followScript() {
 
 void BattleCamera::setViewScale(float scale) {
     viewScale_ = std::max(fitScale_, std::min(scale, MAX_SCALE));
-    const float applied = splitView_ ? std::max(viewScale_, freeWidth() / map_.mapPixelSize.width) / 2 : viewScale_;
+    const Size map = map_.mapPixelSize;
+    const float splitFit = std::min(splitFrame_.size.width / map.width, splitFrame_.size.height / map.height);
+    const float applied =
+        splitView_ ? std::max(viewScale_ * splitFrame_.size.width / freeWidth(), splitFit) : viewScale_;
     container_.setScale(applied);
     background_.setBackgroundScale(applied - fitScale_);
 }
 
 void BattleCamera::zoomView(float delta) {
-    const Vec2 pivot = container_.toLocal(visibleSize().at({splitView_ ? 0.75f : 0.5f, 0.5f}));
+    const Rect frame = viewFrame();
+    const Vec2 pivot = container_.toLocal(frame.center());
     const float oldScale = container_.scaleX();
     setViewScale(viewScale_ + delta);
     panOffset += pivot * (oldScale - container_.scaleX());
-    placeMap(panOffset + Vec2{splitView_ ? visibleSize().width / 2 : 0, 0});
+    placeMap(panOffset + frame.origin);
 }
 
 void BattleCamera::setDefaultCamera() {
@@ -112,6 +121,11 @@ void BattleCamera::keepScriptedView() {
 
 void BattleCamera::setIsDebugMode(bool on) {
     splitView_ = on;
+    setViewScale(viewScale_);
+}
+
+void BattleCamera::setSplitFrame(Rect frame) {
+    splitFrame_ = frame;
     setViewScale(viewScale_);
 }
 

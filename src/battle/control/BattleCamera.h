@@ -37,6 +37,9 @@ public:
 
     /// The split view: the map keeps to the right half of the screen, beside the editor.
     void setIsDebugMode(bool on);
+    /// The part of the screen that the map has to itself in the split view, which shows all of the map there at the
+    /// least zoom. The right half unless told otherwise.
+    void setSplitFrame(engine::Rect frame);
     [[nodiscard]] bool isDebugMode() const { return splitView_; }
     /// The zoom asked for. The split view shows the map smaller than this.
     [[nodiscard]] float viewScale() const { return viewScale_; }
@@ -65,6 +68,8 @@ public:
 private:
     void glide();
     void placeMap(engine::Vec2 position);
+    /// Where the map may lie: the split frame or the whole screen.
+    [[nodiscard]] engine::Rect viewFrame() const;
 
     engine::Node& container_;
     const MapManager& map_;
@@ -74,6 +79,7 @@ private:
     const float fitScale_;
     float viewScale_ = 1;
     bool splitView_ = false;
+    engine::Rect splitFrame_;
 };
 
 } // namespace vq

@@ -25,6 +25,8 @@ struct Entry {
     MapManager& map;
     const Properties& keys;
     Tile tile;
+    /// Robots beyond what a battle holds, reported together at the end: a map may bring thousands.
+    int& robotsWithoutRoom;
 
     [[nodiscard]] int team() const { return keys.asInt("group_id"); }
     [[nodiscard]] bool isTarget() const { return keys.asInt("is_target") != 0; }
@@ -41,7 +43,7 @@ BaseObject* makeWall(const Entry& entry) {
 
 BaseObject* makeRobot(const Entry& entry) {
     if (!ObjectManager::_instance->hasRoomForRobot()) {
-        entry.report(fmt::format("is left out, since a battle holds at most {} robots", ObjectManager::MAX_ROBOTS));
+        ++entry.robotsWithoutRoom;
         return nullptr;
     }
     const Properties& keys = entry.keys;
@@ -101,8 +103,8 @@ constexpr Group GROUPS[] = {
     {"portal", makePortal},
 };
 
-void spawn(MapManager& map, const Group& group, const Properties& keys) {
-    const Entry entry{map, keys, map.tileCoordForPosition({keys.asFloat("x"), keys.asFloat("y")})};
+void spawn(MapManager& map, const Group& group, const Properties& keys, int& robotsWithoutRoom) {
+    const Entry entry{map, keys, map.tileCoordForPosition({keys.asFloat("x"), keys.asFloat("y")}), robotsWithoutRoom};
     if (!map.isValidTileCoord(entry.tile)) {
         entry.report("lies outside the map and is left out");
         return;
@@ -119,9 +121,13 @@ void spawn(MapManager& map, const Group& group, const Properties& keys) {
 } // namespace
 
 void spawnMapObjects(MapManager& map) {
+    int robotsWithoutRoom = 0;
     for (const Group& group : GROUPS)
         for (const Properties& keys : map.tileMap->objects(group.name))
-            spawn(map, group, keys);
+            spawn(map, group, keys, robotsWithoutRoom);
+    if (robotsWithoutRoom > 0)
+        reportProblem("map.tmx", fmt::format("{} robots are left out, since a battle holds at most {}",
+                                             robotsWithoutRoom, ObjectManager::MAX_ROBOTS));
 }
 
 } // namespace vq

@@ -1,5 +1,6 @@
 #include "battle/map/TileGrid.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <utility>
@@ -82,13 +83,17 @@ MetaFlag TileGrid::getTileMetaFlag(Tile tile) const {
 }
 
 void TileGrid::setTileWall(Tile tile) {
-    if (isValidTileCoord(tile))
+    if (isValidTileCoord(tile)) {
         metaGids_[indexOf(tile)] = META_WALL;
+        sightMemo_.clear();
+    }
 }
 
 void TileGrid::setTileWalkable(Tile tile) {
-    if (isValidTileCoord(tile))
+    if (isValidTileCoord(tile)) {
         metaGids_[indexOf(tile)] = META_FREE;
+        sightMemo_.clear();
+    }
 }
 
 void TileGrid::occupyTile(Tile tile) {
@@ -144,6 +149,18 @@ bool TileGrid::isLineConnectable(Tile from, Tile to, bool strict) const {
         }
     }
     return true;
+}
+
+bool TileGrid::lookAndRemember(Tile from, Tile to) const {
+    if (from == to || !isValidTileCoord(from) || !isValidTileCoord(to))
+        return isLineConnectable(from, to, false);
+    if (sightMemo_.empty())
+        sightMemo_.resize(std::size_t{1} << SIGHT_MEMO_BITS);
+    const SightEntry pair = sightPair(from, to);
+    SightEntry& entry = sightMemo_[sightSlot(pair)];
+    if ((entry & ~SightEntry{1}) != pair)
+        entry = pair | static_cast<SightEntry>(isLineConnectable(from, to, false));
+    return (entry & 1) != 0;
 }
 
 Tile TileGrid::getCollidedTilePosition(Tile from, Tile to, bool passBarrier) const {

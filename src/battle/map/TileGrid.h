@@ -4,6 +4,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/tilemap/PathFinder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace vq {
@@ -41,6 +43,16 @@ public:
     /// Whether one can see, or with `strict` walk, straight between two tiles. The end with the larger coordinate
     /// along the line's longer axis is not tested.
     [[nodiscard]] bool isLineConnectable(Tile from, Tile to, bool strict) const;
+    /// The same as `isLineConnectable(from, to, false)`, which holds both ways. Robots ask it for the same pairs of
+    /// tiles many times a step and step after step, so the answers are kept until a tile changes.
+    [[nodiscard]] bool canSee(Tile from, Tile to) const {
+        if (from != to && isValidTileCoord(from) && isValidTileCoord(to) && !sightMemo_.empty()) {
+            const SightEntry pair = sightPair(from, to);
+            if (const SightEntry entry = sightMemo_[sightSlot(pair)]; (entry & ~SightEntry{1}) == pair)
+                return (entry & 1) != 0;
+        }
+        return lookAndRemember(from, to);
+    }
     /// The first tile from `from` on that blocks or lies outside the map; `to` when there is none.
     [[nodiscard]] Tile getCollidedTilePosition(Tile from, Tile to, bool passBarrier) const;
 
@@ -62,8 +74,26 @@ private:
     [[nodiscard]] bool blocks(Tile tile, bool passBarrier) const;
     [[nodiscard]] bool stopsLine(Tile tile, bool passBarrier) const;
     [[nodiscard]] bool isWalkableOnLine(Tile tile, Tile low, Tile high) const;
+    [[nodiscard]] bool lookAndRemember(Tile from, Tile to) const;
+
+    /// A pair of tiles and the answer, as `(lower index + 1) << 32 | higher index << 1 | sees`; 0 is empty. Each pair
+    /// has one place, which a newer pair may take.
+    using SightEntry = std::uint64_t;
+    static constexpr int SIGHT_MEMO_BITS = 16;
+
+    /// Of two valid tiles.
+    [[nodiscard]] SightEntry sightPair(Tile from, Tile to) const {
+        const auto low = static_cast<SightEntry>(std::min(indexOf(from), indexOf(to)));
+        const auto high = static_cast<SightEntry>(std::max(indexOf(from), indexOf(to)));
+        return (low + 1) << 32 | high << 1;
+    }
+    [[nodiscard]] static std::size_t sightSlot(SightEntry pair) {
+        constexpr std::uint64_t SPREAD = 0x9E3779B97F4A7C15; // 2^64 over the golden ratio
+        return (pair * SPREAD) >> (64 - SIGHT_MEMO_BITS);
+    }
 
     std::vector<int> metaGids_;
+    mutable std::vector<SightEntry> sightMemo_;
     std::vector<int> tileOccupancy_;
     engine::PathFinder pathFinder_;
 };

@@ -82,7 +82,7 @@ void BaseObject::createShadow() {
 
 void BaseObject::createCircleBody() {
     if (SimpleWorld* world = DataManager::getInstance()->battleWorld)
-        setCircleBody(*world, radius);
+        setCircleBody(*world, radius, bodyTagOf(kind));
 }
 
 void BaseObject::fillTile() {

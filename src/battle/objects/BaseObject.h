@@ -12,6 +12,10 @@ class Sprite;
 namespace vq {
 
 enum ObjectKind { OBJECT_NONE, OBJECT_ROBOT, OBJECT_BULLET, OBJECT_OBSTACLE, OBJECT_WAYPOINT, OBJECT_BUILDING };
+/// The tag of an object's body in the collision tree, by which a query can ask for one kind.
+constexpr unsigned bodyTagOf(ObjectKind kind) {
+    return 1U << kind;
+}
 
 /// Bits of `hitCategory` and `hitMask`: what an object is as a source of damage.
 enum HitCategory { HIT_BULLET = 1, HIT_WALL = 2, HIT_ANY = 255 };

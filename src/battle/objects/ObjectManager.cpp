@@ -1,5 +1,6 @@
 #include "battle/objects/ObjectManager.h"
 
+#include "battle/bullets/BaseBullet.h"
 #include "battle/collision/SimpleWorld.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
@@ -70,8 +71,13 @@ bool ObjectManager::hasRoomForRobot() const {
     return hasFewerThan(MAX_ROBOTS, ofKind(OBJECT_ROBOT));
 }
 
-bool ObjectManager::hasRoomForBullet() const {
-    return hasFewerThan(MAX_BULLETS, ofKind(OBJECT_BULLET));
+bool ObjectManager::hasRoomForBullet(int ownerId) const {
+    const auto robotCount =
+        std::ranges::count_if(live_, ofKind(OBJECT_ROBOT)) + std::ranges::count_if(pending_, ofKind(OBJECT_ROBOT));
+    const int share = MAX_BULLETS / static_cast<int>(std::max<std::ptrdiff_t>(robotCount, 1));
+    return hasFewerThan(MAX_BULLETS, ofKind(OBJECT_BULLET)) && hasFewerThan(share, [ownerId](const BaseObject* object) {
+               return object->kind == OBJECT_BULLET && static_cast<const BaseBullet*>(object)->ownerId == ownerId;
+           });
 }
 
 void ObjectManager::addObject(BaseObject* object) {
@@ -88,6 +94,14 @@ void ObjectManager::preUpdate() {
 }
 
 void ObjectManager::update(float dt) {
+    std::ranges::fill(livingRobots_, 0);
+    for (const BaseObject* object : live_) {
+        if (object->kind != OBJECT_ROBOT || object->isDead || object->team < 0)
+            continue;
+        if (object->team >= std::ssize(livingRobots_))
+            livingRobots_.resize(object->team + 1);
+        ++livingRobots_[object->team];
+    }
     for (BaseObject* object : live_)
         object->update(dt);
     for (BaseObject* object : live_)
@@ -119,6 +133,10 @@ bool ObjectManager::isAllEnemiesDead(int team) const {
 
 bool ObjectManager::isMyTeamDead(int team) const {
     return !findFirst([team](BaseObject* object) { return asLivingRobot(object) && object->team == team; });
+}
+
+int ObjectManager::livingRobotCount(int team) const {
+    return team >= 0 && team < std::ssize(livingRobots_) ? livingRobots_[team] : UNCOUNTED;
 }
 
 BaseObject* ObjectManager::getObject(int id) const {
@@ -153,6 +171,16 @@ std::vector<BaseRobot*> ObjectManager::robots() const {
 
 int ObjectManager::getObjectsInRange(ObjectList& out, Vec2 centre, float radius) const {
     tree().query(AABB2D::around(centre, radius), out);
+    return keepInRange(out, centre, radius);
+}
+
+int ObjectManager::getRobotsInRange(ObjectList& out, Vec2 centre, float radius) const {
+    // Every robot looks round in each step, and nothing joins the tree or leaves it in between.
+    tree().queryTagged(AABB2D::around(centre, radius), out, bodyTagOf(OBJECT_ROBOT));
+    return keepInRange(out, centre, radius);
+}
+
+int ObjectManager::keepInRange(ObjectList& out, Vec2 centre, float radius) {
     std::erase_if(out, [&](const BaseObject* object) {
         return !isLive(object) || centre.distance(object->position()) > radius + object->radius;
     });

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <limits>
 #include <vector>
 
 namespace engine {
@@ -32,7 +33,8 @@ public:
     static constexpr int MAX_ROBOTS = 128;
     static constexpr int MAX_BULLETS = 2048;
     [[nodiscard]] bool hasRoomForRobot() const;
-    [[nodiscard]] bool hasRoomForBullet() const;
+    /// Each robot has an equal share of the bullets, so one whose bullets never end stops only its own fire.
+    [[nodiscard]] bool hasRoomForBullet(int ownerId) const;
 
     void addObject(BaseObject* object);
 
@@ -45,6 +47,10 @@ public:
     /// Removes the objects whose `toRemove` is set.
     void postUpdate();
     void clearAll();
+    /// At least the count of living robots of the team that are live: those that were when the step's `update` began,
+    /// or `UNCOUNTED`. Robots join only at `preUpdate`.
+    static constexpr int UNCOUNTED = std::numeric_limits<int>::max();
+    [[nodiscard]] int livingRobotCount(int team) const;
     /// Has nothing to do: the collision world keeps the objects indexed as they move.
     void updateQuadtree() {}
 
@@ -64,6 +70,8 @@ public:
     [[nodiscard]] BaseObject* getObject(int id) const;
     /// The objects whose own circle touches this one. Entries that `out` already holds are put to the same test.
     int getObjectsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
+    /// The robots, living or not, that `getObjectsInRange` finds, in its order, without a look at other objects.
+    int getRobotsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
     int getObjectsInRect(ObjectList& out, const AABB2D& box) const;
     /// Null when no living robot is in range; of two equally near, the one that the query finds first.
     [[nodiscard]] BaseRobot* getNearestRobotInRange(engine::Vec2 centre, float radius) const;
@@ -78,6 +86,7 @@ public:
                     unsigned targets) const;
 
 private:
+    static int keepInRange(ObjectList& out, engine::Vec2 centre, float radius);
     template <class Test>
     [[nodiscard]] BaseObject* findFirst(Test test) const;
     template <class Test>
@@ -89,6 +98,7 @@ private:
     ObjectList live_; ///< In order of id.
     ObjectList pending_;
     int nextObjectId_ = 1;
+    std::vector<int> livingRobots_; ///< By team, as the step's `update` began.
 };
 
 } // namespace vq

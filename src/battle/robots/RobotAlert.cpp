@@ -19,20 +19,36 @@ void RobotAlert::take(Vec2 place, int alertId, Vec2 position) {
     lastAlertId_ = alertId;
     alertTimer_ = alertTime_;
 
-    if (const auto known = std::ranges::find(alertPositions_, place, &Report::place); known != alertPositions_.end())
+    const bool stayed = nearest_.known && nearest_.from == position;
+    if (const auto known = std::ranges::find(alertPositions_, place, &Report::place); known != alertPositions_.end()) {
         known->life = REPORT_LIFE;
-    else
+    } else {
         alertPositions_.push_back({place, REPORT_LIFE});
+        // A report at the end takes the lead only when strictly nearer, as in a search of the whole list.
+        if (const float distanceSquared = (place - position).lengthSquared();
+            stayed && distanceSquared < nearest_.distanceSquared) {
+            nearest_.place = place;
+            nearest_.distanceSquared = distanceSquared;
+        }
+    }
+    if (!stayed)
+        findNearest(position);
 
-    const auto distanceSquared = [&](const Report& report) { return (report.place - position).lengthSquared(); };
-    alertPos_ = std::ranges::min_element(alertPositions_, {}, distanceSquared)->place;
+    alertPos_ = nearest_.place;
     heading_ = alertPos_ - position;
+}
+
+void RobotAlert::findNearest(Vec2 position) {
+    const auto distanceSquared = [&](const Report& report) { return (report.place - position).lengthSquared(); };
+    const Report& report = *std::ranges::min_element(alertPositions_, {}, distanceSquared);
+    nearest_ = {.from = position, .place = report.place, .distanceSquared = distanceSquared(report), .known = true};
 }
 
 void RobotAlert::ageReports() {
     for (Report& report : alertPositions_)
         --report.life;
-    std::erase_if(alertPositions_, [](const Report& report) { return report.life <= 0; });
+    if (std::erase_if(alertPositions_, [](const Report& report) { return report.life <= 0; }) > 0)
+        nearest_.known = false;
 }
 
 } // namespace vq

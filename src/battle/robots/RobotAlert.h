@@ -37,6 +37,17 @@ private:
         int life = 0; ///< In steps.
     };
 
+    /// The first of the reports nearest to `from`: a team-mate passes on a robot's nearest place as soon as it has
+    /// taken it, and a crowd does so thousands of times a step. It holds while no report goes and the robot stays.
+    struct Nearest {
+        engine::Vec2 from = NO_POINT;
+        engine::Vec2 place = NO_POINT;
+        float distanceSquared = 0;
+        bool known = false;
+    };
+
+    void findNearest(engine::Vec2 position);
+
     float alertTime_ = DEFAULT_SECONDS;
     float alertTimer_ = 0;
     int lastAlertId_ = 0;
@@ -44,6 +55,7 @@ private:
     /// A vector, not an angle: a crowd renews it thousands of times a step and seldom reads it.
     engine::Vec2 heading_;
     std::vector<Report> alertPositions_;
+    Nearest nearest_;
 };
 
 } // namespace vq

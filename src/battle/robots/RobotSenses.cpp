@@ -45,14 +45,13 @@ void RobotSenses::checkSight() {
     visibleFriends_.clear();
     visibleEnemies_.clear();
     inRange_.clear();
-    ObjectManager::_instance->getObjectsInRange(inRange_, robot_.position(), robot_.sightRadius);
+    ObjectManager::_instance->getRobotsInRange(inRange_, robot_.position(), robot_.sightRadius);
 
     const MapManager& map = *MapManager::_instance;
-    const Tile here = map.tileCoordForPosition(robot_.position());
+    const Tile here = currentSightTile(map);
     for (BaseObject* object : inRange_) {
         BaseRobot* other = asLivingRobot(object);
-        if (other && other != &robot_ &&
-            map.isLineConnectable(map.tileCoordForPosition(other->position()), here, false))
+        if (other && other != &robot_ && map.canSee(other->senses.currentSightTile(map), here))
             (other->team == robot_.team ? visibleFriends_ : visibleEnemies_).push_back(other);
     }
     if (!visibleEnemies_.empty())
@@ -116,16 +115,27 @@ void RobotSenses::raiseAlert() {
 }
 
 void RobotSenses::setAlert(Vec2 place, int alertId) {
+    // Only living team-mates are in sight lists, so once as many as there are have taken the alert, all have.
+    const ObjectManager* objects = ObjectManager::_instance;
+    int unreached = objects ? objects->livingRobotCount(robot_.team) : ObjectManager::UNCOUNTED;
+    spreadAlert(place, alertId, unreached);
+}
+
+bool RobotSenses::spreadAlert(Vec2 place, int alertId, int& unreached) {
     if (alertId == alert.lastAlertId())
-        return;
+        return true;
     if (!alert.isRunning())
         robot_.marks.showAlertMark();
     alert.take(place, alertId, robot_.position());
+    if (--unreached == 0)
+        return false;
     for (BaseRobot* mate : visibleFriends_) {
         // Most mates have it already; asking here spares a crowd the calls.
-        if (mate->senses.alert.lastAlertId() != alertId)
-            mate->senses.setAlert(alert.alertPos(), alertId);
+        if (mate->senses.alert.lastAlertId() != alertId &&
+            !mate->senses.spreadAlert(alert.alertPos(), alertId, unreached))
+            return false;
     }
+    return true;
 }
 
 void RobotSenses::forgetReachedPlaces() {
@@ -141,6 +151,12 @@ void RobotSenses::forget(const BaseRobot& other) {
     const auto isGone = [&](const BaseRobot* seen) { return seen == &other || &other == &robot_; };
     std::erase_if(visibleFriends_, isGone);
     std::erase_if(visibleEnemies_, isGone);
+}
+
+Tile RobotSenses::currentSightTile(const TileGrid& map) const {
+    if (const Vec2 position = robot_.position(); tileAt_.map != &map || tileAt_.position != position)
+        tileAt_ = {.map = &map, .position = position, .tile = map.tileCoordForPosition(position)};
+    return tileAt_.tile;
 }
 
 Vec2 RobotSenses::getLastSpottedPos() const {

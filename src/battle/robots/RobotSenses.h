@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/map/Tile.h"
 #include "battle/robots/RobotAlert.h"
 #include "core/chips/ChipVocabulary.h"
 
@@ -9,6 +10,7 @@ namespace vq {
 
 class BaseObject;
 class BaseRobot;
+class TileGrid;
 
 /// What a robot knows of the others: whom it sees, which enemy it is after, and where it believes danger to be.
 ///
@@ -46,6 +48,8 @@ public:
     [[nodiscard]] engine::Vec2 spottedPos() const { return spottedPos_; }
     /// The best guess at where the enemy is, by the robot's own eyes or by its alert; may be `NO_POINT`.
     [[nodiscard]] engine::Vec2 getLastSpottedPos() const;
+    /// The tile under the robot. Every robot asks for every other's in each sight check, so it is kept.
+    [[nodiscard]] Tile currentSightTile(const TileGrid& map) const;
 
     RobotAlert alert;
 
@@ -53,6 +57,9 @@ private:
     [[nodiscard]] const BaseRobot* chooseEnemy() const;
     [[nodiscard]] engine::Vec2 guessShooterPosition(engine::Vec2 direction, const BaseObject* source) const;
     void raiseAlert();
+    /// `setAlert`, which counts down `unreached` for each robot that takes the alert. False once it reaches 0: the
+    /// whole team has the alert, and no one else need be asked.
+    bool spreadAlert(engine::Vec2 place, int alertId, int& unreached);
 
     BaseRobot& robot_;
     TargetType targetType_ = TargetType::NEAREST;
@@ -61,6 +68,12 @@ private:
     std::vector<BaseRobot*> visibleFriends_;
     std::vector<BaseRobot*> visibleEnemies_;
     std::vector<BaseObject*> inRange_; ///< Kept only so that a sight check allocates nothing.
+    struct TileAt {
+        const TileGrid* map = nullptr;
+        engine::Vec2 position;
+        Tile tile;
+    };
+    mutable TileAt tileAt_;
 };
 
 } // namespace vq

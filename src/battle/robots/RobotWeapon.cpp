@@ -48,7 +48,7 @@ void RobotWeapon::updateAttack() {
 
 bool RobotWeapon::shotBullet(const BulletPattern& pattern, Vec2 muzzle, float angle) {
     RobotBullet* bullet =
-        ObjectManager::_instance->hasRoomForBullet() ? RobotBullet::create(pattern.bulletId) : nullptr;
+        ObjectManager::_instance->hasRoomForBullet(robot_.objectId) ? RobotBullet::create(pattern.bulletId) : nullptr;
     if (!bullet)
         return false;
 

@@ -47,6 +47,9 @@ public:
     static std::string getDiagramAnimName(const ChipInfo& chip);
     /// In the current language; "=" for an unknown operator.
     static std::string getOperatorName(ComparisonOp op);
+    /// The hour of the clock face that a target direction is read as: straight ahead, direction 0, is 12 o'clock.
+    static int clockHour(int direction) { return direction == 0 ? CLOCK_HOURS : direction; }
+    static constexpr int CLOCK_HOURS = 12;
     /// The description of the mode that a command selects; nothing for any other chip and for an unknown mode.
     static std::optional<TextId> modeDescriptionId(const ChipInfo& chip);
 

@@ -3,12 +3,14 @@
 #include "core/data/LevelDataConfig.h"
 #include "core/data/RobotIdentity.h"
 #include "core/save/SaveFile.h"
+#include "engine/base/Report.h"
 #include "engine/io/Files.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 using namespace engine;
 
@@ -28,18 +30,23 @@ std::string programFolder(std::string_view levelKey) {
     return fmt::format("{}{}/", getPath(PATH_CAMPAIGN_PROGRAMS), levelKey);
 }
 
-void copyFile(const std::string& from, const std::string& to) {
-    if (const auto text = files::read(from))
-        files::write(to, *text);
+/// False when the copy is not known to be whole; a file that is not there needs no copy.
+bool copyFile(const std::string& from, const std::string& to) {
+    if (!files::isFile(from))
+        return true;
+    const auto text = files::read(from);
+    return text && files::write(to, *text);
 }
 
-void copyFolder(const std::string& from, const std::string& to) {
+bool copyFolder(const std::string& from, const std::string& to) {
+    bool whole = true;
     for (const std::string& name : files::list(from)) {
         if (files::isFolder(from + name))
-            copyFolder(from + name + '/', to + name + '/');
+            whole = copyFolder(from + name + '/', to + name + '/') && whole;
         else
-            copyFile(from + name, to + name);
+            whole = copyFile(from + name, to + name) && whole;
     }
+    return whole;
 }
 
 /// Where the programs stay as they were until the conversion is on disk.
@@ -47,26 +54,35 @@ std::string originalsFolder() {
     return files::writablePath() + "levels.unconverted/";
 }
 
-/// Renumbering twice would scramble the programs, so it works on a copy, and an interrupted attempt starts afresh.
-void startFromOriginals() {
-    const std::string programs = getPath(PATH_CAMPAIGN_PROGRAMS);
-    if (files::isFolder(originalsFolder()) || files::rename(programs, originalsFolder())) {
-        files::remove(programs);
-        copyFolder(originalsFolder(), programs);
-    }
+/// Where they go, in one step, once the conversion is on disk: originals that are only half removed must not look like
+/// a conversion to be tried again.
+std::string convertedOriginalsFolder() {
+    return files::writablePath() + "levels.converted/";
 }
 
-Json renumbered(JsonView oldRecords, Programs programs) {
+/// Renumbering twice would scramble the programs, so it works on a copy, and an interrupted attempt starts afresh.
+/// False when the copy is not whole; the originals stay where they are.
+bool startFromOriginals() {
+    const std::string programs = getPath(PATH_CAMPAIGN_PROGRAMS);
+    if (!files::isFolder(originalsFolder()) && !files::rename(programs, originalsFolder()))
+        return !files::isFolder(programs);
+    files::remove(programs);
+    return copyFolder(originalsFolder(), programs);
+}
+
+/// Nothing when a program could not be copied.
+std::optional<Json> renumbered(JsonView oldRecords, Programs programs) {
     Json records;
     int highest = 0;
-    if (programs == Programs::RENUMBER)
-        startFromOriginals();
+    if (programs == Programs::RENUMBER && !startFromOriginals())
+        return std::nullopt;
     // From the top down, so that no folder is overwritten before it has been copied.
     for (int old = std::ssize(CAMPAIGN_RENUMBERING); old >= 1; --old) {
         const int number = CAMPAIGN_RENUMBERING[old - 1];
         // A level that is not won yet has no record, but may well have programs.
-        if (number != old && programs == Programs::RENUMBER)
-            moveAIFolder(campaignLevelKey(old), campaignLevelKey(number));
+        if (number != old && programs == Programs::RENUMBER &&
+            !moveAIFolder(campaignLevelKey(old), campaignLevelKey(number)))
+            return std::nullopt;
         const JsonView record = oldRecords[campaignLevelKey(old)];
         if (!record.exists())
             continue;
@@ -88,7 +104,9 @@ Json renumbered(JsonView oldRecords, Programs programs) {
 } // namespace
 
 void upgradeProgressVersion(std::string_view version) {
-    if (!version.empty())
+    files::remove(convertedOriginalsFolder());
+    // Originals still set aside mean that a conversion could not finish, even if a win has written a version since.
+    if (!version.empty() && !files::isFolder(originalsFolder()))
         return;
     Json user = Json::load(getPath(PATH_USER_FILE));
     if (!user.isValid() || !user.root().isObject())
@@ -105,35 +123,50 @@ void upgradeProgressVersion(std::string_view version) {
     root.remove("progress");
     if (hasOldRecords) {
         // Only today's layout has a progress file to damage, so the programs beside one are renumbered already.
-        const Json records = renumbered(old.root(), progressFile.isDamaged() ? Programs::KEEP : Programs::RENUMBER);
-        root.set("progress", records.root());
+        std::optional<Json> records =
+            renumbered(old.root(), progressFile.isDamaged() ? Programs::KEEP : Programs::RENUMBER);
+        if (!records) {
+            // The part that was copied would only take the room that the next attempt needs.
+            if (files::isFolder(originalsFolder()))
+                files::remove(getPath(PATH_CAMPAIGN_PROGRAMS));
+            reportProblem(getPath(PATH_CAMPAIGN_PROGRAMS),
+                          "could not all be carried over to the new level numbers, perhaps for want of disk space; "
+                          "the originals stay in levels.unconverted, and the next start tries again");
+            return;
+        }
+        // What was won since an attempt that could not finish.
+        for (const auto& [key, record] : current["progress"].members())
+            if (!records->root()[key].exists())
+                records->edit().set(key, record);
+        root.set("progress", records->root());
     }
     for (const char* key : DROPPED_KEYS)
         root.remove(key);
     root.set("version", PROGRESS_VERSION);
     progressFile.write(user);
-    if (const Json written = progressFile.read(); written["version"].exists())
-        files::remove(originalsFolder());
+    if (const Json written = progressFile.read();
+        written["version"].exists() && files::rename(originalsFolder(), convertedOriginalsFolder()))
+        files::remove(convertedOriginalsFolder());
 }
 
-void moveAIFolder(std::string_view oldKey, std::string_view newKey) {
+bool moveAIFolder(std::string_view oldKey, std::string_view newKey) {
     const std::string from = programFolder(oldKey);
     const std::string to = programFolder(newKey);
     if (!files::isFolder(from))
-        return;
-    files::remove(to);
-    files::createFolders(to + "group_1/");
+        return true;
+    bool whole = files::remove(to) && files::createFolders(to + "group_1/");
     for (int index = 1; index <= LAST_OLD_ROBOT; ++index) {
         const std::string robot = fmt::format("group_1/robot_{}/", index);
         if (!files::isFolder(from + robot))
             continue;
-        files::createFolders(to + robot);
+        whole = files::createFolders(to + robot) && whole;
         for (int tag = 1; tag <= AI_TAG_COUNT; ++tag) {
             const std::string program = fmt::format("{}ai_{}.json", robot, tag);
-            copyFile(from + program, to + program);
+            whole = copyFile(from + program, to + program) && whole;
         }
-        copyFile(from + robot + "config.json", to + robot + "config.json");
+        whole = copyFile(from + robot + "config.json", to + robot + "config.json") && whole;
     }
+    return whole;
 }
 
 } // namespace vq

@@ -13,7 +13,7 @@ inline constexpr std::string_view PROGRESS_VERSION = "1.2.23";
 /// says that this has been done. user.json stays as it is.
 void upgradeProgressVersion(std::string_view version);
 
-/// Copies the player's programs of one campaign level over those of another.
-void moveAIFolder(std::string_view oldKey, std::string_view newKey);
+/// Copies the player's programs of one campaign level over those of another. False when a copy failed.
+bool moveAIFolder(std::string_view oldKey, std::string_view newKey);
 
 } // namespace vq

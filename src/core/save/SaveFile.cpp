@@ -24,8 +24,11 @@ void SaveFile::write(const Json& document) const {
 }
 
 bool SaveFile::isDamaged() const {
-    if (!files::isFile(path_))
+    if (files::resolve(path_).empty())
         return false;
+    // A folder, say, in the file's place would refuse every write.
+    if (!files::isFile(path_))
+        return true;
     const Json document = Json::load(path_);
     return !document.isValid() || !document.root().isObject();
 }

@@ -23,7 +23,7 @@ public:
     /// Replaces the file. A damaged one is first set aside as "NAME.damaged", where it can be mended by hand.
     void write(const engine::Json& document) const;
 
-    /// Whether the file exists but holds no JSON object.
+    /// Whether something is in the file's place but no file that holds a JSON object.
     [[nodiscard]] bool isDamaged() const;
 
 private:

@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <utility>
 
 using namespace engine;
@@ -38,7 +40,11 @@ const char* chooseMusicName(MusicId id) {
 
 } // namespace
 
-SoundManager::SoundManager() : mixer_(Mixer::open()) {}
+SoundManager::SoundManager() : mixer_(Mixer::open()) {
+    static bool told = false;
+    if (!mixer_ && !std::exchange(told, true))
+        std::fprintf(stderr, "%s: no sound device answers, so the game plays silent\n", program_invocation_short_name);
+}
 
 SoundManager::~SoundManager() = default;
 

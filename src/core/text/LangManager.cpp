@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "engine/io/Json.h"
+#include "engine/text/Font.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,11 @@ void LangManager::setLang(LangId lang) {
     for (const auto& [id, key] : textKeys())
         texts_[id] = file[key].asString();
     loadAlsDialogue();
+    Font::setFallback(universalFont());
+}
+
+const char* LangManager::universalFont() const {
+    return lang_ == LANG_CT ? TRADITIONAL_FONT : SIMPLIFIED_FONT;
 }
 
 std::string LangManager::getLangName() const {
@@ -62,7 +68,9 @@ std::string LangManager::getFontName(FontType type) const {
     if (!isChinese())
         return type == FONT_TITLE ? "fonts/conthrax.ttf" : "fonts/xolonium.ttf";
     const bool campaignTitle = type == FONT_TITLE && !DataManager::getInstance()->playerLevelMode;
-    return campaignTitle ? "fonts/title_ch.ttf" : UNIVERSAL_FONT;
+    if (!campaignTitle)
+        return universalFont();
+    return lang_ == LANG_CT ? TRADITIONAL_TITLE_FONT : SIMPLIFIED_TITLE_FONT;
 }
 
 int LangManager::getFontSizeOffset(FontType type) const {
@@ -93,7 +101,7 @@ void LangManager::loadAlsDialogue() {
 }
 
 std::string levelTextFont(FontType type) {
-    return DataManager::getInstance()->playerLevelMode ? UNIVERSAL_FONT : fontOf(type);
+    return DataManager::getInstance()->playerLevelMode ? LangManager::getInstance()->universalFont() : fontOf(type);
 }
 
 std::string letteredImage(std::string_view stem) {

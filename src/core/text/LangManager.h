@@ -21,8 +21,11 @@ enum FontType : int {
     FONT_HELP_PAGE = 4,
 };
 
-/// Has the letters of all three languages: for what may be written in any of them.
-inline constexpr const char* UNIVERSAL_FONT = "fonts/syht.ttf";
+/// The Chinese faces of the body and title collections, with the forms and punctuation of mainland China or of Taiwan.
+inline constexpr const char* SIMPLIFIED_FONT = "fonts/syht.ttf#2";
+inline constexpr const char* TRADITIONAL_FONT = "fonts/syht.ttf#3";
+inline constexpr const char* SIMPLIFIED_TITLE_FONT = "fonts/title_ch.ttf#2";
+inline constexpr const char* TRADITIONAL_TITLE_FONT = "fonts/title_ch.ttf#3";
 /// For numbers and single letters, which look the same in every language.
 inline constexpr const char* NUMBER_FONT = "fonts/xolonium.ttf";
 
@@ -37,6 +40,9 @@ public:
     void setLang(LangId lang);
     /// The code that ends the name of every per-language file: "en", "ch" or "ct".
     [[nodiscard]] std::string getLangName() const;
+    /// Has the letters of all three languages, with the Chinese forms of the current one: for what may be written in
+    /// any of them. Glyphs that other fonts lack come from it.
+    [[nodiscard]] const char* universalFont() const;
 
     [[nodiscard]] std::string getItemString(TextId id) const;
     /// The name of an attack mode, in a list or on a `chip`.

@@ -25,6 +25,10 @@ std::string percentage(const ChipInfo& chip) {
     return comparison(chip) + "%";
 }
 
+std::string direction(const ChipInfo& chip) {
+    return fmt::format("{} {}", ChipCatalogue::getOperatorName(chip.op), ChipCatalogue::clockHour(chip.param));
+}
+
 template <Caption VALUE, TextId UNIT>
 std::string withUnit(const ChipInfo& chip) {
     return VALUE(chip) + textOf(UNIT);
@@ -38,9 +42,17 @@ std::string waypointDistance(const ChipInfo& chip) {
     return fmt::format("{} {}", chip.data, comparison(chip));
 }
 
+/// A long route shows its first letters; one that loops keeps its mark at the end, in the room of the letter it drops.
 std::string path(const ChipInfo& chip) {
     constexpr std::size_t LETTERS_SHOWN = 3;
-    return chip.data.size() > LETTERS_SHOWN ? chip.data.substr(0, LETTERS_SHOWN) + "..." : chip.data;
+    constexpr char LOOP_MARK = '&';
+    const std::string_view route = chip.data;
+    const bool loops = route.ends_with(LOOP_MARK);
+    const std::string_view letters = loops ? route.substr(0, route.size() - 1) : route;
+    if (letters.size() <= LETTERS_SHOWN)
+        return chip.data;
+    return loops ? std::string(letters.substr(0, LETTERS_SHOWN - 1)) + "..." + LOOP_MARK
+                 : std::string(letters.substr(0, LETTERS_SHOWN)) + "...";
 }
 
 std::string signal(const ChipInfo& chip) {
@@ -79,7 +91,7 @@ constexpr Row FACES[] = {
     {ConditionId::VISIBLE_ENEMY_COUNT, "chip_enemy_count", comparison},
     {ConditionId::CHECK_TARGET_HP, "chip_target_hp", percentage},
     {ConditionId::CHECK_TARGET_DISTANCE, "chip_target_dist", percentage},
-    {ConditionId::CHECK_TARGET_DIRECTION, "chip_target_dir", withUnit<comparison, TextId::OCLOCK>},
+    {ConditionId::CHECK_TARGET_DIRECTION, "chip_target_dir", withUnit<direction, TextId::OCLOCK>},
     {ConditionId::CHECK_WAYPOINT_DISTANCE, "chip_wp_distance", waypointDistance},
     {ConditionId::VISIBLE_FRIEND_COUNT, "chip_friend_count", comparison},
     {ConditionId::CHECK_MATCH_TIME, "chip_match_time", withUnit<comparison, TextId::SECOND>},

@@ -61,7 +61,7 @@ void DraggableLayout::onTouchEnded(const Touch& touch) {
 
 void DraggableLayout::onTouchCancelled(const Touch& touch) {
     Panel::onTouchCancelled(touch);
-    AIWindow::_instance->drag().touchEndedHandler(touch, *this);
+    AIWindow::_instance->drag().touchCancelledHandler(touch, *this);
 }
 
 } // namespace vq

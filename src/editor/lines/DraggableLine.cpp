@@ -262,6 +262,28 @@ void DraggableLine::chipDropped(DraggableButton& chip, Vec2 point) {
     updateButtonPosition(true);
 }
 
+void DraggableLine::chipReturned(DraggableButton& chip, int place) {
+    isHovered_ = false;
+    showBackground(isSelected_);
+    if (DraggableButton* placeholder = std::exchange(dragPlaceholder_, nullptr); placeholder && placeholder != &chip)
+        removeButton(placeholder);
+    if (chip.parent() != this)
+        return;
+    Chips& chips = section(chip.chipInfo.category).chips;
+    std::erase(chips, &chip);
+    chips.insert(chips.begin() + std::clamp(place, 0, static_cast<int>(chips.size())), &chip);
+    updateButtonPosition(true);
+}
+
+int DraggableLine::placeOf(const DraggableButton& chip) {
+    const auto* line = dynamic_cast<const DraggableLine*>(chip.parent());
+    if (!line)
+        return 0;
+    const Chips& chips =
+        chip.chipInfo.category == ChipCategory::CHIP_CONDITION ? line->conditions_.chips : line->commands_.chips;
+    return static_cast<int>(std::ranges::find(chips, &chip) - chips.begin());
+}
+
 // The live view.
 
 void DraggableLine::setIsDebugMode(bool on) {

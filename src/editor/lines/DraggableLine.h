@@ -72,6 +72,10 @@ public:
     void chipLeft(const DraggableButton& chip);
     /// The drag is over. A line that holds a slot for the chip fills it, from `point`.
     void chipDropped(DraggableButton& chip, engine::Vec2 point);
+    /// The drag was called off. Every line gives up its free slot; the chip's own line takes it back at `place`.
+    void chipReturned(DraggableButton& chip, int place);
+    /// A chip's number in its section of its line, from 0.
+    [[nodiscard]] static int placeOf(const DraggableButton& chip);
 
     // The live view.
 

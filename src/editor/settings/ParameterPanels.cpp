@@ -50,6 +50,7 @@ struct RangeSlider {
     int max;
     std::optional<TextId> unit{};
     FlatSliderStyle style = SLIDER_STYLE_DEFAULT;
+    bool hours = false; ///< 0 reads as 12 o'clock.
 };
 
 using Control = std::variant<std::monostate, BoxBuilder, PercentSlider, RangeSlider>;
@@ -78,7 +79,7 @@ constexpr ControlRow CONTROLS[] = {
     {VISIBLE_FRIEND_COUNT,   {createOperatorBox, RangeSlider{0, 10}}},
     {CHECK_MATCH_TIME,       {createOperatorBox, RangeSlider{0, 120}}},
     {CHECK_TARGET_INDEX,     {createOperatorBox, RangeSlider{1, 20}}},
-    {CHECK_TARGET_DIRECTION, {createOperatorBox, RangeSlider{0, 11, TextId::OCLOCK}}},
+    {CHECK_TARGET_DIRECTION, {createOperatorBox, RangeSlider{0, 11, TextId::OCLOCK, SLIDER_STYLE_DEFAULT, true}}},
 };
 // clang-format on
 
@@ -96,10 +97,12 @@ struct ControlMaker {
     Node* operator()(BoxBuilder build) const { return build(chip); }
     Node* operator()(PercentSlider) const { return hang(FlatSlider::create(SLIDER_STYLE_DEFAULT)); }
     Node* operator()(const RangeSlider& range) const {
-        FlatSlider* slider = hang(FlatSlider::create(range.min, range.max, range.style));
+        FlatSlider* slider = FlatSlider::create(range.min, range.max, range.style);
+        if (range.hours)
+            slider->showAsHours();
         if (range.unit)
             slider->setUnitString(textOf(*range.unit));
-        return slider;
+        return hang(slider);
     }
 
     FlatSlider* hang(FlatSlider* slider) const {

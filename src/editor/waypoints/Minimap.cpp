@@ -7,6 +7,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "engine/action/Actions.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
 #include <fmt/format.h>
@@ -46,7 +47,6 @@ bool Minimap::init(Size room) {
     tileSide_ = std::min(room.width / tiles.width, room.height / tiles.height);
     setContentSize(tiles * tileSide_);
     setBackgroundColor(BACKGROUND);
-    setClipping(true);
     drawTiles();
 
     ObjectList robots;
@@ -60,6 +60,18 @@ bool Minimap::init(Size room) {
     for (const BaseObject* building : buildings)
         addBuilding(*building);
     return true;
+}
+
+void Minimap::visit(Renderer& renderer, const Transform& parentToWorld) {
+    const bool clips = parentInset_ && parent();
+    if (clips) {
+        const float inset = *parentInset_;
+        const Size room = parent()->contentSize() - Size{2 * inset, 2 * inset};
+        renderer.pushClip(parentToWorld.bounds({{inset, inset}, room}));
+    }
+    Panel::visit(renderer, parentToWorld);
+    if (clips)
+        renderer.popClip();
 }
 
 Vec2 Minimap::placeOf(Vec2 mapPoint) const {

@@ -2,6 +2,7 @@
 
 #include "engine/widget/Panel.h"
 
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -39,6 +40,11 @@ public:
     /// Circles the point's tile and `tiles` more on each side, in place of the last such circle.
     void highlightArea(engine::Vec2 mapPoint, int tiles);
 
+    /// What the minimap draws may reach past the map, so that a sight ring at its edge shows as a whole circle, but
+    /// no nearer than this to its parent's edges. Without it, nothing is cut.
+    void clipToParent(float inset) { parentInset_ = inset; }
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+
 private:
     void drawTiles();
     void addRobot(const BaseRobot& robot);
@@ -49,6 +55,7 @@ private:
     float tileSide_ = 0;
     std::unordered_map<int, engine::Sprite*> icons_;
     engine::Sprite* area_ = nullptr;
+    std::optional<float> parentInset_;
 };
 
 } // namespace vq

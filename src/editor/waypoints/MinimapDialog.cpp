@@ -34,6 +34,7 @@ void MinimapDialog::loadMapFrame(std::string_view layoutFile, TextId title) {
     bindButton("button_done", textOf(TextId::DONE), [this] { onDoneClick(); });
 
     minimap_ = Minimap::create(MAP_SIZE);
+    minimap_->clipToParent(STRIPE_MARGIN);
     if (const BaseRobot* robot = robotOnShow())
         minimap_->highlightObject(robot->objectId);
     mainPanel()->addChild(minimap_);

@@ -81,16 +81,27 @@ void DragController::touchEndedHandler(const Touch& touch, DraggableLayout& widg
         dropChip(*chip, touch.position);
 }
 
+void DragController::touchCancelledHandler(const Touch& touch, DraggableLayout& widget) {
+    if (drag_ && drag_->widget == &widget && window_.mode() == EDITOR_EDIT) {
+        if (DraggableLine* line = asLine(widget))
+            line->setHandlePressed(false);
+        abort();
+        return;
+    }
+    touchEndedHandler(touch, widget);
+}
+
 void DragController::abort() {
     if (!drag_)
         return;
     const Drag drag = land();
     LineList& list = window_.lineList();
     if (DraggableButton* chip = asChip(*drag.widget)) {
-        for (DraggableLine* line : list.lines()) {
-            line->chipLeft(*chip);
-            line->chipDropped(*chip, drag.finger);
-        }
+        for (DraggableLine* line : list.lines())
+            line->chipReturned(*chip, drag.homeSlot);
+    } else if (DraggableLine* line = asLine(*drag.widget)) {
+        list.moveToSlot(*line, drag.homeSlot);
+        line->setIndent(drag.homeIndent);
     }
     list.tidy();
 }
@@ -101,6 +112,12 @@ void DragController::takeOff(const Touch& touch, DraggableLayout& widget) {
         line->setLineOperationMode(false);
 
     drag_ = Drag{.widget = &widget};
+    if (const DraggableLine* line = asLine(widget)) {
+        drag_->homeSlot = list.slotOf(*line);
+        drag_->homeIndent = line->indent();
+    } else if (const DraggableButton* chip = asChip(widget)) {
+        drag_->homeSlot = DraggableLine::placeOf(*chip);
+    }
     if (asLine(widget)) {
         drag_->guides = make<IndentGuides>(list.contentSize().height);
         drag_->guides->setVisible(false);
@@ -186,6 +203,9 @@ void DragController::dropChip(DraggableButton& chip, Vec2 point) {
         chip.leavesLine = true;
         playSound(SOUND_BUTTON_3);
     }
+    // A chip that moves to another line is recorded once it has left its own; one that moved along its line, now.
+    if (!chip.leavesLine)
+        window_.addUndoRecord();
 }
 
 void DragController::dropLine(DraggableLine& line, Vec2 point) {

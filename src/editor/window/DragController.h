@@ -16,10 +16,11 @@ public:
 
     void touchBeganHandler(DraggableLayout& widget);
     void touchMovedHandler(const engine::Touch& touch, DraggableLayout& widget);
-    /// Also for a cancelled touch.
     void touchEndedHandler(const engine::Touch& touch, DraggableLayout& widget);
+    /// A touch taken away (the window lost the focus) is no drop: what it dragged goes back.
+    void touchCancelledHandler(const engine::Touch& touch, DraggableLayout& widget);
 
-    /// Ends a drag under way without moving or deleting anything more, so that the list is a sound program again.
+    /// Ends a drag under way and puts what it dragged back where it came from, so that the program is as before.
     void abort();
 
 private:
@@ -28,6 +29,9 @@ private:
         engine::Node* dragImage = nullptr;
         IndentGuides* guides = nullptr; ///< Only for a line.
         engine::Vec2 finger;
+        /// Where the widget came from: a line's slot and indent, or a chip's place in its section.
+        int homeSlot = 0;
+        int homeIndent = 0;
     };
 
     void takeOff(const engine::Touch& touch, DraggableLayout& widget);

@@ -11,12 +11,16 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdio>
 #include <future>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -61,10 +65,36 @@ void finishMix(void* output, Uint8* stream, int bytes) {
         outputListener(samples);
 }
 
+/// Keeps the sound libraries' own lines about a missing device off the terminal; the game says it in one line of its
+/// own. Only for the moment of opening, when no other thread writes there.
+class QuietErrors {
+public:
+    QuietErrors() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+    ~QuietErrors() {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
 /// Keeps SDL's audio open. The mix is in floats, which unlike integers survive a sum above full scale.
 class Device {
 public:
     Device() {
+        const QuietErrors quiet;
         started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         open_ =
             started_ && Mix_OpenAudioDevice(Mixer::SAMPLE_RATE, AUDIO_F32SYS, STEREO, BUFFER_FRAMES, nullptr, 0) == 0;

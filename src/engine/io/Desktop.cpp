@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace engine::desktop {
@@ -17,6 +18,10 @@ using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 } // namespace
 
 std::string dataFolder(const std::string& application) {
+    // An empty variable means what an unset one means, and not the root of the file system.
+    for (const char* name : {"XDG_DATA_HOME", "HOME"})
+        if (const char* value = std::getenv(name); value && *value == '\0')
+            unsetenv(name);
     const SdlMemory<char> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
     return path ? path.get() : "";
 }

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <memory>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace engine::files {
@@ -104,8 +107,18 @@ bool write(std::string_view path, std::string_view bytes, Durability durability)
     const std::string temporary = std::string(path) + ".new";
     if (writeToDisk(temporary, bytes, durability) && rename(temporary, path))
         return true;
+    const int reason = errno;
     unlink(temporary.c_str());
+    errno = reason;
     return false;
+}
+
+bool syncFileSystem(std::string_view path) {
+    const int folder = open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = folder >= 0 && syncfs(folder) == 0;
+    if (folder >= 0)
+        close(folder);
+    return synced;
 }
 
 bool createFolders(std::string_view path) {

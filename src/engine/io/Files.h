@@ -35,8 +35,13 @@ std::optional<std::string> read(std::string_view path, std::size_t limit = DEFAU
 /// `SCRATCH` does not wait for the disk: for files that need not outlive a power cut.
 enum class Durability { LASTING, SCRATCH };
 
-/// Replaces the file in one step, creating missing folders: a crash or a full disk leaves the old content.
+/// Replaces the file in one step, creating missing folders: a crash or a full disk leaves the old content. On failure
+/// errno tells why.
 bool write(std::string_view path, std::string_view bytes, Durability durability = Durability::LASTING);
+
+/// Waits until everything written to the file system that holds `path` is on the disk: one wait for many `SCRATCH`
+/// files, where each `LASTING` one waits on its own.
+bool syncFileSystem(std::string_view path);
 
 bool createFolders(std::string_view path);
 /// Removes a file, or a folder with all it holds. True when nothing is left, also when nothing was there.

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace engine {
 namespace {
 
@@ -12,12 +14,23 @@ constexpr zip_uint16_t FIRST_DOS_DATE = 1 << 5 | 1;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
+/// What unpacking by hand gives: a folder that anyone may enter, and files that only their owner may change.
+constexpr zip_uint32_t FOLDER_MODE = S_IFDIR | 0755;
+constexpr zip_uint32_t FILE_MODE = S_IFREG | 0644;
+/// Where the zip format keeps the Unix mode in an entry's external attributes.
+constexpr int UNIX_MODE_SHIFT = 16;
+
 bool add(zip_t* archive, const ZipEntry& entry) {
     zip_source_t* bytes = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-    const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), bytes, 0);
-    if (index < 0)
+    const zip_int64_t added = zip_file_add(archive, entry.name.c_str(), bytes, 0);
+    if (added < 0) {
         zip_source_free(bytes);
-    return index >= 0 && zip_file_set_dostime(archive, static_cast<zip_uint64_t>(index), 0, FIRST_DOS_DATE, 0) == 0;
+        return false;
+    }
+    const auto index = static_cast<zip_uint64_t>(added);
+    const zip_uint32_t mode = entry.name.ends_with('/') ? FOLDER_MODE : FILE_MODE;
+    return zip_file_set_dostime(archive, index, 0, FIRST_DOS_DATE, 0) == 0 &&
+           zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, mode << UNIX_MODE_SHIFT) == 0;
 }
 
 std::string readAll(zip_source_t* source) {

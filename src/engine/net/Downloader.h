@@ -15,6 +15,14 @@ struct DownloadTask {
     std::string identifier;
 };
 
+/// What went wrong, in terms that a player can act on.
+enum class DownloadFailure {
+    NOT_FOUND,   ///< The server, or the folder of a `file:` address, has no such file.
+    UNREACHABLE, ///< No answer: no network, no such host, a refused connection, a time-out, a broken certificate.
+    SERVER,      ///< An answer, but not the file: another error status, a cut or oversized file, a bad address.
+    STORAGE,     ///< The file could not be written.
+};
+
 struct DownloadError {
     /// The file could not be written.
     static constexpr int STORAGE = -2;
@@ -24,7 +32,9 @@ struct DownloadError {
     int code = TRANSFER;
     /// The HTTP status when the server refused, else libcurl's code or, for storage, errno.
     int internalCode = 0;
+    /// In English, for the log: it may name the address and the paths of this machine.
     std::string message;
+    DownloadFailure failure = DownloadFailure::SERVER;
 };
 
 struct DownloaderSettings {
@@ -39,7 +49,7 @@ struct DownloaderSettings {
 /// downloader, which a callback may do, abandons its tasks without another call.
 class Downloader {
 public:
-    /// An unfinished download is kept under its storage path plus this.
+    /// A download in progress is kept under its storage path plus this, and removed when it fails or is abandoned.
     static constexpr const char* PARTIAL_SUFFIX = ".tmp";
 
     explicit Downloader(const DownloaderSettings& settings = {});

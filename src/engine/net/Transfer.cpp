@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,28 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 8;
 constexpr long FIRST_UNSUCCESSFUL_STATUS = 300;
+constexpr long STATUS_NOT_FOUND = 404;
+constexpr long STATUS_GONE = 410;
+
+DownloadFailure failureOfStatus(long status) {
+    return status == STATUS_NOT_FOUND || status == STATUS_GONE ? DownloadFailure::NOT_FOUND : DownloadFailure::SERVER;
+}
+
+DownloadFailure failureOf(CURLcode result) {
+    switch (result) {
+    case CURLE_FILE_COULDNT_READ_FILE: return DownloadFailure::NOT_FOUND;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING: return DownloadFailure::UNREACHABLE;
+    default: return DownloadFailure::SERVER;
+    }
+}
 
 } // namespace
 
@@ -34,6 +57,19 @@ Transfer::Transfer(DownloadTask task, const DownloaderSettings& settings, CURLM*
 
 Transfer::~Transfer() {
     curl_multi_remove_handle(multi_, curl_.get());
+    removePartial();
+}
+
+void Transfer::removePartial() {
+    if (!file_)
+        return;
+    // Only our own file: a later task for the same path may have started one of its own since.
+    struct stat ours {};
+    struct stat there {};
+    if (fstat(fileno(file_.get()), &ours) == 0 && stat(partialPath().c_str(), &there) == 0 &&
+        ours.st_dev == there.st_dev && ours.st_ino == there.st_ino)
+        unlink(partialPath().c_str());
+    file_.reset();
 }
 
 void Transfer::configure(const DownloaderSettings& settings) {
@@ -58,7 +94,7 @@ std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, 
     const std::size_t length = size * count;
     self.receivedBytes_ += static_cast<std::int64_t>(length);
     if (self.receivedBytes_ > self.maxBytes_)
-        self.fail({DownloadError::TRANSFER, CURLE_FILESIZE_EXCEEDED, "The file is too large"});
+        self.fail({DownloadError::TRANSFER, CURLE_FILESIZE_EXCEEDED, "The file is too large", DownloadFailure::SERVER});
     else if (std::fwrite(bytes, 1, length, self.file_.get()) != length)
         self.failToStore();
     return self.error_ ? 0 : length;
@@ -81,13 +117,16 @@ void Transfer::finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &status);
     if (result == CURLE_HTTP_RETURNED_ERROR || (result == CURLE_OK && status >= FIRST_UNSUCCESSFUL_STATUS))
-        fail({DownloadError::TRANSFER, static_cast<int>(status), fmt::format("The server answered {}", status)});
+        fail({DownloadError::TRANSFER, static_cast<int>(status), fmt::format("The server answered {}", status),
+              failureOfStatus(status)});
     else if (result != CURLE_OK)
-        fail({DownloadError::TRANSFER, result, curlMessage_[0] ? curlMessage_.data() : curl_easy_strerror(result)});
+        fail({DownloadError::TRANSFER, result, curlMessage_[0] ? curlMessage_.data() : curl_easy_strerror(result),
+              failureOf(result)});
     else if (std::fflush(file_.get()) != 0 || fsync(fileno(file_.get())) != 0 ||
              !files::rename(partialPath(), task_.storagePath))
         failToStore();
-    file_.reset();
+    // A failed download is of no use, and an endless one may have grown large.
+    removePartial();
 }
 
 void Transfer::fail(DownloadError error) {
@@ -97,7 +136,8 @@ void Transfer::fail(DownloadError error) {
 
 void Transfer::failToStore() {
     const int reason = errno;
-    fail({DownloadError::STORAGE, reason, "The file cannot be saved: " + std::generic_category().message(reason)});
+    fail({DownloadError::STORAGE, reason, "The file cannot be saved: " + std::generic_category().message(reason),
+          DownloadFailure::STORAGE});
 }
 
 } // namespace engine

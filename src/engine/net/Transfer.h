@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// One task of a `Downloader` while it runs: its libcurl handle and its partial file. `multi` must outlive it.
+/// One task of a `Downloader` while it runs: its libcurl handle and its partial file, which goes with it unless the
+/// download succeeds. `multi` must outlive it.
 class Transfer {
 public:
     Transfer(DownloadTask task, const DownloaderSettings& settings, CURLM* multi);
@@ -36,6 +37,8 @@ private:
 
     [[nodiscard]] std::string partialPath() const { return task_.storagePath + Downloader::PARTIAL_SUFFIX; }
     void configure(const DownloaderSettings& settings);
+    /// Closes the partial file, and removes it unless it has been moved into place.
+    void removePartial();
     void fail(DownloadError error);
     void failToStore();
 

@@ -9,7 +9,9 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -22,6 +24,32 @@ using GlyphPtr = std::unique_ptr<FT_GlyphRec, decltype(&FT_Done_Glyph)>;
 std::map<std::string, RefPtr<Font>, std::less<>>& fonts() {
     static std::map<std::string, RefPtr<Font>, std::less<>> cache;
     return cache;
+}
+
+std::string& fallbackName() {
+    static std::string name(Font::FALLBACK_FILE);
+    return name;
+}
+
+/// The least height of a line, in em. Ideographs fill their em, so lines of Chinese set on a font's typographic
+/// measures alone would touch.
+constexpr float LEAST_LINE = 1.15f;
+
+/// Marks the face of a collection.
+constexpr char FACE_MARK = '#';
+
+/// The file of a font's name and the index of its face, which is 0 unless the name gives another.
+std::pair<std::string_view, int> splitName(std::string_view name) {
+    const std::size_t mark = name.rfind(FACE_MARK);
+    if (mark == std::string_view::npos || mark + 1 == name.size())
+        return {name, 0};
+    int face = 0;
+    for (const char digit : name.substr(mark + 1)) {
+        if (digit < '0' || digit > '9' || face > 0xFFFF)
+            return {name, 0};
+        face = face * 10 + (digit - '0');
+    }
+    return {name.substr(0, mark), face};
 }
 
 /// Blending in display values makes light strokes on a dark ground look thinner than they are; this gives it back.
@@ -84,46 +112,64 @@ struct Font::Face {
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     FT_Face handle = nullptr; ///< Goes with the library.
     int size = 0;
+    float ascent = 0;
+    float descent = 0;
 
     [[nodiscard]] float toEm(FT_Long units) const { return float(units) / float(handle->units_per_EM); }
 };
 
-Font* Font::load(std::string_view file) {
-    if (file.empty())
-        file = FALLBACK_FILE;
-    if (const auto found = fonts().find(file); found != fonts().end())
+Font* Font::load(std::string_view name) {
+    if (name.empty())
+        name = fallbackName();
+    if (const auto found = fonts().find(name); found != fonts().end())
         return found->second;
-    if (Font* font = make<Font>(files::resolve(file))) {
-        fonts().emplace(file, font);
+    const auto [file, face] = splitName(name);
+    if (Font* font = make<Font>(files::resolve(file), face)) {
+        fonts().emplace(name, font);
         return font;
     }
-    reportProblem(file, "the font is missing or damaged");
-    return file == FALLBACK_FILE ? nullptr : load(FALLBACK_FILE);
+    reportProblem(name, "the font is missing or damaged, or has no such face");
+    return name == fallbackName() ? nullptr : load(fallbackName());
 }
 
 void Font::clearCache() {
     fonts().clear();
 }
 
+void Font::setFallback(std::string_view name) {
+    fallbackName() = name;
+}
+
 Font::Font() : face_(std::make_unique<Face>()) {}
 
 Font::~Font() = default;
 
-bool Font::init(const std::string& path) {
+bool Font::init(const std::string& path, int faceIndex) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return false;
     face_->library.reset(library);
-    return FT_New_Face(library, path.c_str(), 0, &face_->handle) == 0 && FT_IS_SCALABLE(face_->handle) &&
-           face_->handle->units_per_EM > 0;
+    if (FT_New_Face(library, path.c_str(), faceIndex, &face_->handle) != 0 || !FT_IS_SCALABLE(face_->handle) ||
+        face_->handle->units_per_EM == 0)
+        return false;
+    // The typographic measures are the design's own; some fonts, the Chinese ones among them, give a far taller line
+    // for the other systems' sake.
+    const auto* metrics = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_->handle, FT_SFNT_OS2));
+    const bool typographic = metrics && metrics->version != 0xFFFF && metrics->sTypoAscender > 0;
+    face_->ascent = face_->toEm(typographic ? metrics->sTypoAscender : face_->handle->ascender);
+    face_->descent = -face_->toEm(typographic ? metrics->sTypoDescender : face_->handle->descender);
+    const float gain = std::max(0.0f, LEAST_LINE - face_->ascent - face_->descent) / 2;
+    face_->ascent += gain;
+    face_->descent += gain;
+    return true;
 }
 
 float Font::ascent() const {
-    return face_->toEm(face_->handle->ascender);
+    return face_->ascent;
 }
 
 float Font::descent() const {
-    return -face_->toEm(face_->handle->descender);
+    return face_->descent;
 }
 
 unsigned Font::glyphOf(char32_t character) const {

@@ -28,23 +28,26 @@ struct GlyphBitmap {
     int top = 0;
 };
 
-/// A scalable font file. Its measures are fractions of the font size, and so the same in every window.
+/// A scalable font file, or one face of a collection, named as the file and the face's index: "fonts/cjk.ttc#3".
+/// Its measures are fractions of the font size, and so the same in every window.
 class Font : public Ref {
 public:
-    /// Stands in for a missing font, and supplies the glyphs that others lack.
-    static constexpr std::string_view FALLBACK_FILE = "fonts/syht.ttf";
+    /// Stands in for a missing font, and supplies the glyphs that others lack, until `setFallback` names another.
+    static constexpr std::string_view FALLBACK_FILE = "fonts/syht.ttf#2";
     static constexpr unsigned NO_GLYPH = 0;
     /// How much wider a glyph gets when made bold.
     static constexpr float BOLD_GAIN = 0.04f;
 
-    /// The font of that file, or the fallback for an empty name. A missing or damaged file is reported and also gives
-    /// the fallback; null when even that is missing.
-    static Font* load(std::string_view file);
+    /// The font of that name, or the fallback for an empty name. A missing or damaged file, or a face that its
+    /// collection lacks, is reported and also gives the fallback; null when even that is missing.
+    static Font* load(std::string_view name);
     static void clearCache();
+    /// Texts laid out from now on borrow their missing glyphs from this font.
+    static void setFallback(std::string_view name);
 
     Font();
     ~Font() override;
-    bool init(const std::string& path);
+    bool init(const std::string& path, int faceIndex = 0);
 
     [[nodiscard]] float ascent() const;
     /// Below the baseline, as a positive number.

@@ -30,6 +30,14 @@ bool isClosingPunctuation(char32_t character) {
     return CLOSING.find(character) != std::u32string_view::npos;
 }
 
+bool isPunctuation(char32_t character) {
+    return isClosingPunctuation(character) || OPENING.find(character) != std::u32string_view::npos;
+}
+
+bool isChineseCharacter(char32_t character) {
+    return isIdeographic(character) && !isPunctuation(character) && !isBlankCharacter(character);
+}
+
 bool opensTerm(char32_t character) {
     return TERM_OPENING.find(character) != std::u32string_view::npos;
 }

@@ -10,6 +10,12 @@ bool isBlankCharacter(char32_t character);
 /// Punctuation that never begins a line.
 bool isClosingPunctuation(char32_t character);
 
+/// Punctuation that opens or closes.
+bool isPunctuation(char32_t character);
+
+/// A Chinese character, as opposed to Chinese punctuation.
+bool isChineseCharacter(char32_t character);
+
 /// After spaces and hyphens, and next to Chinese characters; but neither before closing nor after opening punctuation.
 bool canBreakBetween(char32_t before, char32_t after);
 

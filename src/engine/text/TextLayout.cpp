@@ -104,19 +104,43 @@ bool holdsClauses(std::string_view text) {
                                [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
 }
 
-/// For each item, whether a break before it would split a Chinese term: one in brackets, such as 「路點距離」, or one
-/// set in a style of its own that holds no more than a phrase. A space inside still breaks as usual, so that a
-/// quotation or a highlight in English wraps as any other text; a bracket left open ends with its paragraph.
+bool isDigit(char32_t character) {
+    return character >= U'0' && character <= U'9';
+}
+
+/// How many Chinese characters after a number go with it, as in 「3 向我的右侧」 or 「12点钟」, unless punctuation
+/// comes first.
+constexpr int NUMBER_WORD_LENGTH = 5;
+
+/// Whether the Chinese character at `next` follows a number, with only spaces between.
+bool followsNumber(std::span<const Item> items, std::size_t next) {
+    if (!isChineseCharacter(items[next].character))
+        return false;
+    std::size_t i = next;
+    while (i > 0 && isBlankCharacter(items[i - 1].character))
+        --i;
+    return i > 0 && isDigit(items[i - 1].character);
+}
+
+/// For each item, whether a break before it would split what belongs together: a Chinese term in brackets, such as
+/// 「路點距離」, one set in a style of its own that holds no more than a phrase, or a number and the Chinese word that
+/// it counts. A space inside a term still breaks as usual, so that a quotation or a highlight in English wraps as any
+/// other text; a bracket left open ends with its paragraph.
 std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
     std::vector<std::uint8_t> inside(items.size());
     const TextStyle* body = bodyStyle(items);
     int depth = 0;
+    int numberWordLeft = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const char32_t character = items[i].character;
         const TextSpan& span = *items[i].span;
         const bool inHighlight =
             i > 0 && items[i - 1].span == &span && !span.box && body && span.style != *body && !holdsClauses(span.text);
-        inside[i] = (depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character);
+        if (followsNumber(items, i))
+            numberWordLeft = NUMBER_WORD_LENGTH;
+        const bool inNumberWord = numberWordLeft > 0 && isChineseCharacter(character);
+        numberWordLeft = inNumberWord ? numberWordLeft - 1 : 0;
+        inside[i] = ((depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character)) || inNumberWord;
         if (character == U'\n')
             depth = 0;
         else if (opensTerm(character))
@@ -181,15 +205,90 @@ Line makeLine(std::span<const Item> items, float maxWidth, bool isLast) {
     return line;
 }
 
+/// What a line counts as its characters: neither spaces nor punctuation.
+std::size_t countCharacters(std::span<const Item> items) {
+    return static_cast<std::size_t>(std::ranges::count_if(items, [](const Item& item) {
+        return item.character != U'\n' && !isBlankCharacter(item.character) && !isPunctuation(item.character);
+    }));
+}
+
+/// The items that a line shows: those that take room, without the spaces and line feed at its end.
+float shownWidth(std::span<const Item> items) {
+    while (!items.empty() && (items.back().character == U'\n' || isBlankCharacter(items.back().character)))
+        items = items.first(items.size() - 1);
+    return widthOf(items);
+}
+
+/// A stretch of the items, from `first`, that makes one line.
+struct Range {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+/// A Chinese paragraph's last line holds at least this many characters, taken from the line above where they fit.
+constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
+/// How many characters more it may take, to begin with a clause rather than in the middle of one.
+constexpr std::size_t CLAUSE_REACH = 3;
+
+bool endsClause(char32_t character) {
+    return std::u32string_view(U"，。；：！？、").find(character) != std::u32string_view::npos;
+}
+
+/// Moves the break between a paragraph's last two lines back, so that its last line is not a Chinese character or two
+/// alone, and to the start of a clause where one is near. The line above keeps as many at least, and both still fit.
+void fillLastLine(std::span<const Item> items, std::span<const std::uint8_t> termInsides, Range& above, Range& last,
+                  float maxWidth) {
+    const std::span<const Item> lastItems = items.subspan(last.first, last.count);
+    if (countCharacters(lastItems) >= FEWEST_LAST_CHARACTERS ||
+        std::ranges::none_of(lastItems, [](const Item& item) { return isChineseCharacter(item.character); }))
+        return;
+    const std::size_t end = last.first + last.count;
+    std::size_t chosen = 0;
+    std::size_t reachLeft = CLAUSE_REACH;
+    for (std::size_t at = last.first - 1; at > above.first; --at) {
+        if (termInsides[at] || !canBreakBetween(items[at - 1].character, items[at].character))
+            continue;
+        const std::span<const Item> moved = items.subspan(at, end - at);
+        const bool fits = maxWidth <= 0 || shownWidth(moved) <= maxWidth + FIT_TOLERANCE;
+        const bool leavesEnough =
+            countCharacters(items.subspan(above.first, at - above.first)) >= FEWEST_LAST_CHARACTERS;
+        if (!fits || !leavesEnough)
+            break;
+        if (countCharacters(moved) < FEWEST_LAST_CHARACTERS)
+            continue;
+        if (chosen == 0)
+            chosen = at;
+        if (endsClause(items[at - 1].character)) {
+            chosen = at;
+            break;
+        }
+        if (reachLeft-- == 0)
+            break;
+    }
+    if (chosen > 0) {
+        above.count = chosen - above.first;
+        last = {chosen, end - chosen};
+    }
+}
+
 std::vector<Line> breakIntoLines(std::span<const Item> items, float maxWidth) {
-    std::vector<Line> lines;
     const std::vector<std::uint8_t> termInsides = findTermInsides(items);
+    std::vector<Range> ranges;
     for (std::size_t first = 0; first < items.size();) {
-        const std::span<const Item> rest = items.subspan(first);
-        const std::size_t count = countFitting(rest, std::span(termInsides).subspan(first), maxWidth);
-        lines.push_back(makeLine(rest.first(count), maxWidth, count == rest.size()));
+        const std::size_t count = countFitting(items.subspan(first), std::span(termInsides).subspan(first), maxWidth);
+        const bool endsParagraph = first + count == items.size() || items[first + count - 1].character == U'\n';
+        ranges.push_back({first, count});
+        if (endsParagraph && ranges.size() > 1) {
+            Range& above = ranges[ranges.size() - 2];
+            if (items[above.first + above.count - 1].character != U'\n')
+                fillLastLine(items, termInsides, above, ranges.back(), maxWidth);
+        }
         first += count;
     }
+    std::vector<Line> lines;
+    for (const Range& range : ranges)
+        lines.push_back(
+            makeLine(items.subspan(range.first, range.count), maxWidth, range.first + range.count == items.size()));
     if (!items.empty() && items.back().character == U'\n')
         lines.push_back(makeLine(items.last(1), maxWidth, true));
     return lines;

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 using namespace engine;
@@ -27,9 +28,11 @@ std::string_view nameInside(std::string_view folder, std::string_view name) {
     return files::staysInside(name.substr(0, name.size() - (name.ends_with('/') ? 1 : 0))) ? name : "";
 }
 
+/// Not on the disk yet: the whole folder goes there in one wait before it takes the old one's place.
 bool writeEntry(const std::string& folder, const ZipEntry& entry) {
     const std::string path = folder + "/" + entry.name;
-    return entry.name.ends_with('/') ? files::createFolders(path) : files::write(path, entry.bytes);
+    return entry.name.ends_with('/') ? files::createFolders(path)
+                                     : files::write(path, entry.bytes, files::Durability::SCRATCH);
 }
 
 /// Copies what `from` has and `to` lacks.
@@ -85,16 +88,20 @@ std::optional<LevelPackage> LevelPackage::open(std::string archiveBytes, std::st
     return hasMap ? std::optional(std::move(package)) : std::nullopt;
 }
 
-bool LevelPackage::install(const std::string& parentFolder) const {
-    // The new version is built beside the old one, and takes its place only when it is whole.
+std::error_code LevelPackage::install(const std::string& parentFolder) const {
+    // The new version is built beside the old one, and takes its place only when it is whole and on the disk.
     const std::string folder = parentFolder + key;
     const std::string staging = folder + std::string(STAGED);
+    errno = 0;
     const bool installed =
-        settleRetired(folder) && files::remove(staging) &&
+        settleRetired(folder) && files::remove(staging) && files::createFolders(staging) &&
         std::ranges::all_of(entries, [&](const ZipEntry& entry) { return writeEntry(staging, entry); }) &&
-        fillUp(staging, folder) && replaceFolder(folder, staging);
+        fillUp(staging, folder) && files::syncFileSystem(staging) && replaceFolder(folder, staging);
+    const int reason = errno;
     files::remove(staging);
-    return installed;
+    if (installed)
+        return {};
+    return reason != 0 ? std::error_code(reason, std::generic_category()) : make_error_code(std::errc::io_error);
 }
 
 void LevelPackage::recoverInstalls(const std::string& parentFolder) {

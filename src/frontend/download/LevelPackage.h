@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vq {
@@ -21,8 +22,10 @@ struct LevelPackage {
     static std::optional<LevelPackage> open(std::string archiveBytes, std::string_view key);
 
     /// Writes the level's folder in `parentFolder` (which ends in '/'), and nothing but plain files and folders.
-    /// Files that only an earlier version has are kept. On failure that version stays as it was.
-    [[nodiscard]] bool install(const std::string& parentFolder) const;
+    /// Files that only an earlier version has are kept. On failure that version stays as it was, and the result says
+    /// what the disk answered, such as `std::errc::no_space_on_device`; it is empty on success. Uses no state of the
+    /// game, so that it can run on a thread of its own.
+    [[nodiscard]] std::error_code install(const std::string& parentFolder) const;
 
     /// Tidies up after installs in `parentFolder` that a crash cut short, so that each level is its old version or its
     /// new one again. Call it before reading a level from there.

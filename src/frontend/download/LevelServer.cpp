@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <ctime>
 
 using namespace engine;
@@ -31,9 +32,22 @@ void fetchFromServer(Downloader& downloader, std::string_view name, std::string_
     downloader.start({url, path, std::string(identifier)});
 }
 
-std::string downloadErrorText(const DownloadError& error) {
+std::string downloadErrorText(const DownloadTask& task, const DownloadError& error, Fetched fetched) {
+    fmt::print(stderr, "{}: {} ({}, {})\n", task.url, error.message, error.code, error.internalCode);
+    if (error.code == DownloadError::STORAGE && (error.internalCode == ENOSPC || error.internalCode == EDQUOT))
+        return textOf(TextId::MESSAGE_DISK_FULL);
+    TextId reason = TextId::DOWNLOAD_SERVER_FAILED;
+    switch (error.failure) {
+    case DownloadFailure::NOT_FOUND:
+        // Without its list the server is broken; without a level, the code was mistyped or the level withdrawn.
+        reason = fetched == Fetched::LEVEL ? TextId::DOWNLOAD_NO_SUCH_LEVEL : TextId::DOWNLOAD_SERVER_FAILED;
+        break;
+    case DownloadFailure::UNREACHABLE: reason = TextId::DOWNLOAD_UNREACHABLE; break;
+    case DownloadFailure::SERVER: reason = TextId::DOWNLOAD_SERVER_FAILED; break;
+    case DownloadFailure::STORAGE: reason = TextId::DOWNLOAD_NOT_SAVED; break;
+    }
     return fmt::format("{}{}, {}\n\n{}", textOf(TextId::MESSAGE_DOWNLOAD_ERROR), error.code, error.internalCode,
-                       error.message);
+                       textOf(reason));
 }
 
 bool acceptFetchedNotice() {

@@ -21,8 +21,12 @@ std::string downloadPath(std::string_view name);
 void fetchFromServer(engine::Downloader& downloader, std::string_view name, std::string_view storedName,
                      std::string_view identifier = {});
 
-/// What the player is told when a download fails.
-std::string downloadErrorText(const engine::DownloadError& error);
+/// What a download was for.
+enum class Fetched { LIST, LEVEL };
+
+/// What the player is told when a download fails: the error's number and a reason in the player's language, never
+/// the transfer's own words, which may hold paths of this machine. Those go to stderr.
+std::string downloadErrorText(const engine::DownloadTask& task, const engine::DownloadError& error, Fetched fetched);
 
 /// Takes the fetched notice in place of the accepted one; false, and no change, unless it is a notice of another
 /// version.

@@ -4,10 +4,13 @@
 #include "core/data/PlayerLevelList.h"
 #include "engine/action/Actions.h"
 #include "engine/io/Files.h"
+#include "engine/scene/FrameDriver.h"
 #include "frontend/download/LevelPackage.h"
 #include "frontend/download/LevelServer.h"
 #include "frontend/download/WaitingOverlay.h"
 #include "ui/dialogs/DialogMessageBox.h"
+
+#include <cerrno>
 
 using namespace engine;
 
@@ -16,6 +19,10 @@ namespace {
 
 constexpr int Z_OVERLAY = 100;
 constexpr std::uint8_t DARKNESS = 220;
+
+bool isDiskFull(std::error_code fault) {
+    return fault == std::errc::no_space_on_device || fault.value() == EDQUOT;
+}
 
 } // namespace
 
@@ -32,13 +39,13 @@ void PackageDownload::start(const std::string& key, Node& closeButton, std::func
 
     downloader_ = std::make_unique<Downloader>(DownloaderSettings{.maxBytes = LevelPackage::MAX_DOWNLOAD_BYTES});
     downloader_->onSuccess = [this](const DownloadTask& task) { onFileTaskSuccess(task); };
-    downloader_->onError = [this](const DownloadTask&, const DownloadError& error) { onTaskError(error); };
+    downloader_->onError = [this](const DownloadTask& task, const DownloadError& error) { onTaskError(task, error); };
     const std::string file = key + ".zip";
     fetchFromServer(*downloader_, file, file);
 }
 
 bool PackageDownload::tryAbandon() {
-    if (overdue_)
+    if (overdue_ && !isInstalling())
         stopWaiting();
     return !isWaiting();
 }
@@ -55,6 +62,9 @@ void PackageDownload::startWaiting() {
 }
 
 void PackageDownload::onOverdue() {
+    // The server has answered by then; an install cannot be given up, and ends soon.
+    if (isInstalling())
+        return;
     overdue_ = true;
     closeButton_->setZ(Z_OVERLAY + 1);
     waitingLayer_->setCaption(TextId::MESSAGE_SERVER_SLOW);
@@ -69,10 +79,31 @@ void PackageDownload::stopWaiting() {
 }
 
 void PackageDownload::onFileTaskSuccess(const DownloadTask& task) {
+    downloader_.reset();
+    install_ = std::async(std::launch::async, installPackage, task.storagePath, key_, getPath(PATH_DOWNLOADED_LEVELS));
+    installListener_ = EVENT_STEP.listen([this](float) { checkInstall(); });
+}
+
+PackageDownload::Installed PackageDownload::installPackage(const std::string& archive, const std::string& key,
+                                                           const std::string& folder) {
+    const auto package = LevelPackage::open(files::read(archive).value_or(""), key);
+    if (!package)
+        return Installed::DAMAGED;
+    const std::error_code fault = package->install(folder);
+    if (!fault)
+        return Installed::YES;
+    return isDiskFull(fault) ? Installed::DISK_FULL : Installed::DAMAGED;
+}
+
+void PackageDownload::checkInstall() {
+    if (install_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    const Installed installed = install_.get();
+    installListener_.disconnect();
     stopWaiting();
-    const auto package = LevelPackage::open(files::read(task.storagePath).value_or(""), key_);
-    if (!package || !package->install(getPath(PATH_DOWNLOADED_LEVELS))) {
-        showNotice(textOf(TextId::MESSAGE_INVALID_FILE));
+    if (installed != Installed::YES) {
+        showNotice(
+            textOf(installed == Installed::DISK_FULL ? TextId::MESSAGE_DISK_FULL : TextId::MESSAGE_INVALID_FILE));
         return;
     }
     DataManager::getInstance()->currentLevelKey = key_;
@@ -80,9 +111,9 @@ void PackageDownload::onFileTaskSuccess(const DownloadTask& task) {
     onInstalled_();
 }
 
-void PackageDownload::onTaskError(const DownloadError& error) {
+void PackageDownload::onTaskError(const DownloadTask& task, const DownloadError& error) {
     stopWaiting();
-    showNotice(downloadErrorText(error));
+    showNotice(downloadErrorText(task, error, Fetched::LEVEL));
 }
 
 void PackageDownload::showNotice(std::string_view text) {

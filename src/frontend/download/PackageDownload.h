@@ -3,6 +3,8 @@
 #include "engine/base/Event.h"
 #include "engine/net/Downloader.h"
 
+#include <future>
+
 namespace engine {
 class Node;
 }
@@ -16,7 +18,8 @@ class WaitingOverlay;
 inline engine::Event<> EVENT_DOWNLOAD_COMPLETE{"EVENT_DOWNLOAD_COMPLETE"};
 
 /// Fetches and installs a level's package for the dialog that owns it. The dialog's panel is veiled meanwhile, and a
-/// failure is told in a notice over the dialog. Destroying it abandons the download.
+/// failure is told in a notice over the dialog. The install runs on a thread of its own, since the largest package
+/// takes longer than a frame. Destroying it abandons the download, but waits for an install that has begun.
 class PackageDownload {
 public:
     /// For so long a download holds its dialog open. After that the player may give up on it.
@@ -27,16 +30,24 @@ public:
     /// On success the level becomes the current one, `EVENT_DOWNLOAD_COMPLETE` is sent, and then `onInstalled` runs.
     /// `closeButton`, a child of the dialog's panel, comes out from under the veil once the player may give up.
     void start(const std::string& key, engine::Node& closeButton, std::function<void()> onInstalled);
-    [[nodiscard]] bool isWaiting() const { return downloader_ != nullptr; }
-    /// Gives up a download that has outlasted `PATIENCE_SECONDS`. True when none runs any more.
+    [[nodiscard]] bool isWaiting() const { return downloader_ != nullptr || isInstalling(); }
+    /// The package has arrived, and is being unpacked into its folder.
+    [[nodiscard]] bool isInstalling() const { return install_.valid(); }
+    /// Gives up a download that has outlasted `PATIENCE_SECONDS`, but not an install. True when none runs any more.
     [[nodiscard]] bool tryAbandon();
 
 private:
     void startWaiting();
     void onOverdue();
     void stopWaiting();
+    enum class Installed { YES, DAMAGED, DISK_FULL };
+
+    /// On the install's own thread: touches nothing but the files.
+    static Installed installPackage(const std::string& archive, const std::string& key, const std::string& folder);
+
     void onFileTaskSuccess(const engine::DownloadTask& task);
-    void onTaskError(const engine::DownloadError& error);
+    void checkInstall();
+    void onTaskError(const engine::DownloadTask& task, const engine::DownloadError& error);
     void showNotice(std::string_view text);
 
     Dialog& dialog_;
@@ -45,6 +56,8 @@ private:
     int closeButtonZ_ = 0;
     bool overdue_ = false;
     std::unique_ptr<engine::Downloader> downloader_;
+    std::future<Installed> install_;
+    engine::Connection installListener_;
     std::string key_;
     std::function<void()> onInstalled_;
 };

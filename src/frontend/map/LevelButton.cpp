@@ -142,6 +142,10 @@ void LevelButton::startMove() {
     runAction(act::sequence({step, act::call([this] { startMove(); })}), TAG_DRIFT);
 }
 
+Size LevelButton::reach() const {
+    return contentSize() / 2 + Size{DRIFT_X, DRIFT_Y};
+}
+
 void LevelButton::stopMove() {
     stopActions(TAG_DRIFT);
 }

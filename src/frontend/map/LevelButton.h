@@ -36,6 +36,8 @@ public:
     void initJoints();
     /// Drifts about `homePosition` until `stopMove`.
     void startMove();
+    /// How far from its home, along each axis, any part of the button may come while it drifts.
+    [[nodiscard]] engine::Size reach() const;
     void stopMove();
     /// Darkens the button and sends out a ring, as its level starts.
     void turnBlack(float seconds);

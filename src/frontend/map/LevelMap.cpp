@@ -28,6 +28,8 @@ constexpr float MAX_ZIG_ZAG = 75;
 constexpr int MIN_PIECE_DISTANCE = 240;
 constexpr int MAX_PIECE_DISTANCE = 300;
 constexpr int MAX_PIECE_TILT = 45;
+/// Between a piece and its level, where both have come closest.
+constexpr float PIECE_GAP = 8;
 constexpr float ARROW_MARGIN = 50;
 constexpr std::uint8_t ARROW_OPACITY = 128;
 constexpr float LINE_WIDTH = 2;
@@ -141,9 +143,7 @@ void LevelMap::addPiece(const JsonView& entry) {
 
     const LevelButton* level = levelButtons_[number - 1];
     const auto distance = static_cast<float>(sharedRandom().between(MIN_PIECE_DISTANCE, MAX_PIECE_DISTANCE));
-    piece->aboveLevel = !level->isAbove;
-    piece->homePosition = level->position() + Vec2{0, piece->aboveLevel ? distance : -distance};
-    piece->homePosition.y = std::min(piece->homePosition.y, pieceCeiling_ - piece->reach());
+    piece->homePosition = pieceHome(*level, distance, piece->reach(), piece->aboveLevel);
     piece->setPosition(piece->homePosition);
     piece->initJoints();
     if (unlocked) {
@@ -152,6 +152,21 @@ void LevelMap::addPiece(const JsonView& entry) {
         piece->startEmitWave();
     }
     piece->setRotation(static_cast<float>(sharedRandom().between(-MAX_PIECE_TILT, MAX_PIECE_TILT)));
+}
+
+Vec2 LevelMap::pieceHome(const LevelButton& level, float distance, float reach, bool& above) const {
+    const Vec2 home = level.homePosition;
+    // From the level's centre, what keeps a piece clear of it, both drifting.
+    const float clear = level.reach().height + PIECE_GAP + reach;
+    above = !level.isAbove;
+    if (!above)
+        return home - Vec2{0, std::max(distance, clear)};
+    const float highest = pieceCeiling_ - reach;
+    if (highest - home.y >= clear)
+        return home + Vec2{0, std::clamp(distance, clear, highest - home.y)};
+    // Below the assistant there is no room above this level: the piece hangs right under it instead.
+    above = false;
+    return home - Vec2{0, clear};
 }
 
 void LevelMap::refresh() {

@@ -24,7 +24,7 @@ public:
         std::function<void(const ButtonDataPiece&)> piece;
     };
 
-    /// No piece reaches above `pieceCeiling`: there the assistant stands and talks.
+    /// No piece reaches above `pieceCeiling`: there the assistant stands and talks. Nor does one touch its level.
     static LevelMap* create(Handlers handlers, float pieceCeiling) {
         return engine::make<LevelMap>(std::move(handlers), pieceCeiling);
     }
@@ -48,6 +48,8 @@ private:
     void scrollToCurrentLevel();
     void addPieces();
     void addPiece(const engine::JsonView& entry);
+    /// `distance` from the level, across the middle line from it, when there is room there; `above` says which side.
+    [[nodiscard]] engine::Vec2 pieceHome(const LevelButton& level, float distance, float reach, bool& above) const;
     void drawLines();
 
     Handlers handlers_;

@@ -2,9 +2,12 @@
 
 #include "engine/scene/FrameDriver.h"
 #include "frontend/main/MainScene.h"
+#include "frontend/movies/IntroScene.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -22,6 +25,12 @@ void antiAddictionTimeLimit(int minutes) {
 void showMessageBox(std::string_view text) {
     if (Scene* scene = frameDriver().runningScene())
         scene->addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, text), MenuScreen::Z_MESSAGE);
+}
+
+bool canShowNotice() {
+    const Scene* scene = frameDriver().runningScene();
+    return scene && std::ranges::none_of(scene->children(),
+                                         [](const Node* child) { return dynamic_cast<const IntroScene*>(child); });
 }
 
 } // namespace vq

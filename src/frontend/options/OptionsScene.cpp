@@ -118,7 +118,7 @@ void OptionsScene::onButtonSwitchLangClick() {
     const Vec2 lowerEdge = langButton_->toWorld({button.width / 2, 0});
     picker->setPositionAndSize(lowerEdge - Vec2{0, PICKER_HEIGHT - PICKER_OVERLAP}, {button.width, PICKER_HEIGHT});
     picker->setFontSize(PICKER_FONT_SIZE);
-    picker->setFontName(UNIVERSAL_FONT);
+    picker->setFontName(LangManager::getInstance()->universalFont());
     picker->setItems({{LANG_EN, textOf(TextId::LANGNAME_ENGLISH)},
                       {LANG_CH, textOf(TextId::LANGNAME_CHINESE_SIMPLIFIED)},
                       {LANG_CT, textOf(TextId::LANGNAME_CHINESE_TRADITIONAL)}});

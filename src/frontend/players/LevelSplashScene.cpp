@@ -17,7 +17,7 @@ constexpr float NAMELESS_SECONDS = 1;
 
 bool LevelSplashScene::init() {
     const std::string name = currentLevelName();
-    Node* title = createLevelTitle(name, UNIVERSAL_FONT);
+    Node* title = createLevelTitle(name, LangManager::getInstance()->universalFont());
     title->setPosition(contentSize().center());
     addChild(title);
     runAction(act::after(name.empty() ? NAMELESS_SECONDS : NAMED_SECONDS, [] { TransScene::transTo(SCENE_BATTLE); }));

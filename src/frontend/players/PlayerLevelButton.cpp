@@ -100,7 +100,7 @@ void PlayerLevelButton::updateUIForLevelUpdate() {
 }
 
 Text* PlayerLevelButton::addText(float fontSize) {
-    Text* text = Text::create({}, UNIVERSAL_FONT, fontSize);
+    Text* text = Text::create({}, LangManager::getInstance()->universalFont(), fontSize);
     addChild(text);
     return text;
 }

@@ -113,7 +113,7 @@ void PlayerLevelScene::onTaskError(const DownloadTask& task, const DownloadError
     initLocalList();
     initLevels();
 
-    DialogMessageBox* box = DialogMessageBox::create(MESSAGE_BOX_NOTICE, downloadErrorText(error));
+    DialogMessageBox* box = DialogMessageBox::create(MESSAGE_BOX_NOTICE, downloadErrorText(task, error, Fetched::LIST));
     if (listing_.isEmpty())
         box->callbackOK = [this] { onErrorCallbackOK(); };
     addChild(box, Z_DIALOG);

@@ -21,7 +21,7 @@ BriefNode readStep(JsonView source, float defaultDuration) {
             .x = source["x"].asFloat(),
             .y = source["y"].asFloat(),
             .scale = source["scale"].asFloat(1),
-            .duration = std::max(0.0f, source["duration"].asFloat(defaultDuration)),
+            .duration = std::clamp(source["duration"].asFloat(defaultDuration), 0.0f, BriefNode::LONGEST_SECONDS),
             .text = source["text"].asString(),
             .emoji = emoji != 0 ? emoji : 1};
 }

@@ -12,6 +12,8 @@ struct BriefNode {
 
     /// A caption cannot be tapped away before this, and its clock stands still from then on.
     static constexpr float SETTLE_SECONDS = 0.3f;
+    /// The longest that a step may last, whatever its file says, so that no pause or camera move holds the screen.
+    static constexpr float LONGEST_SECONDS = 10;
 
     Type type = Type::WAIT;
     float x = 0; ///< A brief's tile; a share of the picture in the ending.
@@ -30,7 +32,8 @@ struct BriefNode {
     void dismiss();
 };
 
-/// Reads a JSON array of steps. A missing or damaged file gives none, and a mistyped member its default.
+/// Reads a JSON array of steps. A missing or damaged file gives none, a mistyped member its default, and a duration
+/// out of bounds the nearest bound.
 std::vector<BriefNode> loadBriefScript(std::string_view file, float defaultDuration = 1);
 
 } // namespace vq

@@ -29,12 +29,19 @@ bool HelpButton::init(std::function<void()> handler) {
 void HelpButton::highlight(bool withArrow) {
     removeHighlight();
     if (withArrow) {
-        arrow_ = createGuideArrow({boundingBox().minX() - ARROW_GAP, position().y}, Pointing::RIGHT);
+        arrow_ = createGuideArrow({position().x, boundingBox().minY() - ARROW_GAP}, Pointing::UP);
         parent()->addChild(arrow_, z() + 1);
     }
     for (int ring = 0; ring < RING_COUNT; ++ring)
         addRing(RING_STAGGER * ring);
     runAction(act::forever(act::sequence({act::scaleTo(THROB_SECONDS, THROB_SCALE), act::scaleTo(THROB_SECONDS, 1)})));
+}
+
+Rect HelpButton::reach() const {
+    const Size button = contentSize() * std::max(RING_SCALE, THROB_SCALE);
+    const Rect around{position() - button.center(), button};
+    const float arrowBottom = position().y - contentSize().height / 2 - ARROW_GAP - guideArrowReach();
+    return around.united({position().x, arrowBottom, 0, 0});
 }
 
 void HelpButton::addRing(float delay) {

@@ -11,9 +11,13 @@ public:
     static HelpButton* create(std::function<void()> handler) { return engine::make<HelpButton>(std::move(handler)); }
     bool init(std::function<void()> handler);
 
-    /// Replaces the highlight before. The arrow stands beside the button in its parent, so that it does not throb too.
+    /// Replaces the highlight before. The arrow stands under the button in its parent, so that it does not throb too,
+    /// and keeps to the button's column, clear of the map beside it.
     void highlight(bool withArrow);
     void removeHighlight();
+
+    /// In the parent's space, all that the button and its highlight may cover, whether or not it is on.
+    [[nodiscard]] engine::Rect reach() const;
 
 private:
     void addRing(float delay);

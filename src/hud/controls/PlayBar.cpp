@@ -39,9 +39,15 @@ bool PlayBar::init(const Handler& onPlayOrPause, const Handler& onReplay) {
     };
     buttonPause_ = addButton("pause", onPlayOrPause, -reach);
     buttonPlay_ = addButton("play", onPlayOrPause, -reach);
-    addButton("replay", onReplay, reach);
+    buttonReplay_ = addButton("replay", onReplay, reach);
     showPlayButton(true);
     return true;
+}
+
+Rect PlayBar::reach() const {
+    const Rect covered =
+        speedSlider_->boundingBox().united(buttonPlay_->boundingBox()).united(buttonReplay_->boundingBox());
+    return {position() + covered.origin, covered.size};
 }
 
 void PlayBar::showPlayButton(bool shown) {

@@ -25,12 +25,16 @@ public:
     /// The tutorial withholds the whole bar until there is something to play.
     void setOffered(bool offered) { setVisible(offered); }
 
+    /// In the parent's space, what the buttons and the slider cover.
+    [[nodiscard]] engine::Rect reach() const;
+
 private:
     void showPlayButton(bool shown);
 
     SpeedSlider* speedSlider_ = nullptr;
     engine::Node* buttonPlay_ = nullptr;
     engine::Node* buttonPause_ = nullptr;
+    engine::Node* buttonReplay_ = nullptr;
     engine::Node* pausedSign_ = nullptr;
 };
 

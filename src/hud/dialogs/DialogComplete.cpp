@@ -30,8 +30,6 @@ constexpr Vec2 BUTTON_OFFSET{50, 50};
 constexpr float BUTTON_START_SCALE = 0.1f;
 
 constexpr int LOSS_FONT_SIZE = 22;
-constexpr float LOSS_TEXT_WIDTH = 230;
-constexpr float CHINESE_REMARK_WIDTH = 250;
 constexpr float REMARK_DELAY = 3;
 constexpr float CROSS_FADE_SECONDS = 0.5f;
 
@@ -61,8 +59,7 @@ Text* addLossText(Node& holder, std::string_view name, TextId id, float width) {
     return text;
 }
 
-Text* addRemark(Node& holder) {
-    const float width = LangManager::getInstance()->isChinese() ? CHINESE_REMARK_WIDTH : LOSS_TEXT_WIDTH;
+Text* addRemark(Node& holder, float width) {
     Text* remark = addLossText(holder, "text_remark", TextId::FAIL_GOOD_PROGRAM_NEVER_FAIL, width);
     remark->setOpacity(0);
     return remark;
@@ -135,15 +132,18 @@ void DialogComplete::showWin(bool newLineRecord, bool newTimeRecord) {
 
 void DialogComplete::showLoss() {
     playSound(SOUND_MISSION_FAILED_1);
-    Node* info = requireNode(openPanel("failed"), "node_failed_info");
+    Node* panel = openPanel("failed");
+    Node* info = requireNode(panel, "node_failed_info");
     const LoseReason loseReason = BattleLayer::_instance->loseReason;
     if (loseReason == LoseReason::NONE)
         return;
 
-    Text* reason = addLossText(*info, "text_reason", static_cast<TextId>(loseReason), LOSS_TEXT_WIDTH);
+    // The texts wrap where the rule above them ends, so that a short one keeps to one line.
+    const float width = requireNode(panel, "sprite_failed_separator")->contentSize().width;
+    Text* reason = addLossText(*info, "text_reason", static_cast<TextId>(loseReason), width);
     fadeIn(*reason);
     if (!data().playerLevelMode && data().currentLevelNumber() <= data().levelsReached) {
-        Text* remark = addRemark(*info);
+        Text* remark = addRemark(*info, width);
         runAction(act::after(REMARK_DELAY, [reason, remark] { switchLabel(*reason, *remark); }));
     }
 }

@@ -24,6 +24,11 @@ std::string levelTitle() {
     return fmt::format("{} - {}", data.currentLevelNumber(), levelInfo("name"));
 }
 
+/// A label before its text, with the colon of the language: Chinese takes the full-width one.
+std::string labelOf(TextId id) {
+    return textOf(id) + (LangManager::getInstance()->isChinese() ? "：" : ":");
+}
+
 } // namespace
 
 bool DialogLevelInfo::init() {
@@ -32,8 +37,8 @@ bool DialogLevelInfo::init() {
     for (const char* name : {"Panel_Background", "button_close"})
         widget(name)->onClick([this] { onButtonCloseClick(); });
 
-    setText("label_task", textOf(TextId::TASK) + ":");
-    setText("label_hint", textOf(TextId::LEVEL_HINT) + ":");
+    setText("label_task", labelOf(TextId::TASK));
+    setText("label_hint", labelOf(TextId::LEVEL_HINT));
     setLevelText("text_title", levelTitle());
     setLevelText("text_task", levelInfo("task"));
     Text* hint = setLevelText("text_hint", levelInfo("hint"));

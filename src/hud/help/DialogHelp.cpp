@@ -18,11 +18,24 @@ using namespace engine;
 namespace vq {
 namespace {
 
-/// What the panel gains on a screen that is not narrow, and how far its parts move to the right.
-constexpr float EXTRA_WIDTH = 40;
-constexpr float CLOSE_SHIFT = 35;
+/// On a screen that is not narrow: how far the list and the page move to the right, the column that the assistant
+/// moves to beside the page, and the close button's distance from the panel's right edge.
 constexpr float LIST_SHIFT = 10;
 constexpr float PAGE_SHIFT = 25;
+constexpr float COLUMN_GAP = 10;
+constexpr float ASSISTANT_COLUMN = 290;
+constexpr float RIGHT_MARGIN = 20;
+constexpr float CLOSE_FROM_RIGHT = 45;
+/// From the top of the assistant's column to the middle of its figure.
+constexpr float FIGURE_DROP = 60;
+/// Where the page and the assistant's place end, from the panel's lower edge.
+constexpr float PAGE_BOTTOM = 22;
+/// Under the list on a narrow screen: the figure and a bubble of four lines below it.
+constexpr float ASSISTANT_ROOM = 260;
+/// The topic list fades out over this much at either edge, so that the letters of an item half scrolled out of sight
+/// do not show cut off; an item whole in view keeps its title clear. The list is an odd number of items tall, so
+/// that one in the middle leaves no item cut at either edge.
+constexpr float LIST_EDGE_FADE = 24;
 /// Kept free beside the panel on a screen too small for it.
 constexpr float SCREEN_MARGIN = 10;
 
@@ -83,9 +96,12 @@ bool DialogHelp::init() {
     contentView_ = widget<ScrollView>("ScrollView_Content");
     showScrollBar(listView_);
     showScrollBar(contentView_);
-    addAssistant();
-    if (!data().narrowScreen)
+    listView_->setEdgeFade(LIST_EDGE_FADE, LIST_EDGE_FADE);
+    if (data().narrowScreen)
+        putAssistantUnderList();
+    else
         widen();
+    addAssistant();
     fitToScreen();
     addStripe();
 
@@ -99,21 +115,55 @@ void DialogHelp::setUpPageButtons() {
     bindButton("button_prev", textOf(TextId::PREV), {})->setVisible(false);
 }
 
+/// At the top of its place, talking below its figure.
 void DialogHelp::addAssistant() {
     Node* holder = widget("panel_als");
-    const float middle = holder->contentSize().height / 2;
-    assistant_ = ALSSprite::create({middle, middle}, ALS_FADE_OUT);
+    const Size room = holder->contentSize();
+    assistant_ = ALSSprite::create({room.width / 2, room.height - FIGURE_DROP}, ALS_FADE_OUT);
     assistant_->talkDuration = std::numeric_limits<float>::max();
     assistant_->showBackground = false;
+    assistant_->bubble = ALSSprite::Bubble::BELOW;
     holder->addChild(assistant_);
 }
 
+/// The page takes the whole height of the panel, from the top of the list down.
+void DialogHelp::growPage(float x) {
+    const float top = contentView_->position().y + contentView_->contentSize().height;
+    contentView_->setPosition({x, PAGE_BOTTOM});
+    contentView_->setContentSize({contentView_->contentSize().width, top - PAGE_BOTTOM});
+}
+
+/// On a narrow screen the assistant moves from under the page to under a shorter list, so that the page can take the
+/// panel's whole height.
+void DialogHelp::putAssistantUnderList() {
+    const float item = requireNode<Button>(listView_, "item")->contentSize().height;
+    const float top = listView_->position().y + listView_->contentSize().height;
+    auto items = static_cast<int>((top - PAGE_BOTTOM - ASSISTANT_ROOM) / item);
+    items -= 1 - items % 2;
+    const float height = static_cast<float>(items) * item;
+    listView_->setPosition({listView_->position().x, top - height});
+    listView_->setContentSize({listView_->contentSize().width, height});
+    growPage(contentView_->position().x);
+    Node* holder = widget("panel_als");
+    holder->setPosition({listView_->position().x, PAGE_BOTTOM});
+    holder->setContentSize({listView_->contentSize().width, top - height - PAGE_BOTTOM});
+}
+
+/// The assistant moves from under the page to a column beside it, and the page takes the panel's whole height, so that
+/// most pages show whole and at rest.
 void DialogHelp::widen() {
-    resizePanel(mainPanel()->contentSize() + Size{EXTRA_WIDTH, 0});
+    const float pageX = contentView_->position().x + PAGE_SHIFT;
+    const float columnX = pageX + contentView_->contentSize().width + COLUMN_GAP;
+    resizePanel({columnX + ASSISTANT_COLUMN + RIGHT_MARGIN, mainPanel()->contentSize().height});
     centerPanel();
-    moveRight(*widget("Button_Close"), CLOSE_SHIFT);
+
+    Node* close = widget("Button_Close");
+    close->setPositionX(mainPanel()->contentSize().width - CLOSE_FROM_RIGHT);
     moveRight(*listView_, LIST_SHIFT);
-    moveRight(*contentView_, PAGE_SHIFT);
+    growPage(pageX);
+    Node* holder = widget("panel_als");
+    holder->setPosition({columnX, PAGE_BOTTOM});
+    holder->setContentSize({ASSISTANT_COLUMN, contentView_->contentSize().height});
 }
 
 /// A screen narrower than the panel was drawn for, such as a square one, shows it whole and a little smaller.

@@ -39,6 +39,8 @@ protected:
 private:
     void setUpPageButtons();
     void addAssistant();
+    void growPage(float x);
+    void putAssistantUnderList();
     void widen();
     void fitToScreen();
 

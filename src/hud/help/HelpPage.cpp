@@ -10,8 +10,6 @@
 #include "engine/widget/ScrollView.h"
 #include "ui/Layouts.h"
 
-#include <span>
-
 using namespace engine;
 
 namespace vq {
@@ -25,10 +23,7 @@ constexpr int BODY_FONT_SIZE = 22;
 constexpr float TEXT_MARGINS = 30;
 constexpr float BLOCK_GAP = 20;
 constexpr float MAX_PADDING = 1000;
-/// Points a second.
-constexpr float CRAWL_SPEED = 15;
-/// The least height left for the text under an animation that stands still, and the most that gives it room.
-constexpr float MIN_TEXT_ROOM = 170;
+/// The least that an animation shrinks to, to let its page fit the view.
 constexpr float MIN_ANIMATION_SCALE = 0.7f;
 
 Node* createText(std::string_view markup, int fontSize, FontType sizeOffset, float pageWidth) {
@@ -78,74 +73,55 @@ Node* createBlock(JsonView block, float pageWidth) {
     return type == "padding" ? createPadding(data) : nullptr;
 }
 
+bool isAnimation(const Node* block) {
+    return dynamic_cast<const SkeletonNode*>(block) != nullptr;
+}
+
+/// An animation scaled down to the page's width keeps the height it has at full size; `shrink` is the share of it that
+/// the animations keep on a page that is made to fit.
+float heightOf(const Node* block, float shrink) {
+    return block->contentSize().height * (isAnimation(block) ? shrink : 1);
+}
+
 /// A gap is above the first block and below the last.
-float stackHeight(const std::vector<Node*>& blocks) {
+float stackHeight(const std::vector<Node*>& blocks, float shrink = 1) {
     float height = BLOCK_GAP;
     for (const Node* block : blocks)
-        height += block->contentSize().height + BLOCK_GAP;
+        height += heightOf(block, shrink) + BLOCK_GAP;
     return height;
 }
 
-/// Room below the last block, so that the crawl comes to rest with the top of a block one gap below the view's upper
-/// edge, where the fade ends, and the block above it wholly out of sight: never a line cut in half. None where the
-/// last block alone is taller than the view.
-float restingRoom(const std::vector<Node*>& blocks, float viewHeight) {
-    const float crawl = stackHeight(blocks) - viewHeight;
-    if (crawl <= 0)
-        return 0;
-    float rest = 0;
-    for (const Node* block : blocks) {
-        if (rest >= crawl)
-            return rest - crawl;
-        rest += block->contentSize().height + BLOCK_GAP;
-    }
-    return 0;
+/// How far to shrink the animations of a page that is a little too tall for the view, so that it shows whole; a page
+/// that would still not fit keeps them at full size, and the player scrolls it.
+float fitAnimations(const std::vector<Node*>& blocks, float viewHeight) {
+    const float excess = stackHeight(blocks) - viewHeight;
+    float animations = 0;
+    for (const Node* block : blocks)
+        if (isAnimation(block))
+            animations += block->contentSize().height;
+    if (excess <= 0 || animations <= 0 || excess > animations * (1 - MIN_ANIMATION_SCALE))
+        return 1;
+    const float shrink = 1 - excess / animations;
+    for (Node* block : blocks)
+        if (isAnimation(block))
+            block->setScale(block->scaleX() * shrink);
+    return shrink;
 }
 
-/// Stacks the view's children from its top, and lets them crawl up from there. The view fades its content out over
-/// the gap at either edge, so nothing fades while the page is at rest.
-void stackAndCrawl(ScrollView& view) {
+/// Stacks the view's children from its top. The view fades its content out over the gap at either edge, so a page
+/// that fits never fades, and one that does not shows that it goes on.
+void stack(ScrollView& view, float shrink) {
     const std::vector<Node*> blocks = view.children();
-    const float viewHeight = view.contentSize().height;
-    view.setInnerSize({view.contentSize().width, stackHeight(blocks) + restingRoom(blocks, viewHeight)});
+    view.setInnerSize({view.contentSize().width, stackHeight(blocks, shrink)});
     view.setEdgeFade(BLOCK_GAP, BLOCK_GAP);
 
     Vec2 top = view.innerSize().at(TOP_CENTER);
     for (Node* block : blocks) {
         top.y -= BLOCK_GAP;
         block->setPosition(top);
-        top.y -= block->contentSize().height;
+        top.y -= heightOf(block, shrink);
     }
     view.jumpToTop();
-    view.crawlToBottom(CRAWL_SPEED);
-}
-
-/// A page too tall for the view that opens with an animation keeps the title and the animation where they are, and
-/// lets the text beneath crawl in a view of its own: otherwise the crawl would take the animation out of sight.
-void pinHeading(ScrollView& view, const std::vector<Node*>& blocks) {
-    Node& title = *blocks[0];
-    Node& animation = *blocks[1];
-    const float headingWithoutAnimation = 3 * BLOCK_GAP + title.contentSize().height;
-    const float roomForAnimation = view.contentSize().height - headingWithoutAnimation - MIN_TEXT_ROOM;
-    const float height = animation.contentSize().height * animation.scaleX();
-    if (height > roomForAnimation)
-        animation.setScale(animation.scaleX() * std::max(MIN_ANIMATION_SCALE, roomForAnimation / height));
-
-    Vec2 top = view.contentSize().at(TOP_CENTER) - Vec2{0, BLOCK_GAP};
-    for (Node* block : {&title, &animation}) {
-        view.addChild(block);
-        block->setPosition(top);
-        top.y -= block->boundingBox().size.height + BLOCK_GAP;
-    }
-
-    ScrollView* text = ScrollView::create();
-    text->setName("ScrollView_Text");
-    text->setContentSize({view.contentSize().width, top.y + BLOCK_GAP});
-    for (Node* block : std::span(blocks).subspan(2))
-        text->addChild(block);
-    showScrollBar(text);
-    view.addChild(text);
-    stackAndCrawl(*text);
 }
 
 } // namespace
@@ -159,16 +135,10 @@ void showHelpPage(ScrollView& view, const HelpTerm& topic) {
         if (Node* node = createBlock(block, page.width))
             blocks.push_back(node);
 
-    view.jumpToTop();
-    if (stackHeight(blocks) > page.height && blocks.size() > 2 && dynamic_cast<SkeletonNode*>(blocks[1])) {
-        pinHeading(view, blocks);
-        view.setInnerSize(page);
-        view.setEdgeFade(0, 0);
-        return;
-    }
+    const float shrink = fitAnimations(blocks, page.height);
     for (Node* block : blocks)
         view.addChild(block);
-    stackAndCrawl(view);
+    stack(view, shrink);
 }
 
 std::vector<RefPtr<Node>> loadHelpPicturesAhead(const HelpTerm& topic) {

@@ -12,7 +12,7 @@ namespace vq {
 
 struct HelpTerm;
 
-/// Fills `view` with a topic's title and the blocks of its page, and lets a long page crawl to its end.
+/// Fills `view` with a topic's title and the blocks of its page, from the top; the player scrolls a long page.
 /// A block that cannot be read or loaded is left out.
 void showHelpPage(engine::ScrollView& view, const HelpTerm& topic);
 

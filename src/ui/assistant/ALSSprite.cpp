@@ -190,7 +190,11 @@ void ALSSprite::say(std::string_view text) {
     const float halfFigure = getCellWidth() * EMOJI_SIDE / 2;
     const Vec2 toTheRight{halfFigure + room / 2, BUBBLE_BOB / 2};
     const bool fitsRight = halfFigure + room < visibleSize().width - homePos_.x;
-    dialog_->setPosition(fitsRight ? homePos_ + toTheRight : homePos_ - toTheRight);
+    const Vec2 below{0, -(halfFigure + BUBBLE_GAP + dialog_->contentSize().height / 2)};
+    if (bubble == Bubble::BELOW)
+        dialog_->setPosition(homePos_ + below);
+    else
+        dialog_->setPosition(fitsRight ? homePos_ + toTheRight : homePos_ - toTheRight);
 
     dialog_->stopAllActions();
     dialog_->setVisible(true);

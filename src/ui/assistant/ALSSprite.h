@@ -35,6 +35,9 @@ public:
     AssistantState queuedState = ALS_NONE;
     float talkDuration = 8;
     bool showBackground = true;
+    /// Where `say` puts the bubble: beside the figure, or under it for a figure at the top of a narrow column.
+    enum class Bubble { BESIDE, BELOW };
+    Bubble bubble = Bubble::BESIDE;
 
     [[nodiscard]] AssistantState state() const { return state_; }
     /// Ignored while the cells are still gathering, and for the state in force unless that is `ALS_SHOW_FACE`.
@@ -43,7 +46,7 @@ public:
     void moveTo(engine::Vec2 home);
     [[nodiscard]] engine::Vec2 homePos() const { return homePos_; }
 
-    /// Shows the bubble on the right of the figure, or on the left when the screen has no room there.
+    /// Shows the bubble on the right of the figure, or on the left when the screen has no room there; or below it.
     void say(std::string_view text);
     void hideDialog();
     /// One of the chirps that go with a line, at random.

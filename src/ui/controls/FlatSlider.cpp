@@ -58,6 +58,10 @@ void FlatSlider::setUnitString(std::string_view unit) {
     setBallText(ballText_->text() + unitString_);
 }
 
+void FlatSlider::showAsHours() {
+    showsHours_ = true;
+}
+
 void FlatSlider::onValueShown() {
     setBallText(label_->text());
     placeBubble();

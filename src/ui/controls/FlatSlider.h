@@ -26,6 +26,8 @@ public:
 
     /// Written after the number.
     void setUnitString(std::string_view unit);
+    /// Shows the value as the hour of a clock face, 0 as 12, from the next change on; the value itself stays as it is.
+    void showAsHours();
 
 private:
     void onValueShown() override;

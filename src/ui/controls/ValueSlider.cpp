@@ -1,5 +1,6 @@
 #include "ui/controls/ValueSlider.h"
 
+#include "core/chips/ChipCatalogue.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Strings.h"
 #include "engine/widget/Text.h"
@@ -59,6 +60,8 @@ void ValueSlider::handleChange() {
 
     if (valueMode_ == SLIDER_PERCENT)
         label_->setText(fmt::format("{}%{}", slider_->percent(), unitString_));
+    else if (valueMode_ == SLIDER_INTEGER && showsHours_)
+        label_->setText(fmt::format("{}{}", ChipCatalogue::clockHour(steps), unitString_));
     else if (valueMode_ == SLIDER_INTEGER || valueMode_ == SLIDER_TENTHS)
         label_->setText(fmt::format("{:g}{}", value, unitString_));
     onValueShown();

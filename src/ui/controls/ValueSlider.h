@@ -41,6 +41,8 @@ protected:
     engine::Slider* slider_ = nullptr;
     engine::Text* label_ = nullptr;
     SliderValueMode valueMode_ = SLIDER_PERCENT;
+    /// Whole numbers shown as the hours of a clock, 0 as 12.
+    bool showsHours_ = false;
     int minValue_ = 0;
     std::string unitString_;
 

@@ -14,6 +14,9 @@ using testing::UnorderedElementsAreArray;
 namespace vq {
 namespace {
 
+constexpr unsigned ROUND_TAG = 1;
+constexpr unsigned OTHER_TAG = 2;
+
 /// A world that keeps changing, with the answers that a look at every body gives.
 class RandomScene {
 public:
@@ -54,7 +57,9 @@ public:
 
 private:
     void add() {
-        const BodyDef def{.position = point(), .angle = random_.between(0.0f, 360.0f)};
+        const BodyDef def{.position = point(),
+                          .angle = random_.between(0.0f, 360.0f),
+                          .tags = bodies_.size() % 3 == 0 ? ROUND_TAG : OTHER_TAG};
         const float size = random_.between(2.0f, 60.0f);
         switch (random_.between(0, 3)) {
         case 0: return bodies_.push_back(world.createCircleBody(def, {size, 0}, size));
@@ -78,6 +83,16 @@ void expectQueriesToMatchBruteForce(RandomScene& scene) {
     EXPECT_THAT(found, UnorderedElementsAreArray(scene.bodiesWhere([&](const Shape& shape, const Pose& pose) {
                     return aabbOverlap(box, shape.computeAABB(pose));
                 })));
+
+    // Those with a tag come in the same order, however they are asked for, and ask again, for it is kept.
+    std::vector<Body*> tagged;
+    std::ranges::copy_if(found, std::back_inserter(tagged), [](const Body* body) { return body->tags() == ROUND_TAG; });
+    for (const auto ask :
+         {&DynamicTree::query<Body*>, &DynamicTree::queryTagged<Body*>, &DynamicTree::queryTagged<Body*>}) {
+        std::vector<Body*> some;
+        (tree.*ask)(box, some, ROUND_TAG);
+        EXPECT_EQ(some, tagged);
+    }
 
     found.clear();
     tree.querySegment(ray.from, ray.to, 14, found);

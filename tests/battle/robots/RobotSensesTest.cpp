@@ -1,4 +1,5 @@
 #include "Arena.h"
+#include "battle/objects/Obstacle.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,57 @@ TEST(RobotSenses, OfTwoReportsTheNearerCountsWhileItIsFresh) {
     alert.take({0, 50}, 3, {});
     EXPECT_EQ(alert.alertPos(), (Vec2{0, 50}));
     EXPECT_FLOAT_EQ(alert.alertAngle(), PI / 2);
+}
+
+TEST(RobotSenses, TheNearestReportIsKeptAsReportsComeAndGoAndTheRobotMoves) {
+    RobotAlert alert;
+    const auto take = [&](Vec2 place, Vec2 from) {
+        static int alertId = 0;
+        alert.take(place, ++alertId, from);
+        return alert.alertPos();
+    };
+    EXPECT_EQ(take({30, 0}, {}), (Vec2{30, 0}));
+    EXPECT_EQ(take({0, 40}, {}), (Vec2{30, 0}));
+    EXPECT_EQ(take({0, -30}, {}), (Vec2{30, 0})) << "of two as near, the first";
+    EXPECT_EQ(take({20, 0}, {}), (Vec2{20, 0}));
+    EXPECT_EQ(take({0, 40}, {0, 40}), (Vec2{0, 40})) << "the robot has moved";
+    EXPECT_EQ(take({30, 0}, {}), (Vec2{20, 0})) << "and back";
+    alert.ageReports();
+    take({30, 0}, {});
+    alert.ageReports(); // {20, 0} goes, {30, 0} and {0, -30} stay
+    EXPECT_EQ(take({0, 25}, {}), (Vec2{0, 25}));
+    alert.ageReports();
+    alert.ageReports();
+    EXPECT_EQ(take({0, 50}, {}), (Vec2{0, 50})) << "the only report left";
+}
+
+TEST(RobotSenses, SightFollowsRobotsFromTileToTileAndTheWallsThatGo) {
+    const TestLevel level = TestLevel({"#######", //
+                                       "#1.#..#", //
+                                       "#a.o.2#", //
+                                       "#######"})
+                                .robot('1', {.sight = 1000})
+                                .robot('2', {.team = 2, .sight = 1})
+                                .object('o', "wall", {{"type", "1"}});
+    Arena game(level);
+    game.player().setPosition(level.pointOf('a'));
+    game.step();
+    EXPECT_FALSE(game.player().isEnemyInSight()) << "an obstacle stands on a wall tile";
+
+    ObjectList near;
+    ObjectManager::_instance->getObjectsInRange(near, level.pointOf('o'), 1);
+    const auto obstacle = std::ranges::find(near, OBJECT_OBSTACLE, &BaseObject::kind);
+    ASSERT_NE(obstacle, near.end());
+    static_cast<Obstacle*>(*obstacle)->dead();
+    game.step();
+    EXPECT_TRUE(game.player().isEnemyInSight()) << "its tile is floor again";
+
+    game.player().setPosition(level.pointOf('1'));
+    game.step();
+    EXPECT_FALSE(game.player().isEnemyInSight());
+    game.player().setPosition(level.pointOf('a'));
+    game.step();
+    EXPECT_TRUE(game.player().isEnemyInSight());
 }
 
 TEST(RobotSenses, HitFromOutOfSightPointsBackAtItsSource) {

@@ -56,8 +56,29 @@ TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeWhereTheLineCanEnd
     const TextStyle body{LATIN, 20};
     const TextStyle highlight{LATIN, 20, {95, 212, 255, 255}};
     EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七八九", highlight}, {"。", body}}, 160), ElementsAre(6, 4));
-    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七，八九", highlight}, {"。", body}}, 160), ElementsAre(8, 3));
+    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七，八九十", highlight}, {"。", body}}, 160), ElementsAre(8, 4));
     EXPECT_THAT(lineLengths({{"say ", body}, {"one two three", highlight}}, 100), ElementsAre(7, 9));
+}
+
+TEST_F(LabelTest, AChineseParagraphEndsOnThreeCharactersAndANumberStaysWithItsWord) {
+    // Taken from the line above: a character or two, with or without their full stop, never end a paragraph alone.
+    EXPECT_THAT(lineLengths("一二三四五六七八九", 160), ElementsAre(6, 3));
+    EXPECT_THAT(lineLengths("一二三四五六七八九。", 160), ElementsAre(6, 4));
+    EXPECT_THAT(lineLengths("一二三四五六七八九\n一二三四五六七八九十", 160), ElementsAre(6, 3, 7, 3));
+    // Where a clause begins near, the last line begins with it.
+    EXPECT_THAT(lineLengths("一二三四，五六七八九", 160), ElementsAre(5, 5));
+    EXPECT_THAT(lineLengths("一，二三四五六七八九", 160), ElementsAre(7, 3));
+    EXPECT_THAT(lineLengths("一二三四五六七八九十一二三四五六七", 160), ElementsAre(8, 6, 3));
+    // Unless the line above would be left as short, or the characters would not fit.
+    EXPECT_THAT(lineLengths("一二三四五", 80), ElementsAre(4, 1));
+    EXPECT_THAT(lineLengths("一二三四五六七", 40), ElementsAre(2, 2, 2, 1));
+    EXPECT_THAT(lineLengths("one two three four", 100), ElementsAre(7, 10));
+    EXPECT_THAT(lineLengths("one two three four x", 140), ElementsAre(13, 6));
+
+    EXPECT_THAT(lineLengths("一二三四五六七9向左右", 160), ElementsAre(7, 4));
+    EXPECT_THAT(lineLengths("一二三四五六，9 向左右", 160), ElementsAre(7, 5));
+    // With the word that it counts, up to the next punctuation.
+    EXPECT_THAT(lineLengths("一二三四五，12 远离，3 向右侧", 160), ElementsAre(6, 6, 5));
 }
 
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
@@ -89,6 +110,25 @@ TEST_F(LabelTest, BorrowsMissingGlyphsAndSurvivesAMissingFont) {
     folder.write("damaged.ttf", "not a font");
     EXPECT_GT(Label::create("text", "damaged.ttf", 20)->contentSize().width, 0);
     EXPECT_THAT(driver.takeProblems(), ElementsAre(HasSubstr("damaged.ttf")));
+}
+
+TEST_F(LabelTest, AFontNameMayChooseAFaceOfACollection) {
+    Font* simplified = Font::load("fonts/syht.ttf#2");
+    Font* traditional = Font::load("fonts/syht.ttf#3");
+    ASSERT_TRUE(simplified && traditional);
+    EXPECT_NE(simplified, traditional);
+    EXPECT_EQ(Font::load("fonts/syht.ttf#3"), traditional);
+    EXPECT_NE(simplified->glyphOf(U'。'), traditional->glyphOf(U'。'));
+    // A line of the Chinese faces is as tall as one of the Latin fonts, not the half em more that their tables offer.
+    const Font* latin = Font::load(LATIN);
+    EXPECT_NEAR(simplified->ascent() + simplified->descent(), 1.15f, 0.001f);
+    EXPECT_NEAR(latin->ascent() + latin->descent(), 1.157f, 0.001f);
+
+    EXPECT_EQ(Font::load("fonts/syht.ttf#99"), Font::load({}));
+    EXPECT_THAT(driver.takeProblems(), ElementsAre(HasSubstr("fonts/syht.ttf#99")));
+    Font::setFallback("fonts/syht.ttf#3");
+    EXPECT_EQ(Font::load({}), traditional);
+    Font::setFallback(Font::FALLBACK_FILE);
 }
 
 TEST_F(LabelTest, TintAndOpacityApplyToTextAndOutline) {

@@ -28,7 +28,7 @@ void useOnlyGameFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
         const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcConfigCreate(), FcConfigDestroy);
-        for (const SystemFont& font : {PLAY_REGULAR, PLAY_BOLD, JURA_BOLD, MICRO_HEI}) {
+        for (const SystemFont& font : {PLAY_REGULAR, PLAY_BOLD, JURA_BOLD, NOTO_SANS_CJK, NOTO_SANS_CJK_BOLD}) {
             const Path file = locate(font);
             if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
                 throw BakeError(file, "is not a font");

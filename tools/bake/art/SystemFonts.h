@@ -15,7 +15,10 @@ struct SystemFont {
 inline constexpr SystemFont PLAY_REGULAR{"Play-Regular.ttf", "fonts-play"};
 inline constexpr SystemFont PLAY_BOLD{"Play-Bold.ttf", "fonts-play"};
 inline constexpr SystemFont JURA_BOLD{"Jura-Bold.otf", "fonts-jura"};
-inline constexpr SystemFont MICRO_HEI{"wqy-microhei.ttc", "fonts-wqy-microhei"};
+/// Collections of the same design with the forms of each region, one face each: Japan, Korea, mainland China, Taiwan
+/// and Hong Kong, then the same again with fixed widths.
+inline constexpr SystemFont NOTO_SANS_CJK{"NotoSansCJK-Regular.ttc", "fonts-noto-cjk"};
+inline constexpr SystemFont NOTO_SANS_CJK_BOLD{"NotoSansCJK-Bold.ttc", "fonts-noto-cjk"};
 
 /// The font's file; throws when it is not installed.
 Path locate(const SystemFont& font);

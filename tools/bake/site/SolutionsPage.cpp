@@ -115,6 +115,8 @@ std::string SolutionsPage::chip(JsonView stored, const std::string& kind) const 
     Blanks blanks = words_;
     blanks["op"] = words_.at(OPERATORS[op]);
     blanks["param"] = std::to_string(param);
+    // A direction is an hour of the clock, and straight ahead is 12 rather than 0.
+    blanks["hour"] = std::to_string(param == 0 ? 12 : param);
     blanks["route"] = route(data);
     blanks["state"] = words_.at(data == "0" ? "OFF" : "ON");
     return fmt::format(R"(<span class="chip"><img src="chips/{}.png" alt=""><span>{}<b>{}</b></span></span>)",

@@ -5,8 +5,9 @@ namespace bake {
 
 void planFonts(Plan& plan) {
     static constexpr std::pair<SystemFont, std::string_view> COPIES[] = {
-        {PLAY_REGULAR, "fonts/xolonium.ttf"}, {PLAY_BOLD, "fonts/acknowtt.ttf"}, {JURA_BOLD, "fonts/conthrax.ttf"},
-        {MICRO_HEI, "fonts/syht.ttf"},        {MICRO_HEI, "fonts/title_ch.ttf"},
+        {PLAY_REGULAR, "fonts/xolonium.ttf"},       {PLAY_BOLD, "fonts/acknowtt.ttf"},
+        {JURA_BOLD, "fonts/conthrax.ttf"},          {NOTO_SANS_CJK, "fonts/syht.ttf"},
+        {NOTO_SANS_CJK_BOLD, "fonts/title_ch.ttf"},
     };
     for (const auto& [font, name] : COPIES)
         plan.addCopy(locate(font), name);

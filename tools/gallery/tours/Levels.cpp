@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "battle/BattleLayer.h"
 #include "core/DataManager.h"
+#include "hud/BattleUILayer.h"
 #include "support/HudTouches.h"
 #include "support/Solution.h"
 
@@ -45,8 +46,19 @@ void showTexts(Gallery& gallery, GameDriver& game, int number) {
     gallery.shot(fmt::format("level_{:02}_info", number));
 }
 
+/// The editor beside the map, with the help button asking to be pressed.
+void showSplitView(Gallery& gallery, GameDriver& game, int number) {
+    enterCampaignLevel(game, number);
+    game.wait(FADE_SECONDS);
+    BattleUILayer::_instance->highlightHelp(false);
+    selectRobot(game);
+    game.wait(FADE_SECONDS);
+    gallery.shot(fmt::format("level_{:02}_split", number));
+}
+
 const Tour LEVELS("levels", [](Gallery& gallery) { eachLevel(gallery, showMap); });
 const Tour BRIEFS("briefs", [](Gallery& gallery) { eachLevel(gallery, showTexts); });
+const Tour SPLIT_VIEWS("split_views", [](Gallery& gallery) { eachLevel(gallery, showSplitView); });
 
 } // namespace
 } // namespace vq::gallery

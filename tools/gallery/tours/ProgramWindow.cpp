@@ -88,6 +88,8 @@ const Tour CHIP_FACES("chip_faces", [](Gallery& gallery) {
         lines[2].chips.push_back(walk(mode, mode == MoveMode::WAYPOINT ? "ABAB" : "B"));
     for (const TargetType type : data.getAvailableTargetTypes())
         lines[3].chips.push_back(aimAt(type));
+    // A long route that loops keeps its mark.
+    lines[3].chips.push_back(walk(MoveMode::WAYPOINT, "DABC&"));
     lines[4] = {ChipInfo{},
                 fire(),
                 fire(AttackMode::CEASE_FIRE),

@@ -1,0 +1,25 @@
+#pragma once
+
+/// Keeps a second process from using a folder at the same time. The lock is advisory, and the system lets it go when
+/// the process ends, however it ends, so a crash never leaves a folder locked.
+
+#include <string>
+
+namespace engine::files {
+
+class FolderLock {
+public:
+    /// Tries once, without waiting; `isHeld` tells whether that worked.
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    /// False when another process holds the folder, or when it cannot be opened.
+    [[nodiscard]] bool isHeld() const { return descriptor_ >= 0; }
+
+private:
+    int descriptor_ = -1;
+};
+
+} // namespace engine::files
