@@ -48,6 +48,34 @@ TEST_F(LevelMapTest, OpensOnTheLevelToPlayNext) {
     }
 }
 
+TEST_F(LevelMapTest, AnArrowScrollsAScreenfulAndNeverStartsTheLevelBeneathIt) {
+    winLevels(7);
+    goTo(game, LEVEL_LAYOUT);
+    game.wait(1);
+    const float viewWidth = game.shown<LevelScrollView>()->contentSize().width;
+    const float home = level(8).homePosition.x;
+    const auto scrolledBy = [&] { return home - Driver::centerOf(level(8)).x; };
+    const float start = scrolledBy();
+
+    game.tap("arrow_left");
+    game.wait(1);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+    EXPECT_TRUE(showsMap());
+    EXPECT_NEAR(scrolledBy(), start - viewWidth, 12);
+
+    // Once the first level is in view the arrow goes, and its twin takes the map back.
+    while (game.tryFind("arrow_left") != nullptr) {
+        game.tap("arrow_left");
+        game.wait(1);
+    }
+    EXPECT_LT(Driver::centerOf(level(1)).x, viewWidth);
+    const float leftmost = scrolledBy();
+    game.tap("arrow_right");
+    game.wait(1);
+    EXPECT_NEAR(scrolledBy(), leftmost + viewWidth, 12);
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+}
+
 TEST_F(LevelMapTest, OnlyTheLevelsReachedHaveANumberAndRespond) {
     winLevels(6);
     goTo(game, LEVEL_LAYOUT);

@@ -214,6 +214,53 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout,
                          testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}, Size{720, 720}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
+/// On a screen too short for the whole list, an item shows whole and clear or, cut by an edge, faded across all of it
+/// that shows; the topic on show is whole, and a part of the next item peeks in where the list goes on.
+TEST(HelpList, showsWholeTopicsAndAFadedPeekWhereMoreLiesBeyond) {
+    BattleDriver game({.pixels = {1024, 768}});
+    DataManager& data = *DataManager::getInstance();
+    data.levelsReached = 1;
+    enterCampaignLevel(game, 1);
+    const auto bounds = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
+    for (const auto& [count, stored] : {std::pair{6, 0}, {6, 5}, {14, 0}, {14, 7}, {14, 13}}) {
+        SCOPED_TRACE(fmt::format("{} topics, topic {} on show", count, stored));
+        data.helpTerms.assign(count, {.title = "Topic"});
+        data.maxHelpIndex = count;
+        data.readHelpItems.assign(count, false);
+        data.helpIndex = stored;
+        game.tap("button_tips");
+        game.wait(0.5);
+        const ListView& list = game.find<ListView>("ListView_Terms");
+        ASSERT_EQ(list.itemCount(), count);
+        const Rect view = bounds(list);
+        const float scale = view.size.height / list.contentSize().height;
+        const auto [topFade, bottomFade] = list.edgeFade();
+        bool beyondTop = false;
+        bool beyondBottom = false;
+        bool peeksTop = false;
+        bool peeksBottom = false;
+        for (int index = 0; index < count; ++index) {
+            const Rect box = bounds(*list.item(index));
+            const float shown = std::max(0.0f, view.intersection(box).size.height);
+            beyondTop |= box.maxY() > view.maxY() + 0.5f;
+            beyondBottom |= box.minY() < view.minY() - 0.5f;
+            if (shown < 0.01f || std::abs(shown - box.size.height) < 0.5f) {
+                EXPECT_TRUE(index != stored || shown > 0) << "the topic on show is out of view";
+                continue;
+            }
+            EXPECT_NE(index, stored) << "the topic on show is cut";
+            const bool atTop = box.maxY() > view.maxY();
+            EXPECT_GE((atTop ? topFade : bottomFade) * scale, shown - 0.5f) << "topic " << index << " shows cut";
+            (atTop ? peeksTop : peeksBottom) |= shown >= box.size.height / 3;
+        }
+        // There is room for one peek: below while the list goes on there, else above.
+        EXPECT_EQ(peeksBottom, beyondBottom);
+        EXPECT_EQ(peeksTop, beyondTop && !beyondBottom);
+        game.tap("Button_Close");
+        game.wait(0.5);
+    }
+}
+
 TEST_F(Help, aBadPageShowsWhatItCan) {
     for (const char* content : {"null", "[{", R"({"type": "string", "data": "a"})"})
         EXPECT_EQ(openPage(content).childCount(), 1u) << content;

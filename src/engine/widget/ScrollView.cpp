@@ -39,6 +39,7 @@ public:
         top_ = top;
         bottom_ = bottom;
     }
+    [[nodiscard]] std::pair<float, float> fade() const { return {top_, bottom_}; }
 
 private:
     float top_ = 0;
@@ -58,6 +59,10 @@ ScrollView::ScrollView() : container_(make<Container>()), bar_(make<ScrollBar>()
 
 void ScrollView::setEdgeFade(float top, float bottom) {
     static_cast<Container*>(container_)->setFade(top, bottom);
+}
+
+std::pair<float, float> ScrollView::edgeFade() const {
+    return static_cast<const Container*>(container_)->fade();
 }
 
 void ScrollView::setDirection(ScrollDirection direction) {

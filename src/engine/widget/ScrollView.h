@@ -3,6 +3,8 @@
 #include "engine/widget/Panel.h"
 #include "engine/widget/ScrollBar.h"
 
+#include <utility>
+
 namespace engine {
 
 enum class ScrollDirection { VERTICAL, HORIZONTAL };
@@ -40,6 +42,8 @@ public:
     /// What scrolls fades out over this many points towards the view's upper and lower edges, so that a line is never
     /// shown cut. 0 for a plain clip.
     void setEdgeFade(float top, float bottom);
+    /// The depths given to `setEdgeFade`, top first.
+    [[nodiscard]] std::pair<float, float> edgeFade() const;
 
     void setScrollBar(const ScrollBarStyle& style);
     void setScrollBarEnabled(bool enabled);

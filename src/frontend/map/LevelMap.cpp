@@ -7,8 +7,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/render/DrawNode.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
+#include "engine/widget/Button.h"
 #include "frontend/map/LevelButton.h"
 #include "frontend/menu/EdgeFade.h"
 #include "frontend/menu/MenuScreen.h"
@@ -32,6 +32,7 @@ constexpr int MAX_PIECE_TILT = 45;
 constexpr float PIECE_GAP = 8;
 constexpr float ARROW_MARGIN = 50;
 constexpr std::uint8_t ARROW_OPACITY = 128;
+constexpr float ARROW_SCROLL_SECONDS = 0.4f;
 constexpr float LINE_WIDTH = 2;
 constexpr float LINE_ALPHA = 0.3f;
 constexpr int Z_BACK_BUTTON = 1;
@@ -96,18 +97,30 @@ void LevelMap::addLevels() {
 }
 
 void LevelMap::addArrows() {
-    const auto addArrow = [this](std::string_view name, float x, bool pointsLeft) {
-        Sprite* arrow = Sprite::create(LevelScrollView::ARROW_IMAGE);
+    // An arrow stands over the half-hidden level at its edge: it takes the tap, so that the level does not start.
+    const auto addArrow = [this](std::string_view name, float x, int direction) {
+        Button* arrow = Button::create(LevelScrollView::ARROW_IMAGE);
         arrow->setName(name);
-        arrow->setFlippedX(pointsLeft);
+        arrow->setScaleX(static_cast<float>(direction));
         arrow->setPosition({x, scrollView_->contentSize().height / 2});
         arrow->setOpacity(ARROW_OPACITY);
+        arrow->onClick([this, direction] { scrollByScreen(direction); });
         addChild(arrow);
         return arrow;
     };
     const float margin = sideInset() + ARROW_MARGIN;
-    rightArrow_ = addArrow("arrow_right", visibleSize().width - margin, false);
-    leftArrow_ = addArrow("arrow_left", margin, true);
+    rightArrow_ = addArrow("arrow_right", visibleSize().width - margin, 1);
+    leftArrow_ = addArrow("arrow_left", margin, -1);
+}
+
+void LevelMap::scrollByScreen(int direction) {
+    const float viewWidth = scrollView_->contentSize().width;
+    const float range = scrollView_->innerSize().width - viewWidth;
+    if (range <= 0)
+        return;
+    const float target =
+        std::clamp(-scrollView_->innerPosition().x + static_cast<float>(direction) * viewWidth, 0.0f, range);
+    scrollView_->scrollToPercent(100 * target / range, ARROW_SCROLL_SECONDS);
 }
 
 void LevelMap::scrollToCurrentLevel() {
@@ -203,6 +216,8 @@ void LevelMap::freeze() {
     scrollView_->onEvent({});
     scrollView_->stopScrolling();
     scrollView_->setTouchEnabled(false);
+    leftArrow_->setTouchEnabled(false);
+    rightArrow_->setTouchEnabled(false);
     // Or a drag that starts on one of these would still reach the view.
     for (LevelButton* button : levelButtons_)
         button->setPropagatesTouches(false);

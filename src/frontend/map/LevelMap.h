@@ -45,6 +45,8 @@ private:
     void addScrollView();
     void addLevels();
     void addArrows();
+    /// Towards the arrow's side by the width of the view, or as far as the map goes.
+    void scrollByScreen(int direction);
     void scrollToCurrentLevel();
     void addPieces();
     void addPiece(const engine::JsonView& entry);
@@ -55,8 +57,8 @@ private:
     Handlers handlers_;
     float pieceCeiling_ = 0;
     LevelScrollView* scrollView_ = nullptr;
-    engine::Node* leftArrow_ = nullptr;
-    engine::Node* rightArrow_ = nullptr;
+    engine::Widget* leftArrow_ = nullptr;
+    engine::Widget* rightArrow_ = nullptr;
     engine::DrawNode* lineNode_ = nullptr;
     std::vector<LevelButton*> levelButtons_;
     std::vector<ButtonDataPiece*> dataPieces_;

@@ -11,6 +11,8 @@
 #include "hud/help/HelpPage.h"
 #include "ui/assistant/ALSSprite.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace engine;
@@ -32,10 +34,11 @@ constexpr float FIGURE_DROP = 60;
 constexpr float PAGE_BOTTOM = 22;
 /// Under the list on a narrow screen: the figure and a bubble of four lines below it.
 constexpr float ASSISTANT_ROOM = 260;
-/// The topic list fades out over this much at either edge, so that the letters of an item half scrolled out of sight
-/// do not show cut off; an item whole in view keeps its title clear. The list is an odd number of items tall, so
-/// that one in the middle leaves no item cut at either edge.
-constexpr float LIST_EDGE_FADE = 24;
+/// On a narrow screen the topic list is a whole number of items tall and this share of one more: there the upper or
+/// lower half of the next item peeks in, faded, to show that the list goes on.
+constexpr float LIST_PEEK = 0.5f;
+/// An item beyond the list's edge by less than this counts as whole.
+constexpr float WHOLE_ITEM_SLACK = 0.5f;
 /// Kept free beside the panel on a screen too small for it.
 constexpr float SCREEN_MARGIN = 10;
 
@@ -96,7 +99,10 @@ bool DialogHelp::init() {
     contentView_ = widget<ScrollView>("ScrollView_Content");
     showScrollBar(listView_);
     showScrollBar(contentView_);
-    listView_->setEdgeFade(LIST_EDGE_FADE, LIST_EDGE_FADE);
+    listView_->onEvent([this](ScrollEvent event) {
+        if (event == ScrollEvent::CONTAINER_MOVED)
+            fadeCutItems();
+    });
     if (data().narrowScreen)
         putAssistantUnderList();
     else
@@ -138,9 +144,8 @@ void DialogHelp::growPage(float x) {
 void DialogHelp::putAssistantUnderList() {
     const float item = requireNode<Button>(listView_, "item")->contentSize().height;
     const float top = listView_->position().y + listView_->contentSize().height;
-    auto items = static_cast<int>((top - PAGE_BOTTOM - ASSISTANT_ROOM) / item);
-    items -= 1 - items % 2;
-    const float height = static_cast<float>(items) * item;
+    const float items = std::floor((top - PAGE_BOTTOM - ASSISTANT_ROOM) / item - LIST_PEEK);
+    const float height = (items + LIST_PEEK) * item;
     listView_->setPosition({listView_->position().x, top - height});
     listView_->setContentSize({listView_->contentSize().width, height});
     growPage(contentView_->position().x);
@@ -181,8 +186,44 @@ void DialogHelp::fitToScreen() {
 void DialogHelp::onEnter() {
     fillList();
     openFirstTopic();
-    listView_->jumpToItem(currentIndex_);
+    scrollToTopicOnShow();
+    fadeCutItems();
     Dialog::onEnter();
+}
+
+/// On a wide screen the list is an odd number of items tall, and the topic on show stands in its middle with every item
+/// whole. On a narrow one it stands as near the middle as it can with the top item whole, and the peek below; at the
+/// end of the list the peek is above.
+void DialogHelp::scrollToTopicOnShow() {
+    listView_->jumpToItem(currentIndex_);
+    const std::vector<Button*> items = listView_->items();
+    const float range = listView_->innerSize().height - listView_->contentSize().height;
+    if (!data().narrowScreen || currentIndex_ < 0 || range <= 0)
+        return;
+    const float item = items.front()->contentSize().height;
+    const auto shown = static_cast<int>(listView_->contentSize().height / item);
+    const int first = std::max(0, currentIndex_ - (shown - 1) / 2);
+    const float offset = listView_->innerSize().height - items[first]->boundingBox().maxY();
+    listView_->jumpToPercent(100 * std::min(offset, range) / range);
+}
+
+/// An item that an edge of the list cuts fades out over the part of it in view, so that no letter shows cut off and
+/// the sliver says that the list goes on; a whole item keeps its title and frame clear.
+void DialogHelp::fadeCutItems() {
+    const float viewTop = listView_->contentSize().height;
+    const float containerY = listView_->innerPosition().y;
+    float top = 0;
+    float bottom = 0;
+    for (const Button* item : listView_->items()) {
+        const Rect box = item->boundingBox();
+        const float low = containerY + box.minY();
+        const float high = containerY + box.maxY();
+        if (low < viewTop && high - viewTop > WHOLE_ITEM_SLACK)
+            top = viewTop - low;
+        if (high > 0 && -low > WHOLE_ITEM_SLACK)
+            bottom = high;
+    }
+    listView_->setEdgeFade(top, bottom);
 }
 
 void DialogHelp::fillList() {

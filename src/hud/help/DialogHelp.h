@@ -45,6 +45,8 @@ private:
     void fitToScreen();
 
     void fillList();
+    void scrollToTopicOnShow();
+    void fadeCutItems();
     void setUpItem(engine::Button& item, int index);
     void openFirstTopic();
     void onTermClick(int index);
