@@ -1,4 +1,5 @@
 #include "HudFixture.h"
+#include "core/data/LevelDataConfig.h"
 #include "core/scene/TransScene.h"
 #include "core/text/LangManager.h"
 #include "core/text/TimeText.h"
@@ -99,6 +100,25 @@ TEST_F(LevelInfo, closesUpWithoutAHint) {
     open(R"({"name": "Mine", "task": "Win", "hint": "Try"})");
     EXPECT_EQ(textIn("label_task"), "任務：");
     EXPECT_EQ(textIn("label_hint"), "提示：");
+    LangManager::getInstance()->setLang(LANG_EN);
+}
+
+TEST_F(LevelInfo, everyCampaignTaskAndHintFitTheirRowsInEveryLanguage) {
+    enterCampaignLevel(game, 1);
+    DataManager& data = *DataManager::getInstance();
+    const auto lines = [&](std::string_view name) { return game.find<Text>(name).label()->lineCount(); };
+    for (const LangId lang : {LANG_EN, LANG_CH, LANG_CT}) {
+        LangManager::getInstance()->setLang(lang);
+        for (int number = 1; number <= data.totalLevels; ++number) {
+            data.currentLevelKey = campaignLevelKey(number);
+            SCOPED_TRACE(data.currentLevelKey + " in language " + std::to_string(lang));
+            game.tap("button_info");
+            EXPECT_LE(lines("text_task"), 2);
+            EXPECT_LE(lines("text_hint"), 5);
+            game.tap("button_close");
+            game.wait(0.2);
+        }
+    }
     LangManager::getInstance()->setLang(LANG_EN);
 }
 
