@@ -224,6 +224,24 @@ TEST_F(WaypointDialogs, TheDistanceDialogEditsInPlaceAndCancelRestores) {
     EXPECT_EQ(DialogWaypointDistance::maxDistance(3, 3), 1);
 }
 
+// Done on a path closes the parameter editor too, which uncovers the play button. A press that comes while the editor
+// fades out is the editor's, however long it is held, and so is its release.
+TEST_F(WaypointDialogs, APressWhileTheEditorFadesOutDoesNotReachThePlayButton) {
+    for (const double heldSeconds : {0.0, 0.5}) {
+        SCOPED_TRACE(testing::Message() << "held for " << heldSeconds << " s");
+        openDialog(walk(MoveMode::WAYPOINT, "AB"));
+        const Vec2 play = Driver::centerOf(game.find("button_play"));
+        game.tap("button_done");
+        ASSERT_TRUE(isEditorOpen());
+        game.press(play);
+        game.wait(heldSeconds);
+        game.release();
+        editor.waitForRest();
+        EXPECT_FALSE(isEditorOpen());
+        EXPECT_EQ(game.battle().state, BATTLE_EDITING);
+    }
+}
+
 TEST_F(WaypointDialogs, AGuideClosesOnlyAfterItsFirstRun) {
     game.show(Scene::create());
     for (const TutorialTask task : {TASK_WAYPOINT_MODE, TASK_WAYPOINT_DISTANCE, TASK_ATTACK_MODE}) {
