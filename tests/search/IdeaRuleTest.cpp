@@ -136,7 +136,7 @@ TEST(IdeaRule, isStatedByEveryCampaignLevelThatTakesAProgramAndObeyedByItsSoluti
         EXPECT_TRUE(idea->rule.holds(team)) << "level " << number;
         // Only the levels that teach the chips themselves may have shortcuts, and the levels whose known shortcut is
         // not closed yet; one that is closed is enforced again, and leaves this list.
-        const bool stillOpen = number == 19 || number == 29;
+        const bool stillOpen = number == 29;
         EXPECT_EQ(idea->enforced, number > 3 && !stillOpen) << "level " << number;
     }
 }
