@@ -134,10 +134,8 @@ TEST(IdeaRule, isStatedByEveryCampaignLevelThatTakesAProgramAndObeyedByItsSoluti
         for (const auto& [robot, text] : solution)
             team[robot] = ProgramDocument::parse(text, catalogue()).value();
         EXPECT_TRUE(idea->rule.holds(team)) << "level " << number;
-        // Only the levels that teach the chips themselves may have shortcuts, and the levels whose known shortcut is
-        // not closed yet; one that is closed is enforced again, and leaves this list.
-        const bool stillOpen = number == 19;
-        EXPECT_EQ(idea->enforced, number > 3 && !stillOpen) << "level " << number;
+        // Only the levels that teach the chips themselves may have shortcuts.
+        EXPECT_EQ(idea->enforced, number > 3) << "level " << number;
     }
 }
 
