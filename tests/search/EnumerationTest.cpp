@@ -52,6 +52,10 @@ TEST(LevelOffer, isWhatTheEditorOffersOnARealLevel) {
     EXPECT_EQ(offer.robots, std::vector{1});
     EXPECT_EQ(offer.waypoints, "AB");
     EXPECT_FALSE(offer.directControl);
+
+    // On the escort's road, a walk from the first robot meets the waypoints in an order that is not the alphabet's.
+    ASSERT_TRUE(tools::openLevel(game, levelSources(27), "", "test"));
+    EXPECT_EQ(offerOfOpenLevel().walkingOrder, "ACBD");
 }
 
 TEST(ShortPrograms, useOnlyWhatTheLevelOffers) {
@@ -92,6 +96,17 @@ TEST(ShortPrograms, useOnlyWhatTheLevelOffers) {
                                            R"({"uid":1,"cid":2,"param":1}]}]})",
                                            &ProgramDocument::text);
     EXPECT_EQ(walkToC - programs.begin(), 1);
+}
+
+TEST(ShortPrograms, walkEveryWaypointInTheOrderThatAWalkMeetsThem) {
+    LevelOffer offer = smallLevel();
+    const auto walksBca = [](const ProgramDocument& program) {
+        return program.text().find(R"("data":"BCA")") != std::string::npos;
+    };
+    EXPECT_FALSE(std::ranges::any_of(shortPrograms(offer, catalogue(), 400), walksBca));
+    offer.walkingOrder = "BCA";
+    const std::vector<ProgramDocument> programs = shortPrograms(offer, catalogue(), 400);
+    EXPECT_LT(std::ranges::find_if(programs, walksBca) - programs.begin(), 4);
 }
 
 TEST(ShortPrograms, honourTheEditorsBannedParts) {

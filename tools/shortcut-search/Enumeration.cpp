@@ -45,8 +45,8 @@ std::vector<Threshold> thresholdsOf(ConditionId condition) {
     }
 }
 
-/// The routes worth walking: the marked waypoints in order, each waypoint alone, all of them both ways, and pairs;
-/// looping too where the editor offers it.
+/// The routes worth walking: the marked waypoints in order, all of them in the order that a walk meets them, each
+/// waypoint alone, all of them both ways, and pairs; looping too where the editor offers it.
 std::vector<std::string> routesOf(const LevelOffer& offer) {
     const std::string letters = offer.waypoints.substr(0, MOST_LETTERS);
     std::vector<std::string> routes;
@@ -55,6 +55,7 @@ std::vector<std::string> routesOf(const LevelOffer& offer) {
             routes.push_back(route);
     };
     add(offer.markedWaypoints);
+    add(offer.walkingOrder.substr(0, MOST_LETTERS));
     for (const char letter : letters)
         add(std::string(1, letter));
     if (letters.size() > 1) {

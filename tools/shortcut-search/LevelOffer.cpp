@@ -50,6 +50,7 @@ std::string LevelOffer::text() const {
     writeList<int>(root.member("robots"), robots);
     root.set("waypoints", waypoints);
     root.set("marked_waypoints", markedWaypoints);
+    root.set("walking_order", walkingOrder);
     root.set("direct_control", directControl);
     return json.text();
 }
@@ -62,12 +63,29 @@ LevelOffer LevelOffer::parse(std::string_view text) {
                      .targetTypes = readList<TargetType>(json["target_types"]),
                      .waypoints = json["waypoints"].asString(),
                      .markedWaypoints = json["marked_waypoints"].asString(),
+                     .walkingOrder = json["walking_order"].asString(),
                      .robots = readList<int>(json["robots"]),
                      .directControl = json["direct_control"].asBool()};
     for (const EditorModule module : readList<EditorModule>(json["banned_modules"]))
         offer.bannedModules.insert(module);
     return offer;
 }
+
+namespace {
+
+std::string walkingOrder(std::vector<Waypoint*> left, Vec2 from) {
+    std::string order;
+    while (!left.empty()) {
+        const auto nearest = std::ranges::min_element(
+            left, {}, [&](const Waypoint* waypoint) { return (waypoint->position() - from).lengthSquared(); });
+        order += static_cast<char>((*nearest)->letter);
+        from = (*nearest)->position();
+        left.erase(nearest);
+    }
+    return order;
+}
+
+} // namespace
 
 LevelOffer offerOfOpenLevel() {
     DataManager& data = *DataManager::getInstance();
@@ -82,10 +100,16 @@ LevelOffer offerOfOpenLevel() {
         if (waypoint->isTarget)
             offer.markedWaypoints += static_cast<char>(waypoint->letter);
     }
+    const BaseRobot* first = nullptr;
     for (const BaseRobot* robot : ObjectManager::_instance->robots())
-        if (!robot->identity().isLevelOwned())
+        if (!robot->identity().isLevelOwned()) {
             offer.robots.push_back(robot->index);
+            if (!first || robot->index < first->index)
+                first = robot;
+        }
     std::ranges::sort(offer.robots);
+    if (first)
+        offer.walkingOrder = walkingOrder(MapManager::_instance->visibleWaypoints(), first->position());
     return offer;
 }
 

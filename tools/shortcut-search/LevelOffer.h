@@ -21,6 +21,9 @@ struct LevelOffer {
     /// The letters that programs may name, in order, and those of them that the goals mark.
     std::string waypoints;
     std::string markedWaypoints;
+    /// The same letters in the order in which a walk from the first of the player's robots meets them, each time
+    /// going on to the nearest that is left.
+    std::string walkingOrder;
     /// The indices of the player's robots that run the player's programs.
     std::vector<int> robots;
     /// A robot is steered by hand, and no program plays the level.
