@@ -32,6 +32,13 @@ const BaseRobot* best(const std::vector<BaseRobot*>& robots, float floor, Score 
 
 } // namespace
 
+// Asked for every robot in sight of every other, so it is defined before those who ask.
+inline TileGrid::NumberedTile RobotSenses::numberedSightTile(const TileGrid& map) const {
+    if (const Vec2 position = robot_.position(); tileAt_.map != &map || tileAt_.position != position)
+        findSightTile(map, position);
+    return tileAt_.tile;
+}
+
 void RobotSenses::beginStep(float dt) {
     target_ = nullptr;
     alert.countDown(dt);
@@ -61,10 +68,10 @@ void RobotSenses::checkSightUnplaced() {
     inRange_.clear();
     ObjectManager::_instance->getRobotsInRange(inRange_, robot_.position(), robot_.sightRadius);
     const MapManager& map = *MapManager::_instance;
-    const Tile here = currentSightTile(map);
+    const TileGrid::NumberedTile here = numberedSightTile(map);
     for (BaseObject* object : inRange_) {
         BaseRobot* other = asLivingRobot(object);
-        if (other && other != &robot_ && map.canSee(other->senses.currentSightTile(map), here))
+        if (other && other != &robot_ && map.canSeeNumbered(other->senses.numberedSightTile(map), here))
             (other->team == robot_.team ? visibleFriends_ : visibleEnemies_).push_back(other);
     }
 }
@@ -78,10 +85,10 @@ void RobotSenses::checkSightPlacing() {
     friendsListing_ = objects.robotListing();
 
     const MapManager& map = *MapManager::_instance;
-    const Tile here = currentSightTile(map);
+    const TileGrid::NumberedTile here = numberedSightTile(map);
     for (const auto [object, place] : placedInRange_) {
         BaseRobot* other = asLivingRobot(object);
-        if (!other || other == &robot_ || !map.canSee(other->senses.currentSightTile(map), here))
+        if (!other || other == &robot_ || !map.canSeeNumbered(other->senses.numberedSightTile(map), here))
             continue;
         if (other->team != robot_.team) {
             visibleEnemies_.push_back(other);
@@ -219,9 +226,11 @@ void RobotSenses::forget(const BaseRobot& other) {
 }
 
 Tile RobotSenses::currentSightTile(const TileGrid& map) const {
-    if (const Vec2 position = robot_.position(); tileAt_.map != &map || tileAt_.position != position)
-        tileAt_ = {.map = &map, .position = position, .tile = map.tileCoordForPosition(position)};
-    return tileAt_.tile;
+    return numberedSightTile(map).tile;
+}
+
+void RobotSenses::findSightTile(const TileGrid& map, Vec2 position) const {
+    tileAt_ = {.map = &map, .position = position, .tile = map.numbered(map.tileCoordForPosition(position))};
 }
 
 Vec2 RobotSenses::getLastSpottedPos() const {

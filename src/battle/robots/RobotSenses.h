@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/map/Tile.h"
+#include "battle/map/TileGrid.h"
 #include "battle/objects/ObjectManager.h"
 #include "battle/robots/RobotAlert.h"
 #include "core/chips/ChipVocabulary.h"
@@ -13,7 +14,6 @@ namespace vq {
 
 class BaseObject;
 class BaseRobot;
-class TileGrid;
 
 /// What a robot knows of the others: whom it sees, which enemy it is after, and where it believes danger to be.
 ///
@@ -53,6 +53,7 @@ public:
     [[nodiscard]] engine::Vec2 getLastSpottedPos() const;
     /// The tile under the robot. Every robot asks for every other's in each sight check, so it is kept.
     [[nodiscard]] Tile currentSightTile(const TileGrid& map) const;
+    [[nodiscard]] TileGrid::NumberedTile numberedSightTile(const TileGrid& map) const;
 
     RobotAlert alert;
 
@@ -104,10 +105,11 @@ private:
     // Kept only so that a sight check allocates nothing.
     std::vector<BaseObject*> inRange_;
     std::vector<ObjectManager::PlacedObject> placedInRange_;
+    void findSightTile(const TileGrid& map, engine::Vec2 position) const;
     struct TileAt {
         const TileGrid* map = nullptr;
         engine::Vec2 position;
-        Tile tile;
+        TileGrid::NumberedTile tile;
     };
     mutable TileAt tileAt_;
 };
