@@ -86,6 +86,9 @@ const DynamicTree::TaggedLeaves& DynamicTree::taggedLeaves(unsigned tags) const 
     if (!listable || !tagged_.listable || tagged_.membersChanged || tagged_.tags != tags || leaves != tagged_.leaves)
         ++tagged_.listing;
     std::swap(tagged_.leaves, leaves);
+    tagged_.proxies.clear();
+    for (const int leaf : tagged_.leaves)
+        tagged_.proxies.push_back(getUserData(leaf));
     tagged_.listable = listable;
     tagged_.membersChanged = false;
     tagged_.tags = tags;

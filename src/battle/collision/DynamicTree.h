@@ -61,9 +61,9 @@ public:
         const TaggedLeaves& tagged = taggedLeaves(tags);
         if (!tagged.listable)
             return query(box, out, tags);
-        for (const int leaf : tagged.leaves)
-            if (aabbOverlap(box, getUserData(leaf)->tightBox()))
-                out.push_back(ownerOf<Pointer>(leaf));
+        for (const ShapeProxy* proxy : tagged.proxies)
+            if (aabbOverlap(box, proxy->tightBox()))
+                out.push_back(ownerOf<Pointer>(proxy));
     }
 
     /// `queryTagged` that hands each shape found to `onFound(owner, place)` instead. `place` is the leaf's place in
@@ -80,10 +80,10 @@ public:
                 });
             return;
         }
-        const int count = static_cast<int>(tagged.leaves.size());
+        const int count = static_cast<int>(tagged.proxies.size());
         for (int place = 0; place < count; ++place) {
-            if (const int leaf = tagged.leaves[place]; aabbOverlap(box, getUserData(leaf)->tightBox()))
-                onFound(ownerOf<Pointer>(leaf), place);
+            if (const ShapeProxy* proxy = tagged.proxies[place]; aabbOverlap(box, proxy->tightBox()))
+                onFound(ownerOf<Pointer>(proxy), place);
         }
     }
     /// Changes whenever the places of `visitTagged` may come to stand for other shapes: when a leaf that bears the
@@ -169,14 +169,19 @@ private:
         unsigned listing = 0;
         /// Whether a leaf that bears `tags` has joined or left since the list was made.
         bool membersChanged = false;
-        std::vector<int> relisted; ///< Kept only so that listing again allocates nothing.
+        std::vector<int> relisted;              ///< Kept only so that listing again allocates nothing.
+        std::vector<const ShapeProxy*> proxies; ///< Of `leaves`, which a query would otherwise look up.
     };
 
     [[nodiscard]] const TaggedLeaves& taggedLeaves(unsigned tags) const;
 
     template <class Pointer>
     [[nodiscard]] Pointer ownerOf(int leaf) const {
-        Body* body = getUserData(leaf)->getBody();
+        return ownerOf<Pointer>(getUserData(leaf));
+    }
+    template <class Pointer>
+    [[nodiscard]] static Pointer ownerOf(const ShapeProxy* proxy) {
+        Body* body = proxy->getBody();
         if constexpr (std::same_as<Pointer, Body*>)
             return body;
         else
