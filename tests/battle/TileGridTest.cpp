@@ -72,7 +72,9 @@ TEST(TileGrid, RemembersLinesOfSightUntilATileChanges) {
             for (int b = 0; b < 40 * 24; b += 5) {
                 const Tile from{a % 40, a / 40};
                 const Tile to{b % 40, b / 40};
-                if (grid.canSee(from, to) != grid.isLineConnectable(from, to, false))
+                const bool sees = grid.isLineConnectable(from, to, false);
+                if (grid.canSee(from, to) != sees ||
+                    grid.canSeeNumbered(grid.numbered(from), grid.numbered(to)) != sees)
                     return ::testing::AssertionFailure() << from.x << ',' << from.y << " to " << to.x << ',' << to.y;
             }
         return ::testing::AssertionSuccess();
@@ -85,6 +87,8 @@ TEST(TileGrid, RemembersLinesOfSightUntilATileChanges) {
     grid.setTileWalkable({20, 5});
     EXPECT_TRUE(grid.canSee({39, 5}, {0, 5}));
     EXPECT_FALSE(grid.canSee({-1, 5}, {39, 5}));
+    EXPECT_FALSE(grid.canSeeNumbered(grid.numbered({-1, 5}), grid.numbered({39, 5})));
+    EXPECT_EQ(grid.numbered({40, 5}).number, TileGrid::OFF_MAP);
     EXPECT_TRUE(agree());
 }
 

@@ -8,6 +8,7 @@ namespace vq {
 
 void DynamicTree::reset() {
     ++shape_;
+    tagged_.membersChanged = true;
     rootIndex_ = NO_NODE;
     freeHead_ = NO_NODE;
     nodeCount_ = 0;
@@ -20,11 +21,13 @@ int DynamicTree::createProxy(const AABB2D& box, ShapeProxy* userData, unsigned t
     nodePool_[leaf].box = box.enlargedBy(FAT_MARGIN);
     nodePool_[leaf].userData = userData;
     nodePool_[leaf].tags = tags;
+    tagged_.membersChanged = tagged_.membersChanged || (tags & tagged_.tags) != 0;
     insertLeaf(leaf);
     return leaf;
 }
 
 void DynamicTree::destroyProxy(int id) {
+    tagged_.membersChanged = tagged_.membersChanged || (nodePool_[id].tags & tagged_.tags) != 0;
     removeLeaf(id);
     freeNode(id);
 }
@@ -69,15 +72,25 @@ Body* DynamicTree::raycast(const RayCastInput2D& input, std::vector<Body*>& out)
 const DynamicTree::TaggedLeaves& DynamicTree::taggedLeaves(unsigned tags) const {
     if (tagged_.listable && tagged_.tags == tags && tagged_.shape == shape_)
         return tagged_;
-    tagged_.leaves.clear();
-    tagged_.listable = true;
+    std::vector<int>& leaves = tagged_.relisted;
+    leaves.clear();
+    bool listable = true;
     walk(
         tags,
         [&](const AABB2D& bounds) {
-            tagged_.listable = tagged_.listable && bounds.minX <= bounds.maxX && bounds.minY <= bounds.maxY;
+            listable = listable && bounds.minX <= bounds.maxX && bounds.minY <= bounds.maxY;
             return true;
         },
-        [&](int leaf) { tagged_.leaves.push_back(leaf); });
+        [&](int leaf) { leaves.push_back(leaf); });
+    // Most moves of a leaf leave the list as it was.
+    if (!listable || !tagged_.listable || tagged_.membersChanged || tagged_.tags != tags || leaves != tagged_.leaves)
+        ++tagged_.listing;
+    std::swap(tagged_.leaves, leaves);
+    tagged_.proxies.clear();
+    for (const int leaf : tagged_.leaves)
+        tagged_.proxies.push_back(getUserData(leaf));
+    tagged_.listable = listable;
+    tagged_.membersChanged = false;
     tagged_.tags = tags;
     tagged_.shape = shape_;
     return tagged_;

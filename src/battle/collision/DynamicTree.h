@@ -18,6 +18,7 @@ namespace vq {
 class DynamicTree {
 public:
     static constexpr int NO_NODE = -1;
+    static constexpr int NO_PLACE = -1;
     /// Points added on every side of a leaf's box.
     static constexpr float FAT_MARGIN = 6.4f;
     /// For how many moves like the last one a leaf's box is stretched ahead.
@@ -60,10 +61,34 @@ public:
         const TaggedLeaves& tagged = taggedLeaves(tags);
         if (!tagged.listable)
             return query(box, out, tags);
-        for (const int leaf : tagged.leaves)
-            if (aabbOverlap(box, getUserData(leaf)->tightBox()))
-                out.push_back(ownerOf<Pointer>(leaf));
+        for (const ShapeProxy* proxy : tagged.proxies)
+            if (aabbOverlap(box, proxy->tightBox()))
+                out.push_back(ownerOf<Pointer>(proxy));
     }
+
+    /// `queryTagged` that hands each shape found to `onFound(owner, place)` instead. `place` is the leaf's place in
+    /// the list of the leaves that bear the tags, which holds while `taggedListing` does, or `NO_PLACE`.
+    template <class Pointer, class OnFound>
+    void visitTagged(const AABB2D& box, unsigned tags, OnFound onFound) const {
+        const TaggedLeaves& tagged = taggedLeaves(tags);
+        if (!tagged.listable) {
+            walk(
+                tags, [&](const AABB2D& bounds) { return aabbOverlap(box, bounds); },
+                [&](int leaf) {
+                    if (aabbOverlap(box, getUserData(leaf)->tightBox()))
+                        onFound(ownerOf<Pointer>(leaf), NO_PLACE);
+                });
+            return;
+        }
+        const int count = static_cast<int>(tagged.proxies.size());
+        for (int place = 0; place < count; ++place) {
+            if (const ShapeProxy* proxy = tagged.proxies[place]; aabbOverlap(box, proxy->tightBox()))
+                onFound(ownerOf<Pointer>(proxy), place);
+        }
+    }
+    /// Changes whenever the places of `visitTagged` may come to stand for other shapes: when a leaf that bears the
+    /// tags last asked for joins or leaves, when other tags are asked for, and when a move changes their order.
+    [[nodiscard]] unsigned taggedListing() const { return tagged_.listing; }
 
     /// The shapes that lie within `thickness` of the segment.
     template <class Pointer>
@@ -141,13 +166,22 @@ private:
         unsigned shape = 0; ///< The tree's `shape_` when listed.
         /// False when a box holds no number, which does not hold what it should.
         bool listable = false;
+        unsigned listing = 0;
+        /// Whether a leaf that bears `tags` has joined or left since the list was made.
+        bool membersChanged = false;
+        std::vector<int> relisted;              ///< Kept only so that listing again allocates nothing.
+        std::vector<const ShapeProxy*> proxies; ///< Of `leaves`, which a query would otherwise look up.
     };
 
     [[nodiscard]] const TaggedLeaves& taggedLeaves(unsigned tags) const;
 
     template <class Pointer>
     [[nodiscard]] Pointer ownerOf(int leaf) const {
-        Body* body = getUserData(leaf)->getBody();
+        return ownerOf<Pointer>(getUserData(leaf));
+    }
+    template <class Pointer>
+    [[nodiscard]] static Pointer ownerOf(const ShapeProxy* proxy) {
+        Body* body = proxy->getBody();
         if constexpr (std::same_as<Pointer, Body*>)
             return body;
         else

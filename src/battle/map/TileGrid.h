@@ -53,6 +53,23 @@ public:
         }
         return lookAndRemember(from, to);
     }
+    /// A tile with its number on the map, or `OFF_MAP`, for a caller that asks `canSee` for the same tiles many times.
+    struct NumberedTile {
+        Tile tile;
+        int number = OFF_MAP;
+    };
+    static constexpr int OFF_MAP = -1;
+    [[nodiscard]] NumberedTile numbered(Tile tile) const {
+        return {tile, isValidTileCoord(tile) ? indexOf(tile) : OFF_MAP};
+    }
+    [[nodiscard]] bool canSeeNumbered(NumberedTile from, NumberedTile to) const {
+        if (from.number != to.number && from.number != OFF_MAP && to.number != OFF_MAP && !sightMemo_.empty()) {
+            const SightEntry pair = numberPair(from.number, to.number);
+            if (const SightEntry entry = sightMemo_[sightSlot(pair)]; (entry & ~SightEntry{1}) == pair)
+                return (entry & 1) != 0;
+        }
+        return lookAndRemember(from.tile, to.tile);
+    }
     /// The first tile from `from` on that blocks or lies outside the map; `to` when there is none.
     [[nodiscard]] Tile getCollidedTilePosition(Tile from, Tile to, bool passBarrier) const;
 
@@ -82,9 +99,10 @@ private:
     static constexpr int SIGHT_MEMO_BITS = 16;
 
     /// Of two valid tiles.
-    [[nodiscard]] SightEntry sightPair(Tile from, Tile to) const {
-        const auto low = static_cast<SightEntry>(std::min(indexOf(from), indexOf(to)));
-        const auto high = static_cast<SightEntry>(std::max(indexOf(from), indexOf(to)));
+    [[nodiscard]] SightEntry sightPair(Tile from, Tile to) const { return numberPair(indexOf(from), indexOf(to)); }
+    [[nodiscard]] static SightEntry numberPair(int from, int to) {
+        const auto low = static_cast<SightEntry>(std::min(from, to));
+        const auto high = static_cast<SightEntry>(std::max(from, to));
         return (low + 1) << 32 | high << 1;
     }
     [[nodiscard]] static std::size_t sightSlot(SightEntry pair) {

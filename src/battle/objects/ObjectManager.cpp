@@ -19,6 +19,10 @@ bool isLive(const BaseObject* object) {
     return object->objectId != 0;
 }
 
+bool isInRange(const BaseObject* object, Vec2 centre, float radius) {
+    return isLive(object) && !(centre.distance(object->position()) > radius + object->radius);
+}
+
 auto ofKind(ObjectKind kind) {
     return [kind](const BaseObject* object) { return object->kind == kind; };
 }
@@ -180,10 +184,22 @@ int ObjectManager::getRobotsInRange(ObjectList& out, Vec2 centre, float radius) 
     return keepInRange(out, centre, radius);
 }
 
+int ObjectManager::getRobotsInRange(std::vector<PlacedObject>& out, Vec2 centre, float radius) const {
+    static_assert(NO_PLACE == DynamicTree::NO_PLACE);
+    tree().visitTagged<BaseObject*>(AABB2D::around(centre, radius), bodyTagOf(OBJECT_ROBOT),
+                                    [&](BaseObject* object, int place) {
+                                        if (isInRange(object, centre, radius))
+                                            out.push_back({object, place});
+                                    });
+    return static_cast<int>(out.size());
+}
+
+unsigned ObjectManager::robotListing() const {
+    return tree().taggedListing();
+}
+
 int ObjectManager::keepInRange(ObjectList& out, Vec2 centre, float radius) {
-    std::erase_if(out, [&](const BaseObject* object) {
-        return !isLive(object) || centre.distance(object->position()) > radius + object->radius;
-    });
+    std::erase_if(out, [&](const BaseObject* object) { return !isInRange(object, centre, radius); });
     return static_cast<int>(out.size());
 }
 

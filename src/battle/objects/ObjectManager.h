@@ -72,6 +72,16 @@ public:
     int getObjectsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
     /// The robots, living or not, that `getObjectsInRange` finds, in its order, without a look at other objects.
     int getRobotsInRange(ObjectList& out, engine::Vec2 centre, float radius) const;
+    /// A robot found, and its place in an order of all robots that `robotListing` names, or `NO_PLACE`.
+    struct PlacedObject {
+        BaseObject* object;
+        int place;
+    };
+    static constexpr int NO_PLACE = -1;
+    /// The same with their places, which rise along the list.
+    int getRobotsInRange(std::vector<PlacedObject>& out, engine::Vec2 centre, float radius) const;
+    /// Changes whenever a place that `getRobotsInRange` gives may come to stand for another robot.
+    [[nodiscard]] unsigned robotListing() const;
     int getObjectsInRect(ObjectList& out, const AABB2D& box) const;
     /// Null when no living robot is in range; of two equally near, the one that the query finds first.
     [[nodiscard]] BaseRobot* getNearestRobotInRange(engine::Vec2 centre, float radius) const;

@@ -6,6 +6,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "engine/base/Random.h"
 
+#include <bit>
 #include <limits>
 
 using namespace engine;
@@ -31,6 +32,13 @@ const BaseRobot* best(const std::vector<BaseRobot*>& robots, float floor, Score 
 
 } // namespace
 
+// Asked for every robot in sight of every other, so it is defined before those who ask.
+inline TileGrid::NumberedTile RobotSenses::numberedSightTile(const TileGrid& map) const {
+    if (const Vec2 position = robot_.position(); tileAt_.map != &map || tileAt_.position != position)
+        findSightTile(map, position);
+    return tileAt_.tile;
+}
+
 void RobotSenses::beginStep(float dt) {
     target_ = nullptr;
     alert.countDown(dt);
@@ -42,20 +50,59 @@ void RobotSenses::beginStep(float dt) {
 }
 
 void RobotSenses::checkSight() {
+    // The friends' places pay only in a crowd, where they spare the alerts most of their work, and the robot that
+    // was in one at its last look round is most likely still in it.
+    const bool inCrowd = visibleFriends_.size() >= CROWD;
     visibleFriends_.clear();
     visibleEnemies_.clear();
-    inRange_.clear();
-    ObjectManager::_instance->getRobotsInRange(inRange_, robot_.position(), robot_.sightRadius);
-
-    const MapManager& map = *MapManager::_instance;
-    const Tile here = currentSightTile(map);
-    for (BaseObject* object : inRange_) {
-        BaseRobot* other = asLivingRobot(object);
-        if (other && other != &robot_ && map.canSee(other->senses.currentSightTile(map), here))
-            (other->team == robot_.team ? visibleFriends_ : visibleEnemies_).push_back(other);
-    }
+    if (inCrowd)
+        checkSightPlacing();
+    else
+        checkSightUnplaced();
     if (!visibleEnemies_.empty())
         selectTargetEnemy();
+}
+
+void RobotSenses::checkSightUnplaced() {
+    friendsPlaced_ = false;
+    inRange_.clear();
+    ObjectManager::_instance->getRobotsInRange(inRange_, robot_.position(), robot_.sightRadius);
+    const MapManager& map = *MapManager::_instance;
+    const TileGrid::NumberedTile here = numberedSightTile(map);
+    for (BaseObject* object : inRange_) {
+        BaseRobot* other = asLivingRobot(object);
+        if (other && other != &robot_ && map.canSeeNumbered(other->senses.numberedSightTile(map), here))
+            (other->team == robot_.team ? visibleFriends_ : visibleEnemies_).push_back(other);
+    }
+}
+
+void RobotSenses::checkSightPlacing() {
+    placedInRange_.clear();
+    const ObjectManager& objects = *ObjectManager::_instance;
+    objects.getRobotsInRange(placedInRange_, robot_.position(), robot_.sightRadius);
+    friendPlaces_ = {};
+    friendsPlaced_ = true;
+    friendsListing_ = objects.robotListing();
+
+    const MapManager& map = *MapManager::_instance;
+    const TileGrid::NumberedTile here = numberedSightTile(map);
+    for (const auto [object, place] : placedInRange_) {
+        BaseRobot* other = asLivingRobot(object);
+        if (!other || other == &robot_ || !map.canSeeNumbered(other->senses.numberedSightTile(map), here))
+            continue;
+        if (other->team != robot_.team) {
+            visibleEnemies_.push_back(other);
+            continue;
+        }
+        // The places rise, so the friends stand in the set in the order of their list.
+        if (static_cast<unsigned>(place) < SET_PLACES) {
+            friendPlaces_[place / 64] |= std::uint64_t{1} << (place % 64);
+            friendAt_[place] = static_cast<std::uint8_t>(visibleFriends_.size());
+        } else {
+            friendsPlaced_ = false;
+        }
+        visibleFriends_.push_back(other);
+    }
 }
 
 void RobotSenses::selectTargetEnemy() {
@@ -117,23 +164,47 @@ void RobotSenses::raiseAlert() {
 void RobotSenses::setAlert(Vec2 place, int alertId) {
     // Only living team-mates are in sight lists, so once as many as there are have taken the alert, all have.
     const ObjectManager* objects = ObjectManager::_instance;
-    int unreached = objects ? objects->livingRobotCount(robot_.team) : ObjectManager::UNCOUNTED;
-    spreadAlert(place, alertId, unreached);
+    Spread spread{.unreached = objects ? objects->livingRobotCount(robot_.team) : ObjectManager::UNCOUNTED};
+    spreadAlert(place, alertId, spread);
 }
 
-bool RobotSenses::spreadAlert(Vec2 place, int alertId, int& unreached) {
+bool RobotSenses::spreadAlert(Vec2 place, int alertId, Spread& spread) {
     if (alertId == alert.lastAlertId())
         return true;
     if (!alert.isRunning())
         robot_.marks.showAlertMark();
     alert.take(place, alertId, robot_.position());
-    if (--unreached == 0)
+    if (--spread.unreached == 0)
         return false;
+    if (friendsPlaced_) {
+        for (Spread::Reached& reached : spread.reached) {
+            if (!reached.used)
+                reached = {.used = true, .listing = friendsListing_};
+            if (reached.listing == friendsListing_)
+                return spreadByPlaces(reached.places, alertId, spread);
+        }
+    }
     for (BaseRobot* mate : visibleFriends_) {
         // Most mates have it already; asking here spares a crowd the calls.
-        if (mate->senses.alert.lastAlertId() != alertId &&
-            !mate->senses.spreadAlert(alert.alertPos(), alertId, unreached))
+        if (mate->senses.alert.lastAlertId() != alertId && !mate->senses.spreadAlert(alert.alertPos(), alertId, spread))
             return false;
+    }
+    return true;
+}
+
+bool RobotSenses::spreadByPlaces(PlaceSet& reached, int alertId, Spread& spread) {
+    // Without the set, a crowd's alert would ask each mate of each robot that it reaches whether it has it.
+    for (std::size_t word = 0; word < friendPlaces_.size(); ++word) {
+        for (std::uint64_t waiting = friendPlaces_[word] & ~reached[word]; waiting != 0;
+             waiting = friendPlaces_[word] & ~reached[word]) {
+            const int bit = std::countr_zero(waiting);
+            // The mate takes the alert, if it has not already, before anyone else can ask.
+            reached[word] |= std::uint64_t{1} << bit;
+            BaseRobot* mate = visibleFriends_[friendAt_[word * 64 + bit]];
+            if (mate->senses.alert.lastAlertId() != alertId &&
+                !mate->senses.spreadAlert(alert.alertPos(), alertId, spread))
+                return false;
+        }
     }
     return true;
 }
@@ -151,12 +222,15 @@ void RobotSenses::forget(const BaseRobot& other) {
     const auto isGone = [&](const BaseRobot* seen) { return seen == &other || &other == &robot_; };
     std::erase_if(visibleFriends_, isGone);
     std::erase_if(visibleEnemies_, isGone);
+    friendsPlaced_ = false;
 }
 
 Tile RobotSenses::currentSightTile(const TileGrid& map) const {
-    if (const Vec2 position = robot_.position(); tileAt_.map != &map || tileAt_.position != position)
-        tileAt_ = {.map = &map, .position = position, .tile = map.tileCoordForPosition(position)};
-    return tileAt_.tile;
+    return numberedSightTile(map).tile;
+}
+
+void RobotSenses::findSightTile(const TileGrid& map, Vec2 position) const {
+    tileAt_ = {.map = &map, .position = position, .tile = map.numbered(map.tileCoordForPosition(position))};
 }
 
 Vec2 RobotSenses::getLastSpottedPos() const {

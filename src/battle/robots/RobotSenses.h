@@ -1,16 +1,19 @@
 #pragma once
 
 #include "battle/map/Tile.h"
+#include "battle/map/TileGrid.h"
+#include "battle/objects/ObjectManager.h"
 #include "battle/robots/RobotAlert.h"
 #include "core/chips/ChipVocabulary.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace vq {
 
 class BaseObject;
 class BaseRobot;
-class TileGrid;
 
 /// What a robot knows of the others: whom it sees, which enemy it is after, and where it believes danger to be.
 ///
@@ -50,16 +53,42 @@ public:
     [[nodiscard]] engine::Vec2 getLastSpottedPos() const;
     /// The tile under the robot. Every robot asks for every other's in each sight check, so it is kept.
     [[nodiscard]] Tile currentSightTile(const TileGrid& map) const;
+    [[nodiscard]] TileGrid::NumberedTile numberedSightTile(const TileGrid& map) const;
 
     RobotAlert alert;
 
 private:
+    /// `checkSight` up to the target choice; the second also works out the friends' places.
+    void checkSightUnplaced();
+    void checkSightPlacing();
     [[nodiscard]] const BaseRobot* chooseEnemy() const;
     [[nodiscard]] engine::Vec2 guessShooterPosition(engine::Vec2 direction, const BaseObject* source) const;
     void raiseAlert();
-    /// `setAlert`, which counts down `unreached` for each robot that takes the alert. False once it reaches 0: the
-    /// whole team has the alert, and no one else need be asked.
-    bool spreadAlert(engine::Vec2 place, int alertId, int& unreached);
+
+    /// Robots as a set of their places in an order of all robots.
+    using PlaceSet = std::array<std::uint64_t, 2>;
+    static constexpr int SET_PLACES = 128;
+    /// A robot that saw at least this many friends at its last look round works out their places at the next: in a
+    /// crowd they spare an alert most of its work, and for fewer the list is quicker.
+    static constexpr std::size_t CROWD = 24;
+    /// One alert on its way through a team.
+    struct Spread {
+        /// Counted down for each robot that takes the alert.
+        int unreached = 0;
+        /// Robots that have taken it, by their places in up to two orders of the robots
+        /// (`ObjectManager::robotListing`); others may have too. A crowd's sight lists come from two: those that have
+        /// looked round in this step and those that have not yet.
+        struct Reached {
+            bool used = false;
+            unsigned listing = 0;
+            PlaceSet places{};
+        };
+        std::array<Reached, 2> reached;
+    };
+    /// `setAlert`. False once the whole team has the alert, and no one else need be asked.
+    bool spreadAlert(engine::Vec2 place, int alertId, Spread& spread);
+    /// The same, in the order of the friends' places, which is that of their list.
+    bool spreadByPlaces(PlaceSet& reached, int alertId, Spread& spread);
 
     BaseRobot& robot_;
     TargetType targetType_ = TargetType::NEAREST;
@@ -67,11 +96,20 @@ private:
     engine::Vec2 spottedPos_ = NO_POINT;
     std::vector<BaseRobot*> visibleFriends_;
     std::vector<BaseRobot*> visibleEnemies_;
-    std::vector<BaseObject*> inRange_; ///< Kept only so that a sight check allocates nothing.
+    /// The places of `visibleFriends_` in the order of the robots `friendsListing_`, when `friendsPlaced_`, and which
+    /// friend stands at each.
+    PlaceSet friendPlaces_{};
+    bool friendsPlaced_ = false;
+    unsigned friendsListing_ = 0;
+    std::array<std::uint8_t, SET_PLACES> friendAt_{};
+    // Kept only so that a sight check allocates nothing.
+    std::vector<BaseObject*> inRange_;
+    std::vector<ObjectManager::PlacedObject> placedInRange_;
+    void findSightTile(const TileGrid& map, engine::Vec2 position) const;
     struct TileAt {
         const TileGrid* map = nullptr;
         engine::Vec2 position;
-        Tile tile;
+        TileGrid::NumberedTile tile;
     };
     mutable TileAt tileAt_;
 };

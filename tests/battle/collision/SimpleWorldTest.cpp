@@ -131,6 +131,36 @@ TEST(SimpleWorld, QueriesAgreeWithBruteForceWhileTheSceneChanges) {
     }
 }
 
+TEST(SimpleWorld, TaggedPlacesStandForTheSameShapesWhileTheListingHolds) {
+    const AABB2D everywhere{-1e6f, -1e6f, 1e6f, 1e6f};
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomScene scene(seed);
+        const DynamicTree& tree = scene.world.tree;
+        std::vector<Body*> listed;
+        unsigned listing = tree.taggedListing();
+        int held = 0;
+        for (int round = 0; round < 400 && !HasFailure(); ++round) {
+            scene.change();
+            std::vector<Body*> found;
+            tree.visitTagged<Body*>(everywhere, ROUND_TAG, [&](Body* body, int place) {
+                EXPECT_EQ(place, std::ssize(found));
+                found.push_back(body);
+            });
+            std::vector<Body*> asked;
+            tree.queryTagged(everywhere, asked, ROUND_TAG);
+            EXPECT_EQ(found, asked);
+            if (tree.taggedListing() == listing) {
+                EXPECT_EQ(found, listed) << round;
+                ++held;
+            }
+            listing = tree.taggedListing();
+            listed = found;
+        }
+        EXPECT_GT(held, 0);
+    }
+}
+
 TEST(SimpleWorld, TreeGrowsItsPoolAndStaysShallowUnderSortedInput) {
     SimpleWorld world;
     auto addUpTo = [&, count = 0](int total) mutable {

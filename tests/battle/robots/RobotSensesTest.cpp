@@ -161,6 +161,35 @@ TEST(RobotSenses, HitFromOutOfSightPointsBackAtItsSource) {
     EXPECT_TRUE(game.player().isAlert());
 }
 
+TEST(RobotSenses, AlertReachesAWholeCrowdAndNoOneOutOfSight) {
+    // Thirty see one another, so an alert goes through them by their places; the last robot stands behind a wall.
+    std::vector<std::string> rows(7, "#......#..#");
+    rows.front() = rows.back() = std::string(11, '#');
+    for (int y = 1; y <= 5; ++y)
+        rows[y].replace(1, 6, "111111");
+    rows[3][9] = '3';
+    Arena game(TestLevel(rows).robot('1', {.sight = 1000}).robot('3', {.sight = 1000}));
+    game.step(2);
+    constexpr int CROWD = 30;
+    const auto expectOneAlertThroughTheCrowd = [&](int hurt) {
+        game.player(hurt).hurt(1, {1, 0}, nullptr);
+        for (int i = 1; i <= CROWD; ++i) {
+            if (!game.player(i).isDead) {
+                EXPECT_EQ(game.player(i).senses.alert.lastAlertId(), game.player(hurt).senses.alert.lastAlertId()) << i;
+            }
+        }
+        EXPECT_FALSE(game.player(CROWD + 1).isAlert());
+    };
+    expectOneAlertThroughTheCrowd(1);
+    game.step();
+    expectOneAlertThroughTheCrowd(17);
+    // A death strikes a robot from every list at once.
+    game.player(5).dead();
+    expectOneAlertThroughTheCrowd(30);
+    game.step();
+    expectOneAlertThroughTheCrowd(2);
+}
+
 TEST(RobotSenses, LateHitReachesNoRobotThatHasLeft) {
     Arena game(TestLevel({"#######", "#1.1.1#", "#######"}).robot('1').goal(GoalType::HOLD_FOR_TIME, 1));
     ASSERT_EQ(game.finish(), BATTLE_WON);
