@@ -29,6 +29,18 @@ std::vector<Word> readList(JsonView list) {
     return words;
 }
 
+std::string walkingOrder(std::vector<Waypoint*> left, Vec2 from) {
+    std::string order;
+    while (!left.empty()) {
+        const auto nearest = std::ranges::min_element(
+            left, {}, [&](const Waypoint* waypoint) { return (waypoint->position() - from).lengthSquared(); });
+        order += static_cast<char>((*nearest)->letter);
+        from = (*nearest)->position();
+        left.erase(nearest);
+    }
+    return order;
+}
+
 } // namespace
 
 bool LevelOffer::offers(CommandId command) const {
@@ -70,22 +82,6 @@ LevelOffer LevelOffer::parse(std::string_view text) {
         offer.bannedModules.insert(module);
     return offer;
 }
-
-namespace {
-
-std::string walkingOrder(std::vector<Waypoint*> left, Vec2 from) {
-    std::string order;
-    while (!left.empty()) {
-        const auto nearest = std::ranges::min_element(
-            left, {}, [&](const Waypoint* waypoint) { return (waypoint->position() - from).lengthSquared(); });
-        order += static_cast<char>((*nearest)->letter);
-        from = (*nearest)->position();
-        left.erase(nearest);
-    }
-    return order;
-}
-
-} // namespace
 
 LevelOffer offerOfOpenLevel() {
     DataManager& data = *DataManager::getInstance();
