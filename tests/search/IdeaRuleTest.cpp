@@ -134,10 +134,8 @@ TEST(IdeaRule, isStatedByEveryCampaignLevelThatTakesAProgramAndObeyedByItsSoluti
         for (const auto& [robot, text] : solution)
             team[robot] = ProgramDocument::parse(text, catalogue()).value();
         EXPECT_TRUE(idea->rule.holds(team)) << "level " << number;
-        // Only the levels that teach the chips themselves may have shortcuts, and a level whose known shortcut is not
-        // closed yet; once it is closed, the level is enforced again and leaves this list.
-        const bool stillOpen = number == 26;
-        EXPECT_EQ(idea->enforced, number > 3 && !stillOpen) << "level " << number;
+        // Only the levels that teach the chips themselves may have shortcuts.
+        EXPECT_EQ(idea->enforced, number > 3) << "level " << number;
     }
 }
 
