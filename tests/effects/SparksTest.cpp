@@ -72,11 +72,46 @@ TEST(SparkBatch, KeepsEachBurstInItsOwnRunOfSlots) {
 
     batch->reorderChild(first, 1);
     EXPECT_THAT(slots(), ElementsAre(9, 0, 4));
+    // A burst that leaves from the middle leaves its slots as a gap, and one that comes goes after the gap, in its
+    // place in the drawing order...
     batch->removeChildAtIndex(1);
     EXPECT_EQ(last->getBatchNode(), nullptr);
-    EXPECT_EQ(first->atlasIndex, 4);
+    EXPECT_EQ(first->atlasIndex, 9);
+    batch->increaseAtlasCapacityTo(16);
+    SparkSystemQuad* late = add(2, 0);
+    EXPECT_THAT(slots(), ElementsAre(11, 0, 4));
+    EXPECT_EQ(late->atlasIndex, 9);
+    // ... until the gaps outnumber the slots in use,
+    batch->removeChild(middle);
+    EXPECT_EQ(late->atlasIndex, 0);
+    EXPECT_EQ(first->atlasIndex, 2);
+    EXPECT_EQ(batch->atlas().size(), 5u);
+    // or the atlas would have to grow.
+    batch->removeChild(late);
+    EXPECT_EQ(first->atlasIndex, 2);
+    EXPECT_EQ(add(14, 1)->atlasIndex, 3);
+    EXPECT_EQ(first->atlasIndex, 0);
+    EXPECT_EQ(batch->atlas().capacity(), 17u);
     batch->removeAllChildren();
     EXPECT_EQ(batch->atlas().size(), 0u);
+}
+
+TEST(SparkBatch, DrawsNothingInTheGapOfABurstThatHasLeft) {
+    Driver driver;
+    SparkBatchNode* batch = SparkBatchNode::createWithTexture(whiteTexture(), 500);
+    driver.scene().addChild(batch);
+    std::vector<SparkSystemQuad*> bursts;
+    for (const float x : {300, 640, 980}) {
+        bursts.push_back(batch->emit({300}, {x, 360}));
+        bursts.back()->updateWithNoTime();
+        bursts.back()->setPaused(true);
+    }
+    EXPECT_GT(driver.pixelAt({640, 360}).r, 200);
+    bursts[1]->removeFromParent();
+    EXPECT_EQ(bursts[2]->atlasIndex, 600);
+    EXPECT_GT(driver.pixelAt({300, 360}).r, 200);
+    EXPECT_EQ(driver.pixelAt({640, 360}).r, 0);
+    EXPECT_GT(driver.pixelAt({980, 360}).r, 200);
 }
 
 TEST(SparkBatch, DrawsMoreSparksThanSixteenBitsIndexAndLetsThemGo) {

@@ -7,6 +7,7 @@
 #include "engine/base/Random.h"
 
 #include <bit>
+#include <cassert>
 #include <limits>
 
 using namespace engine;
@@ -161,52 +162,75 @@ void RobotSenses::raiseAlert() {
     setAlert(spottedPos_, sharedRandom().between(1, Random::MAX));
 }
 
-void RobotSenses::setAlert(Vec2 place, int alertId) {
-    // Only living team-mates are in sight lists, so once as many as there are have taken the alert, all have.
-    const ObjectManager* objects = ObjectManager::_instance;
-    Spread spread{.unreached = objects ? objects->livingRobotCount(robot_.team) : ObjectManager::UNCOUNTED};
-    spreadAlert(place, alertId, spread);
-}
-
-bool RobotSenses::spreadAlert(Vec2 place, int alertId, Spread& spread) {
-    if (alertId == alert.lastAlertId())
-        return true;
-    if (!alert.isRunning())
-        robot_.marks.showAlertMark();
-    alert.take(place, alertId, robot_.position());
-    if (--spread.unreached == 0)
-        return false;
+// These two are called for every robot that an alert reaches, so they are defined before the caller.
+inline RobotSenses::Passing RobotSenses::startPassing(Spread& spread) {
     if (friendsPlaced_) {
         for (Spread::Reached& reached : spread.reached) {
             if (!reached.used)
                 reached = {.used = true, .listing = friendsListing_};
             if (reached.listing == friendsListing_)
-                return spreadByPlaces(reached.places, alertId, spread);
+                return {.senses = this, .reached = &reached.places, .next = 0};
         }
     }
-    for (BaseRobot* mate : visibleFriends_) {
-        // Most mates have it already; asking here spares a crowd the calls.
-        if (mate->senses.alert.lastAlertId() != alertId && !mate->senses.spreadAlert(alert.alertPos(), alertId, spread))
-            return false;
-    }
-    return true;
+    return {.senses = this, .reached = nullptr, .next = 0};
 }
 
-bool RobotSenses::spreadByPlaces(PlaceSet& reached, int alertId, Spread& spread) {
+inline BaseRobot* RobotSenses::nextMate(Passing& passing, int alertId) const {
+    // Most mates have the alert already; asking here spares a crowd the work.
+    if (!passing.reached) {
+        while (passing.next < visibleFriends_.size()) {
+            if (BaseRobot* mate = visibleFriends_[passing.next++]; mate->senses.alert.lastAlertId() != alertId)
+                return mate;
+        }
+        return nullptr;
+    }
     // Without the set, a crowd's alert would ask each mate of each robot that it reaches whether it has it.
-    for (std::size_t word = 0; word < friendPlaces_.size(); ++word) {
-        for (std::uint64_t waiting = friendPlaces_[word] & ~reached[word]; waiting != 0;
-             waiting = friendPlaces_[word] & ~reached[word]) {
+    PlaceSet& reached = *passing.reached;
+    for (; passing.next < friendPlaces_.size(); ++passing.next) {
+        for (std::uint64_t waiting = friendPlaces_[passing.next] & ~reached[passing.next]; waiting != 0;
+             waiting &= waiting - 1) {
             const int bit = std::countr_zero(waiting);
             // The mate takes the alert, if it has not already, before anyone else can ask.
-            reached[word] |= std::uint64_t{1} << bit;
-            BaseRobot* mate = visibleFriends_[friendAt_[word * 64 + bit]];
-            if (mate->senses.alert.lastAlertId() != alertId &&
-                !mate->senses.spreadAlert(alert.alertPos(), alertId, spread))
-                return false;
+            reached[passing.next] |= std::uint64_t{1} << bit;
+            if (BaseRobot* mate = visibleFriends_[friendAt_[passing.next * 64 + bit]];
+                mate->senses.alert.lastAlertId() != alertId)
+                return mate;
         }
     }
-    return true;
+    return nullptr;
+}
+
+void RobotSenses::setAlert(Vec2 place, int alertId) {
+    // Only living team-mates are in sight lists, so once as many as there are have taken the alert, all have.
+    const ObjectManager* objects = ObjectManager::_instance;
+    Spread spread{.unreached = objects ? objects->livingRobotCount(robot_.team) : ObjectManager::UNCOUNTED};
+    if (alertId == alert.lastAlertId() || !takeInSpread(place, alertId, spread))
+        return;
+    // Depth first: each robot that takes the alert passes it on to a friend, which passes it on in turn before the
+    // first asks its next friend. A robot takes it once, so no more robots than a battle holds are on their way.
+    std::array<Passing, ObjectManager::MAX_ROBOTS> passing;
+    std::size_t depth = 0;
+    passing[depth++] = startPassing(spread);
+    while (depth > 0) {
+        Passing& top = passing[depth - 1];
+        BaseRobot* mate = top.senses->nextMate(top, alertId);
+        if (!mate) {
+            --depth;
+            continue;
+        }
+        RobotSenses& senses = mate->senses;
+        if (!senses.takeInSpread(top.senses->alert.alertPos(), alertId, spread))
+            return;
+        assert(depth < passing.size());
+        passing[depth++] = senses.startPassing(spread);
+    }
+}
+
+bool RobotSenses::takeInSpread(Vec2 place, int alertId, Spread& spread) {
+    if (!alert.isRunning())
+        robot_.marks.showAlertMark();
+    alert.take(place, alertId, robot_.position());
+    return --spread.unreached != 0;
 }
 
 void RobotSenses::forgetReachedPlaces() {

@@ -85,10 +85,18 @@ private:
         };
         std::array<Reached, 2> reached;
     };
-    /// `setAlert`. False once the whole team has the alert, and no one else need be asked.
-    bool spreadAlert(engine::Vec2 place, int alertId, Spread& spread);
-    /// The same, in the order of the friends' places, which is that of their list.
-    bool spreadByPlaces(PlaceSet& reached, int alertId, Spread& spread);
+    /// A robot that has taken an alert, and how far it has got in passing it on: to its friends in the order of
+    /// their places, which is that of their list, skipping those in `reached`, or without the set, down the list.
+    struct Passing {
+        RobotSenses* senses;
+        PlaceSet* reached;
+        std::size_t next;
+    };
+    /// False once the whole team has the alert, and no one else need be asked.
+    bool takeInSpread(engine::Vec2 place, int alertId, Spread& spread);
+    [[nodiscard]] Passing startPassing(Spread& spread);
+    /// The next friend that has yet to take the alert, or null when all have been asked.
+    [[nodiscard]] BaseRobot* nextMate(Passing& passing, int alertId) const;
 
     BaseRobot& robot_;
     TargetType targetType_ = TargetType::NEAREST;

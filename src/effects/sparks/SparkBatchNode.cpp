@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace vq {
@@ -28,15 +29,19 @@ void SparkBatchNode::addChild(Node* child, int z) {
     if (systems_.empty())
         blend_ = system->blendMode();
     Node::addChild(system, z);
+    if (blankSlots_ > 0 && atlas_.size() + system->getTotalSparks() > atlas_.capacity())
+        closeUp();
     enlist(system);
-    atlas_.insert(system->atlasIndex, system->getTotalSparks());
 }
 
 void SparkBatchNode::removeChild(Node* child, CleanUp cleanUp) {
     if (const auto found = std::ranges::find(systems_, child); found != systems_.end()) {
-        atlas_.remove((*found)->atlasIndex, (*found)->getTotalSparks());
+        const auto sparks = static_cast<std::size_t>((*found)->getTotalSparks());
+        std::ranges::fill(atlas_.quads().subspan((*found)->atlasIndex, sparks), Quad{});
+        blankSlots_ += sparks;
         systems_.erase(found);
-        updateAllAtlasIndexes();
+        if (blankSlots_ > atlas_.size() - blankSlots_)
+            closeUp();
     }
     Node::removeChild(child, cleanUp);
 }
@@ -49,15 +54,36 @@ void SparkBatchNode::reorderChild(SparkSystemQuad* child, int z) {
     assert(child->parent() == this);
     if (z == child->z())
         return;
+    closeUp();
     const int oldIndex = child->atlasIndex;
     std::erase(systems_, child);
     child->setZ(z);
-    enlist(child);
+    systems_.insert(std::ranges::upper_bound(systems_, z, {}, &Node::z), child);
+    updateAllAtlasIndexes();
     atlas_.move(oldIndex, child->getTotalSparks(), child->atlasIndex);
 }
 
+/// Takes the child's place in the drawing order, and makes room for its slots there: after the runs before it and
+/// any gap that follows them.
 void SparkBatchNode::enlist(SparkSystemQuad* system) {
-    systems_.insert(std::ranges::upper_bound(systems_, system->z(), {}, &Node::z), system);
+    const auto place = systems_.insert(std::ranges::upper_bound(systems_, system->z(), {}, &Node::z), system);
+    const auto next = std::next(place);
+    system->atlasIndex = next == systems_.end() ? static_cast<int>(atlas_.size()) : (*next)->atlasIndex;
+    for (auto later = next; later != systems_.end(); ++later)
+        (*later)->atlasIndex += system->getTotalSparks();
+    atlas_.insert(system->atlasIndex, system->getTotalSparks());
+}
+
+void SparkBatchNode::closeUp() {
+    const std::span<Quad> quads = atlas_.quads();
+    std::size_t slot = 0;
+    for (const SparkSystemQuad* system : systems_) {
+        const auto sparks = static_cast<std::size_t>(system->getTotalSparks());
+        std::copy_n(quads.begin() + system->atlasIndex, sparks, quads.begin() + static_cast<std::ptrdiff_t>(slot));
+        slot += sparks;
+    }
+    atlas_.remove(slot, atlas_.size() - slot);
+    blankSlots_ = 0;
     updateAllAtlasIndexes();
 }
 

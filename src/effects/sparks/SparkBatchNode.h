@@ -7,6 +7,9 @@ namespace vq {
 
 /// Draws the sparks of all its children, which must be `SparkSystemQuad`s, in one call. Each child has a run of slots
 /// in the batch's atlas, in drawing order. The atlas grows as needed.
+///
+/// A child that leaves blanks its run, which stays as a gap; the runs close up once the gaps outnumber the slots in
+/// use, so that each slot is moved about once for every slot that has left, from wherever in the row it left.
 class SparkBatchNode : public engine::Node {
 public:
     static SparkBatchNode* create(std::string_view file, int capacity) {
@@ -41,10 +44,14 @@ public:
 
 private:
     void enlist(SparkSystemQuad* system);
+    /// Moves every run down over the gaps before it.
+    void closeUp();
+    /// Numbers the runs' slots as they lie once closed up.
     void updateAllAtlasIndexes();
 
     engine::QuadAtlas atlas_;
     std::vector<SparkSystemQuad*> systems_; ///< The children, in the order of their slots.
+    std::size_t blankSlots_ = 0;             ///< Slots of the atlas that no child holds.
     engine::BlendMode blend_ = engine::BlendMode::NORMAL;
 };
 

@@ -15,8 +15,12 @@ using NodeList = std::vector<RefPtr<Node>>;
 
 int nodeCount = 0;
 
+int zOf(const Node* node) {
+    return node->z();
+}
+
 void insertByZ(NodeList& nodes, Node* node) {
-    nodes.emplace(std::ranges::upper_bound(nodes, node->z(), {}, [](const Node* other) { return other->z(); }), node);
+    nodes.emplace(std::ranges::upper_bound(nodes, node->z(), {}, zOf), node);
 }
 
 void eraseFrom(NodeList& nodes, const Node* node) {
@@ -139,12 +143,21 @@ Node* Node::find(std::string_view name) {
 void Node::setZ(int z) {
     if (z == z_)
         return;
-    z_ = z;
-    if (parent_) {
-        const RefPtr<Node> self = this;
-        eraseFrom(siblings(), this);
-        insertByZ(siblings(), this);
+    if (!parent_) {
+        z_ = z;
+        return;
     }
+    // The node goes where taking it out and putting it back by its new z would put it, but only the siblings between
+    // its old place and its new one move: a robot's z follows it at every step.
+    NodeList& nodes = siblings();
+    const auto at =
+        std::ranges::find(std::ranges::lower_bound(nodes, z_, {}, zOf), nodes.end(), this, &RefPtr<Node>::get);
+    assert(at != nodes.end());
+    if (z > z_)
+        std::rotate(at, std::next(at), std::ranges::upper_bound(std::next(at), nodes.end(), z, {}, zOf));
+    else
+        std::rotate(std::ranges::upper_bound(nodes.begin(), at, z, {}, zOf), at, std::next(at));
+    z_ = z;
 }
 
 Transform Node::transformToParent() const {

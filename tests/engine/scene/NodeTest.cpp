@@ -102,3 +102,25 @@ TEST(Node, MayRemoveItselfAndItsNeighboursInAnyCallback) {
         EXPECT_EQ(alive, 0);
     }
 }
+
+TEST(Node, ANewZPutsTheChildAfterThoseOfTheSameZ) {
+    Driver driver;
+    Node* parent = Node::create();
+    for (const auto& [name, z] : {std::pair{"a", 0}, {"b", 0}, {"c", 1}, {"d", 1}, {"e", 2}, {"f", 2}}) {
+        Node* child = Node::create();
+        child->setName(name);
+        parent->addChild(child, z);
+    }
+    const auto order = [&] {
+        std::string names;
+        for (const Node* child : parent->children())
+            names += child->name();
+        return names;
+    };
+    const std::pair<std::string_view, int> moves[] = {{"a", 1}, {"f", 1}, {"c", 1}, {"e", -1}, {"d", 0}, {"b", 3}};
+    const std::string_view orders[] = {"bcdaef", "bcdafe", "bcdafe", "ebcdaf", "ebdcaf", "edcafb"};
+    for (std::size_t move = 0; move < std::size(moves); ++move) {
+        parent->childByName(moves[move].first)->setZ(moves[move].second);
+        EXPECT_EQ(order(), orders[move]) << moves[move].first << " to " << moves[move].second;
+    }
+}
