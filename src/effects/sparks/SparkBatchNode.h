@@ -51,7 +51,7 @@ private:
 
     engine::QuadAtlas atlas_;
     std::vector<SparkSystemQuad*> systems_; ///< The children, in the order of their slots.
-    std::size_t blankSlots_ = 0;             ///< Slots of the atlas that no child holds.
+    std::size_t blankSlots_ = 0;            ///< Slots of the atlas that no child holds.
     engine::BlendMode blend_ = engine::BlendMode::NORMAL;
 };
 
