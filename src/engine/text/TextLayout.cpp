@@ -198,8 +198,8 @@ constexpr float FORCED_BEFORE_CLOSING_COST = 1;
 constexpr float LONELY_LAST_LINE_COST = 0.5f;
 /// A Chinese paragraph's last line holds at least this many characters.
 constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
-/// A text of this many lines at most is short, like a speech bubble or a question: its last lines count as much as
-/// the others, and it is set in lines of much the same length.
+/// A text of this many lines at most is short, like a speech bubble or a question: the room left on its last line
+/// counts too, so that it is set in lines of much the same length.
 constexpr int BALANCED_LINES = 4;
 /// How much the room left on the last line of a short text counts against that on the others; so that it may end
 /// shorter than them where a sentence ends.
