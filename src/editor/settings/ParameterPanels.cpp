@@ -2,8 +2,8 @@
 
 #include "core/text/LangManager.h"
 #include "editor/lines/ChipFace.h"
-#include "engine/text/NumberUnits.h"
 #include "editor/settings/ChipBoxes.h"
+#include "engine/text/NumberUnits.h"
 #include "ui/Layouts.h"
 #include "ui/controls/FlatSlider.h"
 
