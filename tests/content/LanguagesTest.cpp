@@ -142,9 +142,14 @@ TEST_F(Languages, theFontsHaveEveryGlyph) {
 
 /// The words of one language: its texts, its layouts' captions and its pages, without their markup.
 struct Writing {
-    std::string where;
+    std::string file;
+    std::string key;
     std::u32string text;
 };
+
+std::ostream& operator<<(std::ostream& out, const Writing& writing) {
+    return out << writing.file << ": " << writing.key << ": " << encodeUtf8(writing.text);
+}
 
 std::u32string withoutMarkup(std::string_view text) {
     std::u32string plain;
@@ -166,14 +171,14 @@ std::vector<Writing> writingIn(const std::string& code) {
             const Json file = Json::load(where);
             for (const auto& [key, value] : leavesOf(file))
                 if (key.ends_with(keyEnding))
-                    writing.push_back({where + ": " + key, withoutMarkup(value.asString())});
+                    writing.push_back({where, key, withoutMarkup(value.asString())});
         };
         if (path.ends_with("_" + code + ".json") || path.ends_with("/" + code + ".json"))
             addLeaves(path);
         else if (path.ends_with(".csb"))
             addLeaves(path, "/text/" + code);
         else if (path.ends_with("_" + code + ".xml") || path.ends_with("index_" + code + ".html"))
-            writing.push_back({path, withoutMarkup(files::read(path).value_or(""))});
+            writing.push_back({path, "", withoutMarkup(files::read(path).value_or(""))});
     }
     // The levels that the game's own server offers are written in Simplified Chinese.
     if (code == "ch")
@@ -181,7 +186,7 @@ std::vector<Writing> writingIn(const std::string& code) {
             if (file.path().filename() == "info.json" || file.path().filename() == "brief.json") {
                 const Json level = Json::load(file.path().string());
                 for (const auto& [key, value] : leavesOf(level))
-                    writing.push_back({file.path().string() + ": " + key, withoutMarkup(value.asString())});
+                    writing.push_back({file.path().string(), key, withoutMarkup(value.asString())});
             }
     EXPECT_FALSE(writing.empty()) << code;
     return writing;
@@ -191,16 +196,17 @@ std::vector<Writing> writingIn(const std::string& code) {
 TEST_F(Languages, chineseIsPunctuatedInChinese) {
     constexpr std::u32string_view HALF_WIDTH = U",.;:!?()";
     for (const char* code : CHINESE) {
-        for (const auto& [where, text] : writingIn(code)) {
+        for (const Writing& writing : writingIn(code)) {
+            const std::u32string& text = writing.text;
             for (std::size_t i = 0; i < text.size(); ++i) {
                 const bool besideChinese = (i > 0 && isChineseCharacter(text[i - 1])) ||
                                            (i + 1 < text.size() && isChineseCharacter(text[i + 1]));
                 EXPECT_FALSE(HALF_WIDTH.find(text[i]) != HALF_WIDTH.npos && besideChinese)
-                    << where << ": " << encodeUtf8(text.substr(i > 4 ? i - 4 : 0, 9));
+                    << writing.file << ": " << writing.key << ": " << encodeUtf8(text.substr(i > 4 ? i - 4 : 0, 9));
                 const bool paired = (i > 0 && text[i - 1] == U'…') || (i + 1 < text.size() && text[i + 1] == U'…');
-                EXPECT_FALSE(text[i] == U'…' && !paired) << where << ": " << encodeUtf8(text);
+                EXPECT_FALSE(text[i] == U'…' && !paired) << writing;
             }
-            EXPECT_EQ(text.find(U"..."), text.npos) << where;
+            EXPECT_EQ(text.find(U"..."), text.npos) << writing;
         }
     }
 }
@@ -208,8 +214,8 @@ TEST_F(Languages, chineseIsPunctuatedInChinese) {
 /// The assistant calls itself the help system when it first speaks, and is called nothing else.
 TEST_F(Languages, theAssistantGoesByOneNameInChinese) {
     for (const char* code : CHINESE)
-        for (const auto& [where, text] : writingIn(code))
-            EXPECT_EQ(text.find(U"助手"), text.npos) << where;
+        for (const Writing& writing : writingIn(code))
+            EXPECT_EQ(writing.text.find(U"助手"), writing.text.npos) << writing;
 }
 
 /// Traditional is written as Taiwan writes it, not as mainland text in other characters.
@@ -219,9 +225,9 @@ TEST_F(Languages, traditionalUsesTaiwansWords) {
         U"軟件", U"網絡",   U"設置",   U"保存", U"數據", U"服務器", U"芯片",   U"程序", U"運行",
         U"鏈接", U"文件夾", U"窗口",   U"撤銷", U"粘貼", U"賬號",   U"沒有誰",
     };
-    for (const auto& [where, text] : writingIn("ct"))
+    for (const Writing& writing : writingIn("ct"))
         for (const std::u32string_view word : MAINLAND)
-            EXPECT_EQ(text.find(word), text.npos) << where << ": " << encodeUtf8(word);
+            EXPECT_EQ(writing.text.find(word), writing.text.npos) << encodeUtf8(word) << " in " << writing;
 }
 
 /// Taiwan centres its full stop and comma in the square, where the mainland sets them low at the left.
