@@ -1,7 +1,7 @@
 #include "ChipDialogTest.h"
 #include "editor/palette/ChipList.h"
-#include "engine/scene/FrameDriver.h"
 #include "editor/window/WindowFrame.h"
+#include "engine/scene/FrameDriver.h"
 #include "ui/Placement.h"
 
 #include <fmt/format.h>
@@ -76,8 +76,8 @@ TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
             EXPECT_GE(panel.minY(), editor.window().toolbarTop());
             EXPECT_LE(panel.maxY(), window.maxY() - WindowFrame::TITLEBAR_HEIGHT + 0.01f) << "over the program tabs";
             const DraggableLine& line = editor.line(1);
-            const auto& chips = std::string_view(add) == "button_addcondition" ? line.conditionButtons()
-                                                                               : line.commandButtons();
+            const auto& chips =
+                std::string_view(add) == "button_addcondition" ? line.conditionButtons() : line.commandButtons();
             EXPECT_FALSE(overlap(panel, onScreen(*chips.back()))) << "over its chip";
             game.tap(Vec2{5, 5});
             game.wait(0.3);

@@ -65,8 +65,8 @@ TEST_P(CampaignBriefs, NoCaptionLiesOverWhatItsStepShows) {
     for (int number = 1; number <= DataManager::totalLevels; ++number) {
         enterCampaignLevel(game, number, Brief::SHOWN);
         const DataManager& data = *DataManager::getInstance();
-        const std::vector<BriefNode> steps = loadBriefScript(
-            data.levelFolder(data.currentLevelKey) + "brief_" + LangManager::getInstance()->getLangName() + ".json");
+        const std::vector<BriefNode> steps = loadBriefScript(data.levelFolder(data.currentLevelKey) + "brief_" +
+                                                             LangManager::getInstance()->getLangName() + ".json");
         const BriefNode* camera = nullptr;
         int caption = 0;
         for (const BriefNode& step : steps) {

@@ -114,7 +114,8 @@ BattleCamera::View BattleCamera::scriptedView(Vec2 tile, float scale, const Rect
     const Size screen = visibleSize();
     if (scale < 0) {
         const Size map = map_.mapPixelSize;
-        scale = frame.size == screen ? fitScale_ : std::min(frame.size.width / map.width, frame.size.height / map.height);
+        scale =
+            frame.size == screen ? fitScale_ : std::min(frame.size.width / map.width, frame.size.height / map.height);
         const Vec2 margin = (frame.size - map * scale).center();
         return {frame.origin + Vec2{std::max(margin.x, 0.0f), std::max(margin.y, 0.0f)}, scale};
     }
