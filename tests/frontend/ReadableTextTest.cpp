@@ -1,10 +1,10 @@
-#include "hud/BattleUILayer.h"
 #include "core/scene/TransScene.h"
 #include "engine/text/Label.h"
 #include "engine/widget/Button.h"
 #include "engine/widget/Text.h"
 #include "frontend/dialogs/DialogChallengeMode.h"
 #include "frontend/players/PlayerLevelButton.h"
+#include "hud/BattleUILayer.h"
 #include "support/BattleDriver.h"
 #include "support/Campaign.h"
 #include "support/EditorDriver.h"
@@ -83,7 +83,6 @@ TEST_P(ReadableTextTest, NoTextShrinksBelowTheReadableSizeToFitItsBox) {
     goTo(game, SCENE_OPTIONS);
     game.wait(1);
     expectReadable(game, "options");
-
 }
 
 TEST_P(ReadableTextTest, NoChipCaptionShrinksBelowTheReadableSize) {
