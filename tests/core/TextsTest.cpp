@@ -47,8 +47,10 @@ TEST_F(Texts, everyLanguageHasEveryTextAndTheFontsEveryGlyph) {
 
 TEST_F(Texts, theAssistantHasALineAndAFaceForEveryOccasion) {
     std::set<int> needed;
-    for (int id = 1; id <= 35; ++id)
-        needed.insert({id, 2000 + id % 10});
+    for (int id = LangManager::FIRST_SMALL_TALK_LINE; id <= LangManager::LAST_SMALL_TALK_LINE; ++id)
+        needed.insert(id);
+    for (int id = LangManager::FIRST_HELP_LINE; id <= LangManager::LAST_HELP_LINE; ++id)
+        needed.insert(id);
     const Json config = Json::load("ui/als_config.json");
     for (int reached = 0; reached <= DataManager::totalLevels; ++reached) {
         const std::string ids = config[campaignLevelKey(reached)].asString();
@@ -109,11 +111,13 @@ TEST_F(Texts, aChipIsPresentedByItsMode) {
         const char* diagram;
         std::string description;
     } cases[] = {
-        {command(CommandId::SET_MOVE_MODE, 2), "list_icons/li_trace.png", "zhuiji", textOf(TextId{169})},
+        {command(CommandId::SET_MOVE_MODE, 2), "list_icons/li_trace.png", "zhuiji", textOf(TextId::DESC_TRACE)},
         {command(CommandId::SET_MOVE_MODE, 4), "", "wu", ""},
-        {command(CommandId::SET_ATTACK_MODE, 2), "list_icons/li_fire.png", "jinenggongji", textOf(TextId{179})},
+        {command(CommandId::SET_ATTACK_MODE, 2), "list_icons/li_fire.png", "jinenggongji",
+         textOf(TextId::DESC_SKILL_ATTACK)},
         {command(CommandId::SET_ATTACK_MODE, 7), "list_icons/li_fire.png", "wu", ""},
-        {command(CommandId::SET_TARGET, 6), "list_icons/li_target_spec.png", "teshumubiao", textOf(TextId{184})},
+        {command(CommandId::SET_TARGET, 6), "list_icons/li_target_spec.png", "teshumubiao",
+         textOf(TextId::DESC_SPECIAL_TARGET)},
         {command(CommandId::SET_SIGNAL, 2), "list_icons/li_send_signal.png", "fashexinhao", ""},
         {data().chip(ConditionId::IS_ALERT), "list_icons/li_alert.png", "jingjiezhuangtai", ""},
         {data().chip(ConditionId::CHECK_MATCH_TIME), "list_icons/li_match_time.png", "wu", ""},

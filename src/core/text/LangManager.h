@@ -56,6 +56,12 @@ public:
     /// Points to add to a font size.
     [[nodiscard]] int getFontSizeOffset(FontType type = FONT_TEXT) const;
 
+    /// The assistant's lines by number: small talk, for any moment, and lines for a help topic that brings none.
+    static constexpr int FIRST_SMALL_TALK_LINE = 1;
+    static constexpr int LAST_SMALL_TALK_LINE = 35;
+    static constexpr int FIRST_HELP_LINE = 2000;
+    static constexpr int LAST_HELP_LINE = 2009;
+
     [[nodiscard]] std::string getAlsDialogueString(int id) const;
     /// The face that goes with a line of the assistant; 0 when there is no such line.
     [[nodiscard]] int getAlsDialogueEmojiId(int id) const;
