@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 #include "core/GameApplication.h"
+#include "core/text/Fonts.h"
 #include "engine/io/Desktop.h"
 #include "engine/io/Files.h"
 #include "engine/io/FolderLock.h"
@@ -24,8 +25,15 @@ int fail(std::string_view reason) {
 }
 
 int play(const Options& options) {
-    if (const std::string resources = files::installFolder() + "res"; !files::isFolder(resources))
+    const std::string resources = files::installFolder() + "res";
+    if (!files::isFolder(resources))
         return fail(fmt::format("the game's resources are not in {}; ./play.sh builds them", resources));
+    // res/fonts links to the system's fonts, which a removed package takes away.
+    for (const FontFile& font : FONT_FILES) {
+        if (!files::isFile(fmt::format("{}/{}", resources, font.name)))
+            return fail(
+                fmt::format("the font {} is missing; it comes with the package {}", font.installed, font.package));
+    }
 
     const std::string saves = options.dataFolder.empty() ? desktop::dataFolder("voltarquine") : options.dataFolder;
     if (saves.empty() || !files::setWritablePath(saves))

@@ -87,17 +87,17 @@ TEST_F(Texts, levelTextsAndTitleFontsFollowLanguageAndMode) {
     texts().setLang(LANG_CH);
     EXPECT_EQ(texts().getLevelInfoName("key", "name"), "甲");
     EXPECT_EQ(texts().getLevelInfoName("key", "music"), "");
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/title_ch.ttf#2");
+    EXPECT_EQ(fontOf(FONT_TITLE), SIMPLIFIED_TITLE_FONT);
     EXPECT_EQ(texts().getFontSizeOffset(FONT_TITLE), 32);
     texts().setLang(LANG_CT);
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/title_ch.ttf#3");
-    EXPECT_EQ(fontOf(FONT_TEXT), "fonts/syht.ttf#3");
-    EXPECT_EQ(Font::load({}), Font::load("fonts/syht.ttf#3"));
+    EXPECT_EQ(fontOf(FONT_TITLE), TRADITIONAL_TITLE_FONT);
+    EXPECT_EQ(fontOf(FONT_TEXT), TRADITIONAL_FONT);
+    EXPECT_EQ(Font::load({}), Font::load(TRADITIONAL_FONT));
     texts().setLang(LANG_CH);
 
     data().playerLevelMode = true;
     EXPECT_EQ(texts().getLevelInfoName("key", "name"), "Mine");
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/syht.ttf#2");
+    EXPECT_EQ(fontOf(FONT_TITLE), SIMPLIFIED_FONT);
 
     texts().setLang(LangId{5});
     EXPECT_EQ(textOf(TextId::DONE), "Done");

@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "core/chips/ChipInfo.h"
+#include "core/text/Fonts.h"
 #include "core/text/TextId.h"
 
 #include <map>
@@ -21,13 +22,12 @@ enum FontType : int {
     FONT_HELP_PAGE = 4,
 };
 
-/// The Chinese faces of the body and title collections, with the forms and punctuation of mainland China or of Taiwan.
-inline constexpr const char* SIMPLIFIED_FONT = "fonts/syht.ttf#2";
-inline constexpr const char* TRADITIONAL_FONT = "fonts/syht.ttf#3";
-inline constexpr const char* SIMPLIFIED_TITLE_FONT = "fonts/title_ch.ttf#2";
-inline constexpr const char* TRADITIONAL_TITLE_FONT = "fonts/title_ch.ttf#3";
+inline constexpr const char* SIMPLIFIED_FONT = SIMPLIFIED_FACE.name;
+inline constexpr const char* TRADITIONAL_FONT = TRADITIONAL_FACE.name;
+inline constexpr const char* SIMPLIFIED_TITLE_FONT = SIMPLIFIED_TITLE_FACE.name;
+inline constexpr const char* TRADITIONAL_TITLE_FONT = TRADITIONAL_TITLE_FACE.name;
 /// For numbers and single letters, which look the same in every language.
-inline constexpr const char* NUMBER_FONT = "fonts/xolonium.ttf";
+inline constexpr const char* NUMBER_FONT = LATIN_FACE.name;
 
 /// The texts and fonts of the current language. Whatever has no text reads as empty.
 class LangManager : public Singleton<LangManager> {
