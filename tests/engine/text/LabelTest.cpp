@@ -107,8 +107,8 @@ std::string linesOf(std::string_view markup, const char* font, float size, float
 }
 
 TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
-    constexpr const char* SIMPLIFIED = "fonts/syht.ttf#2";
-    constexpr const char* TRADITIONAL = "fonts/syht.ttf#3";
+    constexpr const char* SIMPLIFIED = "fonts/syht.ttf#Noto Sans CJK SC";
+    constexpr const char* TRADITIONAL = "fonts/syht.ttf#Noto Sans CJK TC";
     struct Case {
         const char* font;
         float size;
