@@ -30,7 +30,8 @@ void describe(CLI::App& app, Options& options) {
     Budget& budget = options.budget;
     budget.workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
     app.add_option("LEVEL_FOLDER", options.levelFolders, "Levels to search, each with map.tmx")->required();
-    app.add_option("--sets", budget.sets, "Program sets to play on each level")->capture_default_str();
+    app.add_option("--sets", budget.sets, "Sets of one program on every robot to play on each level")
+        ->capture_default_str();
     app.add_option("--seeds", budget.screenSeeds, "Seeds on which every set plays")
         ->check(CLI::Range(1, 100))
         ->capture_default_str();
@@ -53,7 +54,8 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--jobs", budget.workers, "Battles played at once")
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
-    app.add_flag("--breaking", budget.breakingOnly, "Play only the sets that break the level's rule");
+    app.add_flag("--breaking", budget.breakingOnly,
+                 "Play only the sets that break the level's rule, besides each robot's pool");
     app.add_option("--show", options.shown, "How many of the best sets to print for each level")->capture_default_str();
     app.add_flag("--ci", options.ci,
                  "Play only rule-breaking sets, print a table, and fail where one of them wins more than --max-wins "
