@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "core/save/Saving.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LangManager.h"
 
@@ -95,8 +96,8 @@ TEST_F(Saves, aWinMarksWhatTheMapOffered) {
     data().setChallengeMode(true);
     data().markUsedChips();
     reload();
-    EXPECT_EQ(data().usedCommands.to_string(), "1111110");
-    EXPECT_EQ(data().usedAttackModes.to_string(), "011");
+    EXPECT_EQ(data().usedCommands.numbers(), (std::vector{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(data().usedAttackModes.numbers(), (std::vector{0, 1}));
     EXPECT_TRUE(data().waypointEndOpUsed);
 }
 
@@ -157,7 +158,7 @@ TEST_F(Saves, badFilesGiveTheDefaultsAndCanBeWrittenAgain) {
             save(name, content);
         reload();
         EXPECT_EQ(data().levelsReached + data().readHelpCount + data().helpIndex, 0);
-        EXPECT_TRUE(data().usedCommands.none() && data().doneTasks.empty() && data().playerLevelConfigs.empty());
+        EXPECT_TRUE(data().usedCommands.empty() && data().doneTasks.empty() && data().playerLevelConfigs.empty());
         EXPECT_EQ(LangManager::getInstance()->lang(), LANG_EN);
         EXPECT_FALSE(SoundManager::getInstance()->musicOff || data().challengeMode);
 
@@ -167,7 +168,7 @@ TEST_F(Saves, badFilesGiveTheDefaultsAndCanBeWrittenAgain) {
         data().setTaskDone(TASK_ADD_LINE);
         reload();
         EXPECT_EQ(data().levelsReached, 1);
-        EXPECT_TRUE(data().challengeMode && data().usedCommands[3]);
+        EXPECT_TRUE(data().challengeMode && data().usedCommands.contains(CommandId::SET_TARGET));
         EXPECT_THAT(data().doneTasks, ElementsAre(TASK_ADD_LINE));
     }
 }
@@ -192,7 +193,37 @@ TEST_F(Saves, aResetKeepsOnlySettingsAndDownloads) {
     EXPECT_EQ(data().levelsReached, 0);
     EXPECT_FALSE(data().levelConfigs.at("level_1").beaten);
     EXPECT_EQ(data().playerLevelConfigs.at("a").min_time, NO_RECORD);
-    EXPECT_TRUE(data().usedMoveModes.none() && data().doneTasks.empty() && !data().waypointEndOpUsed);
+    EXPECT_TRUE(data().usedMoveModes.empty() && data().doneTasks.empty() && !data().waypointEndOpUsed);
+}
+
+TEST_F(Saves, aDamagedFileIsSetAsideAtOnceAndToldOnceWithWhereItWent) {
+    const std::string cases[] = {R"({"progress":{"level_1":{"beaten":1}},"vers)", "", std::string(64, '\0')};
+    for (const std::string& damaged : cases) {
+        files::remove(game.dataFolder() + "progress.json.damaged");
+        save("progress.json", damaged);
+        saving::endRun();
+        reload();
+        EXPECT_EQ(data().levelsReached, 0);
+        std::string told = textOf(TextId::MESSAGE_SAVE_DAMAGED);
+        for (const auto& [name, value] : {std::pair<std::string, std::string>{"{what}", textOf(TextId::SAVE_PROGRESS)},
+                                          {"{aside}", "progress.json.damaged"},
+                                          {"{folder}", game.dataFolder()}})
+            told.replace(told.find(name), name.size(), value);
+        EXPECT_EQ(saving::takeNotice(), told);
+        EXPECT_EQ(saving::takeNotice(), std::nullopt);
+        EXPECT_EQ(saved("progress.json.damaged"), damaged);
+        EXPECT_EQ(saved("progress.json"), MISSING);
+
+        // The first win starts a new file, and the damaged one stays where the player was told it is.
+        win("level_1", 5, 1);
+        EXPECT_EQ(saved("progress.json.damaged"), damaged);
+        EXPECT_THAT(saved("progress.json"), HasSubstr("level_1"));
+    }
+    // A second damaged file of the same name keeps the first.
+    save("progress.json", "{");
+    reload();
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_EQ(saved("progress.json.damaged2"), "{");
 }
 
 } // namespace
