@@ -217,6 +217,36 @@ TEST_F(ChipSettings, OffersNoModeThatIsBannedOrLacksWaypoints) {
     answerNotice(TextId::MESSAGE_SET_WAYPOINTS);
 }
 
+// A row of modes wraps only when it is full, and stays within the panel whichever mode is selected.
+TEST_F(ChipSettings, ModesFillTheirRowBeforeTheyWrap) {
+    for (const char* banned : {"1,5,6,8,9", ""}) {
+        SCOPED_TRACE(testing::Message() << "banned " << banned);
+        open(program({{stand}}), {{"ban_movemode", banned}});
+        editOnlyChip();
+        const FlatButtonBox& modes = *game.shown<FlatButtonBox>();
+        const Node& panel = game.find("Panel_Select_Mode");
+        const float right = panel.toWorld({panel.contentSize().width, 0}).x;
+        std::vector<FlatButton*> items;
+        for (const MoveMode mode : DataManager::getInstance()->offeredMoveModes())
+            if (FlatButton* item = modes.getButton(numberOf(mode)))
+                items.push_back(item);
+        for (FlatButton* chosen : items) {
+            game.tap(*chosen);
+            game.wait(0.25);
+            for (const FlatButton* item : items) {
+                const Node* edit = modes.getEditButton(item->id);
+                const Node& last = edit && item->selected ? *edit : *item;
+                EXPECT_LE(last.toWorld({last.contentSize().width, 0}).x, right);
+            }
+        }
+        if (items.size() == 4) {
+            EXPECT_FLOAT_EQ(modes.contentSize().height, 80);
+            EXPECT_EQ(items.front()->position().y, items.back()->position().y);
+        }
+        tap("button_close");
+    }
+}
+
 TEST_F(ChipSettings, ANewChipNeverStartsInABannedMode) {
     open(blank, {{"ban_movemode", "0,8"}});
     pick(stand);

@@ -30,6 +30,7 @@ BattleCamera& camera() {
 } // namespace
 
 bool MissionBriefLayer::init() {
+    setCovers(true);
     steps_ = loadBriefScript(scriptFile());
 
     captionBox_ = CaptionBox::create();

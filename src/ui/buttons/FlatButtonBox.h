@@ -30,6 +30,9 @@ public:
     void setTextSize(int size);
     void setTextFont(std::string_view font);
     void clearAllDataLabel();
+    /// Puts as many items in a row as `width` holds while the widest of them is selected with its edit button out,
+    /// and never fewer than the box was made with, so that a row wraps only when it is full.
+    void fillRows(float width);
 
     /// Points at the selected item's edit button, until the next press in the box.
     void showGuideArrow();
@@ -45,6 +48,7 @@ private:
     };
 
     void addItem(const FlatButtonData& record);
+    void fitHeight();
     [[nodiscard]] const Item* selectedItem() const;
     void slideEditButton(Item& item, float dt) const;
     void updateGlow();
