@@ -1,6 +1,8 @@
 #include "ChipDialogTest.h"
 #include "battle/map/MapManager.h"
 #include "battle/objects/Waypoint.h"
+#include "editor/lines/ChipFace.h"
+#include "editor/settings/RulePreview.h"
 #include "editor/waypoints/MinimapDialog.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -243,6 +245,33 @@ TEST_F(ChipSettings, ModesFillTheirRowBeforeTheyWrap) {
             EXPECT_FLOAT_EQ(modes.contentSize().height, 80);
             EXPECT_EQ(items.front()->position().y, items.back()->position().y);
         }
+        tap("button_close");
+    }
+}
+
+// The diagram plays alike for every value; the rule over it is the one picked, and so is its verdict as it plays.
+TEST_F(ChipSettings, ThePreviewShowsTheRulePickedAndWhenItHolds) {
+    edit(when(ConditionId::CHECK_HP, ComparisonOp::OP_LESS_THAN, 50));
+    tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_GREATER_OR_EQ));
+    stepSliderTo(game, 91);
+    const RulePreview& preview = *game.shown<RulePreview>();
+    EXPECT_EQ(preview.ruleText(), "≥ 91%");
+    // The bar drains from full; a rule on a high share holds only at first.
+    tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_GREATER_OR_EQ));
+    EXPECT_TRUE(preview.holds());
+    game.wait(1);
+    EXPECT_FALSE(preview.holds());
+    tap("button_close");
+
+    for (const ConditionId id :
+         {ConditionId::CHECK_TARGET_HP, ConditionId::CHECK_TARGET_DISTANCE, ConditionId::VISIBLE_ENEMY_COUNT,
+          ConditionId::VISIBLE_FRIEND_COUNT, ConditionId::CHECK_TARGET_DIRECTION, ConditionId::CHECK_MATCH_TIME,
+          ConditionId::CHECK_TARGET_INDEX}) {
+        SCOPED_TRACE(testing::Message() << "condition " << numberOf(id));
+        ChipInfo& chip = edit(when(id, ComparisonOp::OP_EQUAL, 2));
+        tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_NOT_EQUAL));
+        stepSliderTo(game, 3);
+        EXPECT_EQ(game.shown<RulePreview>()->ruleText(), ChipFace::of(chip).text);
         tap("button_close");
     }
 }
