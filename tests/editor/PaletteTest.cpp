@@ -1,6 +1,10 @@
 #include "ChipDialogTest.h"
 #include "editor/palette/ChipList.h"
+#include "editor/window/WindowFrame.h"
 #include "engine/scene/FrameDriver.h"
+#include "ui/Placement.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 
@@ -10,19 +14,75 @@ namespace {
 using enum ChipCategory;
 using Palette = ChipDialogTest;
 
-TEST_F(Palette, HangsBesideItsChipAndStaysOnTheScreen) {
-    open(blank);
-    const std::vector<int> ids{1, 2, 3};
-    constexpr float HEIGHT = 3 * 52 + 10;
-    // Low down, the panel rests just above the toolbar, 70 points tall.
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{300, 600}, {360, 642.5f}}, {{1000, 600}, {700, 642.5f}}, {{300, 20}, {360, HEIGHT + 74}}};
-    for (const auto& [chip, topLeft] : cases) {
-        ChipList* palette = ChipList::create({1, CHIP_COMMAND, chip}, DraggableButton::create(CHIP_COMMAND), ids);
-        game.scene().addChild(palette);
-        game.wait(0.2);
-        EXPECT_EQ(palette->mainPanel()->boundingBox(), Rect(topLeft.x, topLeft.y - HEIGHT, 240, HEIGHT));
-        palette->removeSelf();
+TEST(PopupPlacement, BesideItsSubjectElseBelowOrAboveAndNeverOverIt) {
+    // The line area of a program window 640 points wide, and chips of 89 x 80.
+    const Rect room{0, 74, 640, 592};
+    const auto chipAt = [](Vec2 centre) { return Rect{centre - Vec2{44.5f, 40}, {89, 80}}; };
+    struct Case {
+        Vec2 chip;
+        Size wanted;
+        Rect placed;
+    };
+    const Case cases[] = {
+        {{300, 600}, {240, 166}, {360, 476.5f, 240, 166}}, // on the right, its top a little higher than the chip
+        {{500, 600}, {240, 166}, {200, 476.5f, 240, 166}}, // no room on the right: on the left
+        {{300, 660}, {240, 166}, {360, 500, 240, 166}},    // no higher than the room
+        {{300, 90}, {240, 166}, {360, 74, 240, 166}},      // nor lower
+        {{300, 600}, {240, 900}, {360, 74, 240, 592}},     // as tall as the room at most
+        {{320, 200}, {300, 166}, {170, 244, 300, 166}},    // neither side has room: above, where there is more
+        {{320, 600}, {300, 166}, {170, 390, 300, 166}},    // or below
+        {{320, 300}, {300, 400}, {170, 344, 300, 322}},    // and no taller than that room
+    };
+    for (const Case& test : cases) {
+        const Rect placed = placeBeside(room, chipAt(test.chip), test.wanted, {.reach = 60, .rise = 42.5f});
+        EXPECT_EQ(placed, test.placed) << test.chip.x << ", " << test.chip.y;
+        EXPECT_FALSE(placed.intersects(chipAt(test.chip)) && placed.maxX() > chipAt(test.chip).minX() + 0.01f &&
+                     placed.minX() < chipAt(test.chip).maxX() - 0.01f && placed.maxY() > chipAt(test.chip).minY() &&
+                     placed.minY() < chipAt(test.chip).maxY());
+    }
+}
+
+/// The node's rectangle on the screen.
+Rect onScreen(const Node& node) {
+    const Vec2 lowerLeft = node.toWorld({});
+    const Vec2 upperRight = node.toWorld({node.contentSize().width, node.contentSize().height});
+    return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr float TOUCHING = 0.01f;
+    return a.minX() < b.maxX() - TOUCHING && b.minX() < a.maxX() - TOUCHING && a.minY() < b.maxY() - TOUCHING &&
+           b.minY() < a.maxY() - TOUCHING;
+}
+
+TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
+    // Both lists, the long one of every condition too, from chips at the window's edge and in its middle.
+    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
+        TestLevel level({"######", "#1..e#", "######"});
+        const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
+        level.robot('1', {.program = program({{signal, signal}})}).robot('e', {.team = 2});
+        BattleDriver game(level, {.pixels = pixels});
+        EditorDriver editor(game);
+        editor.open(game.robot(TEAM_PLAYER, 1));
+        for (const char* add : {"button_addcondition", "button_addcommand"}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", pixels.width, pixels.height, add));
+            game.tap(add);
+            game.wait(0.3);
+            const ChipList& palette = *game.shown<ChipList>();
+            const Rect panel = onScreen(*palette.mainPanel());
+            const Rect window = onScreen(editor.window());
+            EXPECT_GE(panel.minX(), window.minX());
+            EXPECT_LE(panel.maxX(), window.maxX() + 0.01f);
+            EXPECT_GE(panel.minY(), editor.window().toolbarTop());
+            EXPECT_LE(panel.maxY(), window.maxY() - WindowFrame::TITLEBAR_HEIGHT + 0.01f) << "over the program tabs";
+            const DraggableLine& line = editor.line(1);
+            const auto& chips =
+                std::string_view(add) == "button_addcondition" ? line.conditionButtons() : line.commandButtons();
+            EXPECT_FALSE(overlap(panel, onScreen(*chips.back()))) << "over its chip";
+            game.tap(Vec2{5, 5});
+            game.wait(0.3);
+            ASSERT_FALSE(game.shown<ChipList>());
+        }
     }
 }
 
@@ -51,22 +111,22 @@ TEST_F(Palette, ItsGuideArrowStaysOnTheScreenAndPointsAtIt) {
     }
 }
 
-TEST_F(Palette, EveryConditionFitsBetweenTheToolbarAndTheTopOfTheScreen) {
+TEST_F(Palette, EveryConditionFitsBetweenTheToolbarAndTheProgramTabs) {
     open(blank);
     openPalette(CHIP_CONDITION);
     game.wait(0.2);
     const Rect panel = game.shown<ChipList>()->mainPanel()->boundingBox();
     EXPECT_GE(panel.minY(), editor.window().toolbarTop());
     EXPECT_GT(editor.window().toolbarTop(), 0);
-    EXPECT_LE(panel.maxY(), visibleSize().height);
-    EXPECT_FLOAT_EQ(panel.size.height, 12 * 52 + 10);
+    EXPECT_LE(panel.maxY(), visibleSize().height - WindowFrame::TITLEBAR_HEIGHT);
+    EXPECT_LT(panel.size.height, 12 * 52 + 10) << "scrolls";
 }
 
 TEST_F(Palette, ScrollsWhenTheWindowIsTooLow) {
     open(blank);
     editor.window().resizeWindow({640, 400});
     openPalette(CHIP_CONDITION);
-    EXPECT_FLOAT_EQ(game.shown<ChipList>()->mainPanel()->contentSize().height, 357.5f);
+    EXPECT_FLOAT_EQ(game.shown<ChipList>()->mainPanel()->contentSize().height, 400 - 54 - 74);
     const ChipInfo last = when(ConditionId::CHECK_SIGNAL, {}, 4, "0");
     enterChip(game, last);
     EXPECT_EQ(editor.text(), program({{last}}));

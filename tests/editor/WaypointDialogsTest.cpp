@@ -188,6 +188,19 @@ TEST_F(WaypointDialogs, LinesFollowTheTaps) {
     EXPECT_TRUE(game.tryFind("text_guide"));
 }
 
+TEST_F(WaypointDialogs, AStartOutOfSightIsShownBlockedOnEveryLevel) {
+    // The robot walks a leg only while it sees the leg's end; from its tile the wall hides C.
+    const Vec2 robot = [&] {
+        openDialog(walk(MoveMode::WAYPOINT));
+        return dialog().minimap()->position() + Vec2{105, 135};
+    }();
+    for (const auto& [first, look] : {std::pair{"C", PathLine::BLOCKED}, std::pair{"A", PathLine::START}}) {
+        tap("button_reset");
+        tapWaypoints(game, first);
+        EXPECT_TRUE(looksLike(lineFrom(robot), look)) << first;
+    }
+}
+
 TEST_F(WaypointDialogs, EarlyLevelsWarnOfABlockedWayToTheFirstWaypoint) {
     beginCampaign();
     pick(stand);

@@ -98,25 +98,37 @@ void BattleCamera::setDefaultCamera() {
 }
 
 void BattleCamera::moveCamera(Vec2 tile, float scale, float seconds) {
-    Vec2 target;
-    if (scale < 0) {
-        scale = fitScale_;
-        const Vec2 margin = (visibleSize() - map_.mapPixelSize * scale).center();
-        target = {std::max(margin.x, 0.0f), std::max(margin.y, 0.0f)};
-    } else {
-        // A script may name a point between tiles.
-        const Vec2 point = map_.positionForTileCoord({}) + map_.tileSizeInPoints.at({tile.x, -tile.y});
-        target = visibleSize().center() - point * scale;
-    }
+    moveCamera(tile, scale, seconds, {{}, visibleSize()});
+}
+
+void BattleCamera::moveCamera(Vec2 tile, float scale, float seconds, const Rect& frame) {
+    const Rect screen{{}, visibleSize()};
+    askedView_ = scriptedView(tile, scale, screen);
+    const View view = frame == screen ? *askedView_ : scriptedView(tile, scale, frame);
     container_.stopAllActions();
-    container_.runAction(
-        act::eased(act::together({act::moveTo(seconds, target), act::scaleTo(seconds, scale)}), ease::sineOut));
+    container_.runAction(act::eased(
+        act::together({act::moveTo(seconds, view.position), act::scaleTo(seconds, view.scale)}), ease::sineOut));
+}
+
+BattleCamera::View BattleCamera::scriptedView(Vec2 tile, float scale, const Rect& frame) const {
+    const Size screen = visibleSize();
+    if (scale < 0) {
+        const Size map = map_.mapPixelSize;
+        scale =
+            frame.size == screen ? fitScale_ : std::min(frame.size.width / map.width, frame.size.height / map.height);
+        const Vec2 margin = (frame.size - map * scale).center();
+        return {frame.origin + Vec2{std::max(margin.x, 0.0f), std::max(margin.y, 0.0f)}, scale};
+    }
+    // A script may name a point between tiles.
+    const Vec2 point = map_.positionForTileCoord({}) + map_.tileSizeInPoints.at({tile.x, -tile.y});
+    scale *= std::min(frame.size.width / screen.width, frame.size.height / screen.height);
+    return {frame.center() - point * scale, scale};
 }
 
 void BattleCamera::keepScriptedView() {
     container_.stopAllActions();
-    panOffset = container_.position();
-    setViewScale(container_.scaleX());
+    panOffset = askedView_ ? askedView_->position : container_.position();
+    setViewScale(askedView_ ? askedView_->scale : container_.scaleX());
 }
 
 void BattleCamera::setIsDebugMode(bool on) {

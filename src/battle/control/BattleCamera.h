@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "battle/map/Tile.h"
 #include "effects/ScreenShake.h"
 #include "engine/base/Geometry.h"
@@ -32,7 +34,9 @@ public:
     void setDefaultCamera();
     /// Glides until `tile` is in the middle of the screen; a negative `scale` shows the whole map instead.
     void moveCamera(engine::Vec2 tile, float scale, float seconds);
-    /// Hands the view back to the player as the scripted moves have left it.
+    /// The same view, but shown whole within `frame`, a part of the screen, and so smaller where the frame is.
+    void moveCamera(engine::Vec2 tile, float scale, float seconds, const engine::Rect& frame);
+    /// Hands the view back to the player as the scripted moves have left it, on the whole screen again.
     void keepScriptedView();
 
     /// The split view: the map keeps to the right half of the screen, beside the editor.
@@ -68,6 +72,11 @@ public:
 private:
     void glide();
     void placeMap(engine::Vec2 position);
+    struct View {
+        engine::Vec2 position;
+        float scale = 1;
+    };
+    [[nodiscard]] View scriptedView(engine::Vec2 tile, float scale, const engine::Rect& frame) const;
     /// Where the map may lie: the split frame or the whole screen.
     [[nodiscard]] engine::Rect viewFrame() const;
 
@@ -80,6 +89,8 @@ private:
     float viewScale_ = 1;
     bool splitView_ = false;
     engine::Rect splitFrame_;
+    /// What the last scripted move asked for, on the whole screen.
+    std::optional<View> askedView_;
 };
 
 } // namespace vq

@@ -6,11 +6,13 @@
 #include "editor/lines/DraggableButton.h"
 #include "editor/settings/DialogChipSettings.h"
 #include "editor/window/AIWindow.h"
+#include "editor/window/WindowFrame.h"
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widget/ListView.h"
+#include "ui/Placement.h"
 #include "ui/dialogs/ListItems.h"
 
 using namespace engine;
@@ -68,14 +70,27 @@ Button* ChipList::itemFor(int chipId) const {
 }
 
 float ChipList::getTargetHeight() const {
-    const Size room = AIWindow::_instance ? AIWindow::_instance->contentSize() : visibleSize();
-    return std::min({listHeight(), room.height - OFFSET_HEIGHT, visibleSize().height - lowestEdge()});
+    return placement().size.height;
 }
 
-float ChipList::lowestEdge() const {
-    // Clear of the toolbar, whose buttons stay in sight.
-    return AIWindow::_instance ? std::max(OFFSET_HEIGHT, AIWindow::_instance->toolbarTop() + TOOLBAR_GAP)
-                               : OFFSET_HEIGHT;
+Rect ChipList::room() const {
+    // The program window's line area: clear of the toolbar, whose buttons stay in sight, and of the title bar with the
+    // program tabs.
+    const AIWindow* window = AIWindow::_instance;
+    if (!window)
+        return {0, OFFSET_HEIGHT, visibleSize().width, visibleSize().height - OFFSET_HEIGHT};
+    const Vec2 lowerLeft = window->toWorld({});
+    const Size size = window->contentSize();
+    const Vec2 upperRight = window->toWorld({size.width, size.height - WindowFrame::TITLEBAR_HEIGHT});
+    const float bottom = std::max(OFFSET_HEIGHT, window->toolbarTop() + TOOLBAR_GAP);
+    return {lowerLeft.x, bottom, upperRight.x - lowerLeft.x, std::max(0.0f, upperRight.y - bottom)};
+}
+
+Rect ChipList::placement() const {
+    const Size chip = newChip_ ? newChip_->contentSize() : Size{};
+    const Rect subject{lineOp_.position - Vec2{chip.width, chip.height} / 2, chip};
+    return placeBeside(room(), subject, {mainPanel()->contentSize().width, listHeight()},
+                       {.reach = OFFSET_WIDTH, .rise = OFFSET_HEIGHT});
 }
 
 void ChipList::removeSelf() {
@@ -157,18 +172,13 @@ float ChipList::listHeight() const {
 }
 
 void ChipList::open() {
-    const float width = mainPanel()->contentSize().width;
-    const float height = getTargetHeight();
+    // Beside the chip and a little higher, or else below or above it, and wholly inside the program window.
+    const Rect place = placement();
+    const float width = place.size.width;
+    const float height = place.size.height;
     if (height < listHeight())
         showScrollBar(listView_);
-
-    // Beside the chip and a little higher, and wholly on the screen.
-    const Vec2 chip = lineOp_.position;
-    const Size screen = visibleSize();
-    const bool fitsOnTheRight = chip.x + OFFSET_WIDTH + width <= screen.width;
-    const float left = fitsOnTheRight ? chip.x + OFFSET_WIDTH : chip.x - OFFSET_WIDTH - width;
-    const float top = std::clamp(chip.y + OFFSET_HEIGHT, lowestEdge() + height, screen.height);
-    mainPanel()->setPosition({std::clamp(left, 0.0f, std::max(0.0f, screen.width - width)), top});
+    mainPanel()->setPosition({place.minX(), place.maxY()});
 
     const auto unfold = [=, this](float progress) {
         setOpacity(toChannel(255 * progress));

@@ -30,7 +30,7 @@ public:
 
     /// The item that offers the chip; null when it is not offered.
     [[nodiscard]] engine::Button* itemFor(int chipId) const;
-    /// That of all the items, or as much as the program window's height and the room above its toolbar allow.
+    /// That of all the items, or as much as the program window's line area allows beside, below or above the chip.
     [[nodiscard]] float getTargetHeight() const;
 
     void removeSelf();
@@ -48,8 +48,9 @@ private:
     void fillItem(engine::Button* item, const ChipInfo& entry);
     void fitItems();
     [[nodiscard]] float listHeight() const;
-    /// The least height of the panel's lower edge in the world.
-    [[nodiscard]] float lowestEdge() const;
+    /// Where the panel may lie, in the world.
+    [[nodiscard]] engine::Rect room() const;
+    [[nodiscard]] engine::Rect placement() const;
     void open();
     void showTutorialArrow();
     void onItemClick(const ChipInfo& entry);

@@ -22,8 +22,9 @@ constexpr float MIN_PANEL_HEIGHT = 520;
 constexpr float SPACE_BELOW_MAP = 20;
 /// A way that is walked in both directions is drawn twice, each line this far to its own left.
 constexpr float TWIN_OFFSET = 10;
-/// Up to this level of the campaign, the start line warns of a blocked way to the first waypoint.
-constexpr int LAST_LEVEL_WITH_START_CHECK = 10;
+/// Up to this level of the campaign, a free way to the first waypoint is drawn as a plain leg; later, in the start
+/// line's own look. A blocked way is shown as blocked on every level: a robot walks a leg only while it sees its end.
+constexpr int LAST_LEVEL_WITH_PLAIN_START = 10;
 
 PathLine::Type lineType(bool isFree) {
     return isFree ? PathLine::NORMAL : PathLine::BLOCKED;
@@ -136,14 +137,14 @@ void DialogWaypoint::updateStartLine() {
 }
 
 PathLine::Type DialogWaypoint::startLineType(const BaseRobot& robot) const {
-    DataManager& data = *DataManager::getInstance();
-    const LevelDataConfig* level = data.currentLevel();
-    if (data.playerLevelMode || !level || level->number > LAST_LEVEL_WITH_START_CHECK)
-        return PathLine::START;
     const MapManager& map = *MapManager::_instance;
     const Vec2 first = map.findWaypoint(route_.letters.front())->position();
-    return lineType(
-        map.isLineConnectable(map.tileCoordForPosition(robot.position()), map.tileCoordForPosition(first), true));
+    if (!map.isLineConnectable(map.tileCoordForPosition(robot.position()), map.tileCoordForPosition(first), true))
+        return PathLine::BLOCKED;
+    DataManager& data = *DataManager::getInstance();
+    const LevelDataConfig* level = data.currentLevel();
+    const bool plain = !data.playerLevelMode && level && level->number <= LAST_LEVEL_WITH_PLAIN_START;
+    return plain ? PathLine::NORMAL : PathLine::START;
 }
 
 PathLine* DialogWaypoint::addLine(Vec2 from, Vec2 to, PathLine::Type type) {

@@ -15,6 +15,8 @@ namespace vq {
 namespace {
 
 constexpr float BOX_Y = 131;
+/// Between the caption box and the part of the map that is shown above it.
+constexpr float BOX_CLEARANCE = 8;
 constexpr float DOUBLE_TAP_SECONDS = 0.5f;
 
 std::string scriptFile() {
@@ -25,6 +27,13 @@ std::string scriptFile() {
 
 BattleCamera& camera() {
     return BattleLayer::_instance->camera();
+}
+
+/// The part of the screen that the caption box leaves free: the camera shows there what a step asks for, so that the
+/// box never lies over what a caption talks about.
+Rect viewAboveTheBox() {
+    const float bottom = BOX_Y + CaptionBox::DIALOG_HEIGHT / 2 + BOX_CLEARANCE;
+    return {0, bottom, visibleSize().width, visibleSize().height - bottom};
 }
 
 } // namespace
@@ -68,7 +77,7 @@ void MissionBriefLayer::update(float dt) {
 void MissionBriefLayer::start(BriefNode& step) {
     step.started = true;
     if (step.type == BriefNode::Type::CAMERA)
-        camera().moveCamera({step.x, step.y}, step.scale, step.duration);
+        camera().moveCamera({step.x, step.y}, step.scale, step.duration, viewAboveTheBox());
     if (step.type == BriefNode::Type::TEXT)
         captionBox_->say(step.text, step.emoji);
     else
