@@ -219,7 +219,8 @@ TEST_F(ChipSettings, OffersNoModeThatIsBannedOrLacksWaypoints) {
     answerNotice(TextId::MESSAGE_SET_WAYPOINTS);
 }
 
-// A row of modes wraps only when it is full, and stays within the panel whichever mode is selected.
+// A row of modes wraps only when it is full, the rows are even, and each stays within the panel whichever mode is
+// selected.
 TEST_F(ChipSettings, ModesFillTheirRowBeforeTheyWrap) {
     for (const char* banned : {"1,5,6,8,9", ""}) {
         SCOPED_TRACE(testing::Message() << "banned " << banned);
@@ -244,6 +245,12 @@ TEST_F(ChipSettings, ModesFillTheirRowBeforeTheyWrap) {
         if (items.size() == 4) {
             EXPECT_FLOAT_EQ(modes.contentSize().height, 80);
             EXPECT_EQ(items.front()->position().y, items.back()->position().y);
+        } else {
+            // Nine in rows of three, rather than a last row of one.
+            ASSERT_EQ(items.size(), 9u);
+            EXPECT_EQ(items[2]->position().y, items[0]->position().y);
+            EXPECT_EQ(items[8]->position().y, items[6]->position().y);
+            EXPECT_NE(items[3]->position().y, items[0]->position().y);
         }
         tap("button_close");
     }
@@ -274,6 +281,21 @@ TEST_F(ChipSettings, ThePreviewShowsTheRulePickedAndWhenItHolds) {
         EXPECT_EQ(game.shown<RulePreview>()->ruleText(), ChipFace::of(chip).text);
         tap("button_close");
     }
+
+    // A signal's number stands on the beacon; a check for it switched off holds until the signal comes.
+    edit(command(CommandId::SET_SIGNAL, 1, "1"));
+    tapChoice(game, BOX_PARAM, 7);
+    EXPECT_EQ(game.shown<RulePreview>()->beaconText(), "7");
+    tap("button_close");
+    ChipInfo& check = edit(when(ConditionId::CHECK_SIGNAL, {}, 1, "1"));
+    tapChoice(game, BOX_PARAM, 7);
+    tapChoice(game, BOX_DATA, 0);
+    const RulePreview& signal = *game.shown<RulePreview>();
+    EXPECT_EQ(signal.beaconText(), "7");
+    EXPECT_EQ(signal.ruleText(), ChipFace::of(check).text);
+    EXPECT_TRUE(signal.holds());
+    game.wait(2);
+    EXPECT_FALSE(signal.holds());
 }
 
 TEST_F(ChipSettings, ANewChipNeverStartsInABannedMode) {

@@ -3,6 +3,7 @@
 #include "battle/program/Comparison.h"
 #include "core/text/LangManager.h"
 #include "editor/lines/ChipFace.h"
+#include "engine/base/Strings.h"
 #include "engine/render/DrawNode.h"
 #include "engine/text/Label.h"
 
@@ -25,6 +26,11 @@ constexpr Key GATHERING[] = {{0, 0}, {0.6f, 1}, {1.5f, 2}, {2.3f, 3}, {3.6f, 1},
 constexpr Key TURNING[] = {{0, 0}, {1, 3}, {2, 6}, {3, 9}};
 constexpr Key WALKS_TO_WAYPOINT[] = {{0, 7}, {1.6f, 1.1f}, {2.4f, 1.1f}, {4, 7}};
 constexpr Key COUNTING[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+// The signal is on from when the pulse reaches the robot that checks it until the lamp goes out.
+constexpr Key SIGNALLED[] = {{0, 0}, {1.8f, 1}, {3.5f, 0}};
+constexpr Key NO_KEYS[] = {{0, 0}};
+constexpr float LIT_FROM = 1.2f;
+constexpr float LIT_UNTIL = 3.5f;
 
 struct MeasureRow {
     ConditionId chip;
@@ -41,7 +47,10 @@ const MeasureRow MEASURES[] = {
     {CHECK_WAYPOINT_DISTANCE, {false, WALKS_TO_WAYPOINT}},
     {CHECK_MATCH_TIME, {true, COUNTING}},
     {CHECK_TARGET_INDEX, {true, COUNTING}},
+    {CHECK_SIGNAL, {true, SIGNALLED, true, Vec2{0, 40}, LIT_FROM, LIT_UNTIL}},
 };
+
+const DiagramMeasure SENDING{true, NO_KEYS, false, Vec2{-20, 20}, LIT_FROM, LIT_UNTIL};
 
 // In the diagram's space, y upward: where its pill of words and its verdict stood.
 constexpr float PILL_Y = 134;
@@ -57,6 +66,8 @@ constexpr Color3 NIGHT{10, 24, 49};
 constexpr Color3 PLAYER_GREEN{61, 255, 158};
 constexpr Color3 DIM_RIM{111, 143, 184};
 constexpr Color3 DIM_INK{139, 163, 196};
+constexpr Color3 UNLIT_FIGURE{111, 143, 184};
+constexpr float BEACON_TEXT_SIZE = 40;
 
 DrawNode* verdict(bool passes) {
     DrawNode* mark = DrawNode::create();
@@ -91,6 +102,8 @@ float DiagramMeasure::valueAt(float seconds) const {
 }
 
 const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip) {
+    if (chip.is(CommandId::SET_SIGNAL))
+        return &SENDING;
     const auto found = std::ranges::find_if(MEASURES, [&](const MeasureRow& row) { return chip.is(row.chip); });
     return found == std::end(MEASURES) ? nullptr : &found->measure;
 }
@@ -101,6 +114,8 @@ bool RulePreview::init() {
     text_ = Label::create("", "fonts/xolonium.ttf", TEXT_SIZE);
     text_->setTextColor(colors::WHITE);
     addChild(text_);
+    beaconNumber_ = Label::create("", "fonts/xolonium.ttf", BEACON_TEXT_SIZE);
+    addChild(beaconNumber_);
     yes_ = verdict(true);
     no_ = verdict(false);
     addChild(yes_);
@@ -122,6 +137,13 @@ void RulePreview::setRule(const ChipInfo& chip) {
     chip_ = chip;
     if (!measure_)
         return;
+    beaconNumber_->setVisible(measure_->beacon.has_value());
+    if (measure_->beacon) {
+        beaconNumber_->setText(std::to_string(chip.param));
+        beaconNumber_->setPosition(*measure_->beacon);
+    }
+    pill_->setVisible(measure_->tests);
+    text_->setVisible(measure_->tests);
     text_->setText(ChipFace::of(chip).text);
     // The verdict covers the pill's right end; the words stand in what is left of it.
     const float textRight = VERDICT_CENTER.x - VERDICT_RADIUS - PILL_PADDING;
@@ -136,6 +158,10 @@ std::string_view RulePreview::ruleText() const {
     return text_->text();
 }
 
+std::string_view RulePreview::beaconText() const {
+    return measure_ && measure_->beacon ? std::string_view(beaconNumber_->text()) : std::string_view();
+}
+
 void RulePreview::update(float dt) {
     if (!measure_)
         return;
@@ -145,9 +171,14 @@ void RulePreview::update(float dt) {
 
 void RulePreview::showVerdict() {
     const float answer = measure_->valueAt(seconds_);
-    holds_ = vq::holds(chip_.op, compareWithin(answer, static_cast<float>(chip_.param), 0));
-    yes_->setVisible(holds_);
-    no_->setVisible(!holds_);
+    if (chip_.is(CHECK_SIGNAL))
+        holds_ = (answer != 0) == (chip_.data.empty() || leadingInt(chip_.data) != 0);
+    else
+        holds_ = vq::holds(chip_.op, compareWithin(answer, static_cast<float>(chip_.param), 0));
+    yes_->setVisible(measure_->tests && holds_);
+    no_->setVisible(measure_->tests && !holds_);
+    const bool lit = seconds_ >= measure_->litFrom && seconds_ < measure_->litUntil;
+    beaconNumber_->setTextColor(lit ? NIGHT : UNLIT_FIGURE);
 }
 
 } // namespace vq

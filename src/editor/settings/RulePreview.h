@@ -3,6 +3,7 @@
 #include "core/chips/ChipInfo.h"
 #include "engine/scene/Node.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -12,7 +13,8 @@ class Label;
 
 namespace vq {
 
-/// What a condition's diagram acts out: the robot's answer over one play of the animation, key by key.
+/// What a chip's diagram acts out: the robot's answer over one play of the animation, key by key, and, for a signal,
+/// where its beacon stands and when it is lit.
 struct DiagramMeasure {
     struct Key {
         float seconds;
@@ -21,6 +23,11 @@ struct DiagramMeasure {
     /// Between keys the answer either moves in a straight line or stays until the next key.
     bool steps = false;
     std::span<const Key> keys;
+    /// Whether the diagram tests a rule; a command's only shows its number on the beacon.
+    bool tests = true;
+    std::optional<engine::Vec2> beacon{};
+    float litFrom = 0;
+    float litUntil = 0;
 
     [[nodiscard]] float valueAt(float seconds) const;
 };
@@ -28,8 +35,9 @@ struct DiagramMeasure {
 /// The measure that the diagram of this condition acts out; none for a chip that compares nothing.
 const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip);
 
-/// Stands over a condition's diagram, which plays alike for every value: the rule as the chip now holds it, and, as
-/// the diagram plays, whether that rule holds. It hangs in the diagram's own space.
+/// Stands over a chip's diagram, which plays alike for every value: the rule as the chip now holds it and, as the
+/// diagram plays, whether that rule holds; and the number of its signal on the beacon. It hangs in the diagram's own
+/// space.
 class RulePreview : public engine::Node {
 public:
     static RulePreview* create() { return engine::make<RulePreview>(); }
@@ -42,6 +50,8 @@ public:
     void setRule(const ChipInfo& chip);
 
     [[nodiscard]] std::string_view ruleText() const;
+    /// Empty when the diagram shows no beacon.
+    [[nodiscard]] std::string_view beaconText() const;
     /// Whether the rule holds at this moment of the diagram.
     [[nodiscard]] bool holds() const { return holds_; }
 
@@ -57,6 +67,7 @@ private:
     bool holds_ = false;
     engine::DrawNode* pill_ = nullptr;
     engine::Label* text_ = nullptr;
+    engine::Label* beaconNumber_ = nullptr;
     engine::DrawNode* yes_ = nullptr;
     engine::DrawNode* no_ = nullptr;
 };

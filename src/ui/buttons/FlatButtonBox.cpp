@@ -45,7 +45,9 @@ void FlatButtonBox::fillRows(float width) {
         widest = std::max(widest, item.button->expandedWidth() + (item.editButton ? itemSize_.width : 0));
     const float step = itemSize_.width + PADDING;
     const int fitting = 1 + static_cast<int>(std::floor(std::max(0.0f, width - widest) / step));
-    columns_ = std::clamp(fitting, columns_, std::max(columns_, static_cast<int>(items_.size())));
+    const int count = std::max(1, static_cast<int>(items_.size()));
+    const int rows = (count + fitting - 1) / fitting;
+    columns_ = (count + rows - 1) / rows;
     fitHeight();
 }
 

@@ -30,8 +30,8 @@ public:
     void setTextSize(int size);
     void setTextFont(std::string_view font);
     void clearAllDataLabel();
-    /// Puts as many items in a row as `width` holds while the widest of them is selected with its edit button out,
-    /// and never fewer than the box was made with, so that a row wraps only when it is full.
+    /// Lays the items out in as few rows as `width` allows while the widest of them is selected with its edit button
+    /// out, with as many items in each row as the last one lets, so that a row wraps only when it is full.
     void fillRows(float width);
 
     /// Points at the selected item's edit button, until the next press in the box.
