@@ -77,6 +77,7 @@ void MainScene::initStartLayout() {
                                         .playerLevels = [this] { onButtonPlayerLevelClick(); },
                                         .maker = [this] { onButtonZenqaClick(); },
                                         .solutions = [this] { onButtonSltsClick(); }});
+    startLayout_->setCovers(true);
     addChild(startLayout_);
 }
 
@@ -85,6 +86,7 @@ void MainScene::initLevelLayout() {
                                      .level = [this](LevelButton& button) { onButtonLevelClick(button); },
                                      .piece = [this](const ButtonDataPiece& piece) { onButtonDataClick(piece); }},
                                     startLayout_->mapHome().y - ALSCell::CELL_WIDTH * EMOJI_SIDE / 2 - BELOW_ASSISTANT);
+    levelLayout_->setCovers(true);
     addChild(levelLayout_);
 }
 
