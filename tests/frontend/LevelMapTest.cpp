@@ -4,6 +4,7 @@
 #include "engine/text/Label.h"
 #include "frontend/dialogs/DialogChallengeMode.h"
 #include "frontend/dialogs/DialogDiary.h"
+#include "ui/Layouts.h"
 #include "frontend/map/LevelButton.h"
 #include "ui/assistant/ALSCell.h"
 #include "ui/assistant/ALSDialog.h"
@@ -235,7 +236,9 @@ TEST_F(LevelMapTest, ALongDiaryPageStartsAtItsTopAndCrawlsToItsEnd) {
 
         const float overflow = view.innerSize().height - view.contentSize().height;
         ASSERT_GT(overflow, 20);
-        game.wait(4);
+        game.wait(SECONDS_AT_THE_TOP - 0.1);
+        EXPECT_EQ(view.innerPosition().y, -overflow);
+        game.wait(4.1);
         EXPECT_NEAR(view.innerPosition().y, 20 - overflow, 0.5);
     }
 }
