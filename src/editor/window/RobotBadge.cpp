@@ -47,9 +47,8 @@ void RobotBadge::show(const BaseRobot* robot) {
     likeness_->updateAnimation(nullptr, BaseModel::FORCE_UPDATE);
     // The model stands on its origin.
     const Size size = likeness_->modelSize;
-    const float scale = size.width > 0 && size.height > 0
-                            ? std::min(LIKENESS_SIZE / size.width, LIKENESS_SIZE / size.height)
-                            : 1;
+    const float scale =
+        size.width > 0 && size.height > 0 ? std::min(LIKENESS_SIZE / size.width, LIKENESS_SIZE / size.height) : 1;
     likeness_->setScale(scale);
     likeness_->setPositionY(-size.height * scale / 2);
     addChild(likeness_);

@@ -14,7 +14,8 @@ class RobotBadge;
 class TagBar;
 
 /// All that the program window shows, and its layout: the title bar with the robot's badge and the tags, the line list,
-/// the level's hint, a notice over the lines and the toolbar. It hides what the map bans. The window gives the controls their meaning.
+/// the level's hint, a notice over the lines and the toolbar. It hides what the map bans. The window gives the controls
+/// their meaning.
 class WindowFrame : public engine::Node {
 public:
     static constexpr float TOOLBAR_HEIGHT = 70;
