@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 
-#include "engine/io/Files.h"
+#include "core/save/Saving.h"
 #include "engine/io/Json.h"
 
 #include <fmt/core.h>
@@ -69,7 +69,7 @@ const std::set<EditorModule>& DataManager::getBannedModules() {
 void DataManager::resetGame() {
     for (const PathId id : {PATH_USER_FILE, PATH_HELP_FILE, PATH_CAMPAIGN_PROGRAMS, PATH_PLAYER_LEVEL_PROGRAMS,
                             PATH_UNDO_STACK, PATH_PROGRESS_FILE, PATH_PLAYER_LEVEL_PROGRESS_FILE})
-        files::remove(getPath(id));
+        saving::remove(getPath(id));
     setChallengeMode(false);
 
     helpIndex = 0;

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/Screens.h"
+#include "core/save/Saving.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Memory.h"
@@ -22,6 +23,8 @@ constexpr float WIDE_ABOVE = 2;
 
 GameApplication::~GameApplication() {
     TransScene::clearStack();
+    saveNotices_.disconnect();
+    saving::endRun();
     DataManager::destroyInstance();
     LangManager::destroyInstance();
     SoundManager::destroyInstance();
@@ -33,6 +36,7 @@ bool GameApplication::launch() {
     files::addSearchPath("res");
     DataManager* data = DataManager::getInstance();
     registerWidgetClasses();
+    saveNotices_ = showSaveNotices();
 
     FrameDriver& driver = frameDriver();
     driver.setDesignHeight(DESIGN_HEIGHT);

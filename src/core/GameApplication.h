@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/scene/Application.h"
 
 namespace vq {
@@ -14,6 +15,9 @@ public:
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;
+
+private:
+    engine::Connection saveNotices_;
 };
 
 } // namespace vq

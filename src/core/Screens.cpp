@@ -4,6 +4,7 @@
 #include "engine/widget/Layout.h"
 #include "frontend/main/MainScene.h"
 #include "frontend/map/LevelButton.h"
+#include "frontend/menu/SaveNotices.h"
 #include "frontend/movies/CreditsScene.h"
 #include "frontend/movies/EndingMovieScene.h"
 #include "frontend/movies/IntroScene.h"
@@ -28,6 +29,10 @@ engine::Scene* createFirstScreen() {
     MainScene::init_layout = START_LAYOUT;
     MainScene::current_layout = NO_LAYOUT;
     return IntroScene::createScene();
+}
+
+engine::Connection showSaveNotices() {
+    return presentSaveNotices();
 }
 
 engine::Scene* createScreen(SceneId id) {

@@ -3,6 +3,7 @@
 /// What the launch and the scene router need of the layers above them.
 
 #include "core/scene/TransScene.h"
+#include "engine/base/Event.h"
 
 namespace vq {
 
@@ -10,6 +11,8 @@ namespace vq {
 void registerWidgetClasses();
 
 engine::Scene* createFirstScreen();
+/// Shows the saves' notices on every screen for as long as the connection lives.
+[[nodiscard]] engine::Connection showSaveNotices();
 engine::Scene* createScreen(SceneId id);
 
 } // namespace vq

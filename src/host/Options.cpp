@@ -59,7 +59,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         ->type_name("WxH")
         ->check(checkSize);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    app.add_option("--data-dir", options.dataFolder, "Keep the saves in this folder")->type_name("FOLDER");
+    app.add_option_function<std::string>(
+           "--data-dir", [&](const std::string& folder) { options.dataFolder = folder; },
+           "Keep the saves in this folder")
+        ->type_name("FOLDER");
 
     const auto addAddress = [&](const std::string& name, std::string& address, const std::string& help) {
         app.add_option(name, address, help)->type_name("URL")->transform(CLI::Validator(tidyAddress, ""));

@@ -13,8 +13,8 @@ struct Options {
     /// Nothing for the window's own choice.
     std::optional<engine::Size> size;
     bool fullscreen = false;
-    /// Empty for the user's own data folder.
-    std::string dataFolder;
+    /// Nothing for the user's own data folder.
+    std::optional<std::string> dataFolder;
     /// 0 for no limit.
     int playMinutes = 0;
     WebAddresses addresses = defaultWebAddresses();

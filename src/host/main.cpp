@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 #include "core/GameApplication.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Desktop.h"
 #include "engine/io/Files.h"
 #include "engine/io/FolderLock.h"
@@ -27,15 +28,24 @@ int play(const Options& options) {
     if (const std::string resources = files::installFolder() + "res"; !files::isFolder(resources))
         return fail(fmt::format("the game's resources are not in {}; ./play.sh builds them", resources));
 
-    const std::string saves = options.dataFolder.empty() ? desktop::dataFolder("voltarquine") : options.dataFolder;
-    if (saves.empty() || !files::setWritablePath(saves))
-        return fail(fmt::format("cannot keep saves in \"{}\"; choose another folder with --data-dir", saves));
+    std::string saves = options.dataFolder.value_or(desktop::dataFolder("voltarquine"));
+    if (options.dataFolder && trim(saves).empty())
+        return fail("--data-dir names no folder; leave it out for the usual folder, or name one with --data-dir");
+    if (saves.empty())
+        return fail(
+            "neither XDG_DATA_HOME nor HOME names an absolute folder for the saves; choose one with --data-dir");
+    if (const std::error_code error = files::setWritablePath(saves))
+        return fail(fmt::format("cannot keep saves in \"{}\" ({}); choose another folder with --data-dir",
+                                files::writablePath(), error.message()));
     // Two games on one folder would overwrite each other's programs and undo records.
     const files::FolderLock savesInUse(files::writablePath());
-    if (!savesInUse.isHeld())
+    if (savesInUse.isTaken())
         return fail(fmt::format("another game is using the saves in \"{}\"; close it, or choose another folder with "
                                 "--data-dir",
                                 files::writablePath()));
+    if (!savesInUse.isHeld())
+        return fail(fmt::format("cannot keep saves in \"{}\" ({}); choose another folder with --data-dir",
+                                files::writablePath(), std::generic_category().message(savesInUse.error())));
 
     DesktopHost host(options.addresses, desktop::locale());
     std::unique_ptr<Window> window;

@@ -5,6 +5,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/text/Font.h"
+#include "engine/text/LineBreaks.h"
+#include "support/Folders.h"
 #include "support/GameDriver.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +138,96 @@ TEST_F(Languages, theFontsHaveEveryGlyph) {
                     check(fonts, value.asString(), path, key);
         }
     }
+}
+
+/// The words of one language: its texts, its layouts' captions and its pages, without their markup.
+struct Writing {
+    std::string file;
+    std::string key;
+    std::u32string text;
+};
+
+std::ostream& operator<<(std::ostream& out, const Writing& writing) {
+    return out << writing.file << ": " << writing.key << ": " << encodeUtf8(writing.text);
+}
+
+std::u32string withoutMarkup(std::string_view text) {
+    std::u32string plain;
+    bool inTag = false;
+    for (const char32_t character : decodeUtf8(text)) {
+        if (character == U'<' || character == U'>')
+            inTag = character == U'<';
+        else if (!inTag)
+            plain += character;
+    }
+    return plain;
+}
+
+std::vector<Writing> writingIn(const std::string& code) {
+    std::vector<Writing> writing;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(files::installFolder() + "res")) {
+        const std::string path = file.path().string();
+        const auto addLeaves = [&](const std::string& where, const std::string& keyEnding = "") {
+            const Json file = Json::load(where);
+            for (const auto& [key, value] : leavesOf(file))
+                if (key.ends_with(keyEnding))
+                    writing.push_back({where, key, withoutMarkup(value.asString())});
+        };
+        if (path.ends_with("_" + code + ".json") || path.ends_with("/" + code + ".json"))
+            addLeaves(path);
+        else if (path.ends_with(".csb"))
+            addLeaves(path, "/text/" + code);
+        else if (path.ends_with("_" + code + ".xml") || path.ends_with("index_" + code + ".html"))
+            writing.push_back({path, "", withoutMarkup(files::read(path).value_or(""))});
+    }
+    // The levels that the game's own server offers are written in Simplified Chinese.
+    if (code == "ch")
+        for (const auto& file : std::filesystem::recursive_directory_iterator(sourcePath("content/site/levels")))
+            if (file.path().filename() == "info.json" || file.path().filename() == "brief.json") {
+                const Json level = Json::load(file.path().string());
+                for (const auto& [key, value] : leavesOf(level))
+                    writing.push_back({file.path().string(), key, withoutMarkup(value.asString())});
+            }
+    EXPECT_FALSE(writing.empty()) << code;
+    return writing;
+}
+
+/// Beside a Chinese character a comma, a stop or a bracket is Chinese too, and an ellipsis takes two marks.
+TEST_F(Languages, chineseIsPunctuatedInChinese) {
+    constexpr std::u32string_view HALF_WIDTH = U",.;:!?()";
+    for (const char* code : CHINESE) {
+        for (const Writing& writing : writingIn(code)) {
+            const std::u32string& text = writing.text;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                const bool besideChinese = (i > 0 && isChineseCharacter(text[i - 1])) ||
+                                           (i + 1 < text.size() && isChineseCharacter(text[i + 1]));
+                EXPECT_FALSE(HALF_WIDTH.find(text[i]) != HALF_WIDTH.npos && besideChinese)
+                    << writing.file << ": " << writing.key << ": " << encodeUtf8(text.substr(i > 4 ? i - 4 : 0, 9));
+                const bool paired = (i > 0 && text[i - 1] == U'…') || (i + 1 < text.size() && text[i + 1] == U'…');
+                EXPECT_FALSE(text[i] == U'…' && !paired) << writing;
+            }
+            EXPECT_EQ(text.find(U"..."), text.npos) << writing;
+        }
+    }
+}
+
+/// The assistant calls itself the help system when it first speaks, and is called nothing else.
+TEST_F(Languages, theAssistantGoesByOneNameInChinese) {
+    for (const char* code : CHINESE)
+        for (const Writing& writing : writingIn(code))
+            EXPECT_EQ(writing.text.find(U"助手"), writing.text.npos) << writing;
+}
+
+/// Traditional is written as Taiwan writes it, not as mainland text in other characters.
+TEST_F(Languages, traditionalUsesTaiwansWords) {
+    constexpr std::u32string_view MAINLAND[] = {
+        U"依次", U"點擊",   U"流水線", U"推遲", U"批准", U"默認",   U"信息",   U"屏幕", U"鼠標",
+        U"軟件", U"網絡",   U"設置",   U"保存", U"數據", U"服務器", U"芯片",   U"程序", U"運行",
+        U"鏈接", U"文件夾", U"窗口",   U"撤銷", U"粘貼", U"賬號",   U"沒有誰",
+    };
+    for (const Writing& writing : writingIn("ct"))
+        for (const std::u32string_view word : MAINLAND)
+            EXPECT_EQ(writing.text.find(word), writing.text.npos) << encodeUtf8(word) << " in " << writing;
 }
 
 /// Taiwan centres its full stop and comma in the square, where the mainland sets them low at the left.

@@ -1,4 +1,5 @@
 #include "CoreFixture.h"
+#include "core/save/Saving.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LangManager.h"
 
@@ -193,6 +194,36 @@ TEST_F(Saves, aResetKeepsOnlySettingsAndDownloads) {
     EXPECT_FALSE(data().levelConfigs.at("level_1").beaten);
     EXPECT_EQ(data().playerLevelConfigs.at("a").min_time, NO_RECORD);
     EXPECT_TRUE(data().usedMoveModes.none() && data().doneTasks.empty() && !data().waypointEndOpUsed);
+}
+
+TEST_F(Saves, aDamagedFileIsSetAsideAtOnceAndToldOnceWithWhereItWent) {
+    const std::string cases[] = {R"({"progress":{"level_1":{"beaten":1}},"vers)", "", std::string(64, '\0')};
+    for (const std::string& damaged : cases) {
+        files::remove(game.dataFolder() + "progress.json.damaged");
+        save("progress.json", damaged);
+        saving::endRun();
+        reload();
+        EXPECT_EQ(data().levelsReached, 0);
+        std::string told = textOf(TextId::MESSAGE_SAVE_DAMAGED);
+        for (const auto& [name, value] : {std::pair<std::string, std::string>{"{what}", textOf(TextId::SAVE_PROGRESS)},
+                                          {"{aside}", "progress.json.damaged"},
+                                          {"{folder}", game.dataFolder()}})
+            told.replace(told.find(name), name.size(), value);
+        EXPECT_EQ(saving::takeNotice(), told);
+        EXPECT_EQ(saving::takeNotice(), std::nullopt);
+        EXPECT_EQ(saved("progress.json.damaged"), damaged);
+        EXPECT_EQ(saved("progress.json"), MISSING);
+
+        // The first win starts a new file, and the damaged one stays where the player was told it is.
+        win("level_1", 5, 1);
+        EXPECT_EQ(saved("progress.json.damaged"), damaged);
+        EXPECT_THAT(saved("progress.json"), HasSubstr("level_1"));
+    }
+    // A second damaged file of the same name keeps the first.
+    save("progress.json", "{");
+    reload();
+    EXPECT_EQ(data().levelsReached, 0);
+    EXPECT_EQ(saved("progress.json.damaged2"), "{");
 }
 
 } // namespace

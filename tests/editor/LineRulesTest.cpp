@@ -89,6 +89,15 @@ TEST(ChipFace, SumsTheParametersUp) {
         EXPECT_EQ(ChipFace::of(chip), face) << face.icon << " shows " << ChipFace::of(chip).text;
 }
 
+TEST(ChipFace, SetsAChineseUnitApartFromItsNumberAsRunningTextDoes) {
+    const std::pair<const char*, const char*> faces[] = {{"en", "< 20s"}, {"ch", "< 20 秒"}, {"ct", "< 20 秒"}};
+    for (const auto& [language, text] : faces) {
+        const GameDriver game{{.language = language}};
+        EXPECT_EQ(ChipFace::of(when(ConditionId::CHECK_MATCH_TIME, ComparisonOp::OP_LESS_THAN, 20)).text, text)
+            << language;
+    }
+}
+
 TEST(UndoStack, KeepsNumberedRecordsAndCutsOffWhatWasUndone) {
     const Driver driver;
     const std::string folder = driver.dataFolder() + "undo_stack/";

@@ -6,6 +6,8 @@
 #include "frontend/menu/PlayTimeLimit.h"
 #include "support/HudTouches.h"
 
+#include <gmock/gmock.h>
+
 using namespace engine;
 
 namespace vq::test {
@@ -278,6 +280,13 @@ TEST_F(ProgramWindow, ADamagedProgramIsSetAsideAndASoundOneIsNot) {
         editor.close();
         EXPECT_EQ(files::read(file + suffix), text);
         EXPECT_EQ(stored(), R"({"ai":[]})");
+        // The player is told where the first went, and that once.
+        game.wait(0.5);
+        EXPECT_EQ(game.all<DialogMessageBox>().size(), suffix == std::string(".damaged") ? 1u : 0u);
+        if (game.shown<DialogMessageBox>()) {
+            EXPECT_THAT(game.find<Text>("text_message").text(), testing::HasSubstr("ai_1.json.damaged"));
+            game.tap("button_ok");
+        }
     }
 }
 

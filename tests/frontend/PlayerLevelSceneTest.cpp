@@ -140,13 +140,24 @@ TEST_F(PlayerLevelSceneTest, BrowsesDownloadsWinsUpdatesFetchesByCodeAndPlaysOff
     server.serve("/level/k22.zip", "", 503);
     openBrowser(game);
     EXPECT_EQ(textIn("text_message"),
-              textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3, 503\n\n" + textOf(TextId::DOWNLOAD_SERVER_FAILED));
+              textOf(TextId::DOWNLOAD_SERVER_FAILED) + "\n\n" + textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3，503");
     game.tap("button_ok");
     EXPECT_EQ(game.all<PlayerLevelButton>().size(), 2u);
     downloadLevel(game, "k22");
     game.tap("button_start");
     EXPECT_EQ(winAndReturn(), "Better");
     EXPECT_TRUE(data().playerLevelConfigs.at("k22").beaten);
+}
+
+TEST(DownloadErrorText, GivesTheReasonFirstAndTheCodesAfterInTheLanguagesPunctuation) {
+    const std::pair<const char*, const char*> codes[] = {{"en", "-3, 37"}, {"ch", "-3，37"}, {"ct", "-3，37"}};
+    for (const auto& [language, numbers] : codes) {
+        const GameDriver game{{.language = language}};
+        const DownloadError error{.internalCode = 37, .failure = DownloadFailure::UNREACHABLE};
+        EXPECT_EQ(downloadErrorText({}, error, Fetched::LEVEL),
+                  textOf(TextId::DOWNLOAD_UNREACHABLE) + "\n\n" + textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + numbers)
+            << language;
+    }
 }
 
 TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWithItsRecords) {
@@ -172,8 +183,8 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWith
     for (const auto& [arrange, message, reason] : failures) {
         arrange();
         downloadLevel(game, "k1");
-        EXPECT_THAT(textIn("text_message"), StartsWith(textOf(message)));
-        EXPECT_THAT(textIn("text_message"), EndsWith(textOf(reason)));
+        EXPECT_THAT(textIn("text_message"), StartsWith(textOf(reason)));
+        EXPECT_THAT(textIn("text_message"), HasSubstr(textOf(message)));
         game.tap("button_ok");
         EXPECT_EQ(game.tryFind("button_start"), nullptr);
         game.tap("button_close");

@@ -63,16 +63,39 @@ TEST(Host, SaysInOneLineWhyItCannotStart) {
     }
 }
 
-TEST(Host, TakesAnEmptyFolderVariableForAnUnsetOne) {
-    const Outcome unset = run("HOME= XDG_DATA_HOME= \"$GAME\"");
-    EXPECT_EQ(unset.exitCode, 1);
-    EXPECT_THAT(unset.errors, HasSubstr("--data-dir"));
-    EXPECT_EQ(std::ranges::count(unset.errors, '\n'), 1) << unset.errors;
+TEST(Host, TakesAnEmptyOrRelativeFolderVariableForAnUnsetOne) {
+    for (const char* variables : {"HOME= XDG_DATA_HOME=", "HOME=home XDG_DATA_HOME=", "HOME= XDG_DATA_HOME=data"}) {
+        // Nothing is made in the folder that the game was started from.
+        const Outcome unset = run(fmt::format(
+            "mkdir home data && {} \"$GAME\"; echo \"exit $?\" >&2; find home data -mindepth 1 >&2", variables));
+        EXPECT_EQ(unset.errors, "voltarquine: neither XDG_DATA_HOME nor HOME names an absolute folder for the saves; "
+                                "choose one with --data-dir\nexit 1\n")
+            << variables;
+    }
 
-    const Outcome home = run("HOME=\"$PWD\" XDG_DATA_HOME= timeout 20 \"$GAME\"; "
-                             "test -d .local/share/voltarquine && echo 'saves in the home folder' >&2");
-    EXPECT_THAT(home.errors, HasSubstr("display"));
-    EXPECT_THAT(home.errors, HasSubstr("saves in the home folder"));
+    for (const char* data : {"XDG_DATA_HOME=", "XDG_DATA_HOME=data"}) {
+        const Outcome home = run(fmt::format("HOME=\"$PWD\" {} timeout 20 \"$GAME\"; "
+                                             "test -d .local/share/voltarquine && echo 'saves in the home folder' >&2",
+                                             data));
+        EXPECT_THAT(home.errors, HasSubstr("display"));
+        EXPECT_THAT(home.errors, HasSubstr("saves in the home folder"));
+    }
+}
+
+TEST(Host, RefusesASaveFolderThatIsNoneOrCannotBeUsedAndSaysWhy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\"$GAME\" --data-dir ''", "voltarquine: --data-dir names no folder; "},
+        {"\"$GAME\" --data-dir '   '", "voltarquine: --data-dir names no folder; "},
+        {"HOME=/proc/1 XDG_DATA_HOME= \"$GAME\"",
+         "voltarquine: cannot keep saves in \"/proc/1/.local/share/voltarquine/\" ("},
+        {"touch file && \"$GAME\" --data-dir file/saves", "voltarquine: cannot keep saves in \"/"},
+    };
+    for (const auto& [command, line] : cases) {
+        const Outcome outcome = run(fmt::format("{}; echo \"exit $?\" >&2; find . -mindepth 1 -type d >&2", command));
+        EXPECT_THAT(outcome.errors, testing::StartsWith(line)) << command;
+        EXPECT_THAT(outcome.errors, testing::EndsWith("--data-dir\nexit 1\n")) << command;
+        EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 2) << outcome.errors;
+    }
 }
 
 TEST(Host, OneSaveFolderServesOneGameUntilItEnds) {

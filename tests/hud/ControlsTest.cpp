@@ -70,6 +70,13 @@ TEST(Speed, followsTheSlider) {
     }
 }
 
+TEST(Speed, isAMultipleWithTheMultiplicationSignInChinese) {
+    for (const char* language : {"ch", "ct"}) {
+        const GameDriver game{{.language = language}};
+        EXPECT_EQ(speedText(speedAtPercent(55)), "1.2×") << language;
+    }
+}
+
 TEST_F(Controls, playStartsAndPauseHoldsTheBattleAndItsCountdown) {
     enter(field().robot('1', {.program = program({{fire()}, {fire()}})}).goal(GoalType::HOLD_FOR_TIME, 125));
     EXPECT_EQ(textIn("text_countdown"), "02:05");

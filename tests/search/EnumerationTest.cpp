@@ -1,7 +1,9 @@
 #include "Enumeration.h"
 #include "BattlePlay.h"
 #include "core/chips/ChipCatalogue.h"
+#include "support/Folders.h"
 #include "support/Solution.h"
+#include "support/TestLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,16 @@ TEST(LevelOffer, isWhatTheEditorOffersOnARealLevel) {
     // On the escort's road, a walk from the first robot meets the waypoints in an order that is not the alphabet's.
     ASSERT_TRUE(tools::openLevel(game, levelSources(27), "", "test"));
     EXPECT_EQ(offerOfOpenLevel().walkingOrder, "ACBD");
+
+    // D is next to the turret and B a diagonal step from it; C is two tiles away, and E is beside a friend.
+    const TempFolder folder;
+    TestLevel({"########", "#1A.CD2#", "#E...B.#", "#3.....#", "########"})
+        .robot('1')
+        .robot('3')
+        .robot('2', {.team = 2, .type = TURRET})
+        .write(folder.path() + "level/", folder.path() + "programs/");
+    ASSERT_TRUE(tools::openLevel(game, folder.path() + "level", "", "test"));
+    EXPECT_EQ(offerOfOpenLevel().besideEnemies, "BD");
 }
 
 TEST(ShortPrograms, useOnlyWhatTheLevelOffers) {
@@ -107,6 +119,38 @@ TEST(ShortPrograms, walkEveryWaypointInTheOrderThatAWalkMeetsThem) {
     offer.walkingOrder = "BCA";
     const std::vector<ProgramDocument> programs = shortPrograms(offer, catalogue(), 400);
     EXPECT_LT(std::ranges::find_if(programs, walksBca) - programs.begin(), 4);
+}
+
+TEST(ShortPrograms, writeWhatAPlayerWouldFromTheMapAndTheSolution) {
+    LevelOffer offer = smallLevel();
+    offer.waypoints = "ABCDEFG";
+    offer.besideEnemies = "G";
+    offer.knownRoutes = {"DAG"};
+    offer.mostLines = 5;
+    const std::vector<ProgramDocument> programs = shortPrograms(offer, catalogue(), 2000);
+    const auto firstWalking = [&](const std::string& route) {
+        return std::ranges::find_if(programs,
+                                    [&](const ProgramDocument& program) {
+                                        return program.text().find(R"("data":")" + route + '"') != std::string::npos;
+                                    }) -
+               programs.begin();
+    };
+    // The waypoint beside an enemy, though it is past the first five, and the solution's route come early; loops are
+    // written out where the editor cannot mark them.
+    EXPECT_LT(firstWalking("G"), 4);
+    EXPECT_LT(firstWalking("DAG"), 4);
+    EXPECT_LT(firstWalking("ABCDEGABCDEG"), std::ssize(programs));
+    std::set<int> lines;
+    std::set<ComparisonOp> ops;
+    for (const ProgramDocument& program : programs) {
+        lines.insert(program.lineCount());
+        for (const ProgramLine& line : program.lines)
+            for (const ProgramChip& chip : line.conditions)
+                if (chip.info.is(ConditionId::CHECK_HP))
+                    ops.insert(chip.info.op);
+    }
+    EXPECT_EQ(lines, (std::set{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ops.size(), 6) << "every comparison";
 }
 
 TEST(ShortPrograms, honourTheEditorsBannedParts) {
@@ -164,23 +208,40 @@ TEST(Neighbours, differFromTheProgramByALittleWithinWhatTheLevelOffers) {
     EXPECT_EQ(texts.size(), near.size());
 }
 
-TEST(ProgramSets, runAProgramOnEveryRobotAndOnEachRobotInTurnBesideTheSolution) {
+TEST(ProgramSets, runAProgramOnEveryRobotOrOneRobotsBesideTheSolution) {
     const std::vector<ProgramDocument> programs = shortPrograms(smallLevel(), catalogue(), 3);
-    const ProgramTexts solution{{1, "one"}, {2, "two"}};
-    const std::vector<ProgramSet> sets = programSets(programs, {1, 2}, solution, 100);
-    ASSERT_EQ(sets.size(), 6);
     const std::string first = programs[0].text();
-    const std::string second = programs[1].text();
+    const std::vector<ProgramSet> sets = programSets(programs, {1, 2}, 100);
+    ASSERT_EQ(sets.size(), 3);
     EXPECT_EQ(sets[0].programs, (ProgramTexts{{1, first}, {2, first}}));
-    EXPECT_EQ(sets[0].shape, "every robot");
-    EXPECT_EQ(sets[1].programs, (ProgramTexts{{1, first}, {2, "two"}}));
-    EXPECT_EQ(sets[3].programs, (ProgramTexts{{1, "one"}, {2, second}}));
-    EXPECT_EQ(sets[3].shape, "robot 2");
-    EXPECT_EQ(sets[5].shape, "robot 1");
-    EXPECT_EQ(programSets(programs, {1, 2}, solution, 5).size(), 5);
-    // Without a solution for every robot, or with one robot, only the same program on every robot.
-    EXPECT_EQ(programSets(programs, {1, 2}, {{1, "one"}}, 100).size(), 3);
-    EXPECT_EQ(programSets(programs, {1}, {{1, "one"}}, 100).size(), 3);
+    EXPECT_EQ(sets[0].label(), "every robot");
+    EXPECT_EQ(programSets(programs, {1, 2}, 2).size(), 2);
+
+    const std::vector<ProgramSet> beside = besideSolution(programs, 2, {{1, "one"}, {2, "two"}});
+    ASSERT_EQ(beside.size(), 3);
+    EXPECT_EQ(beside[0].programs, (ProgramTexts{{1, "one"}, {2, first}}));
+    EXPECT_EQ(beside[0].shape, SetShape::ONE_ROBOT);
+    EXPECT_EQ(beside[0].robot, 2);
+    EXPECT_EQ(beside[0].label(), "robot 2");
+}
+
+TEST(Combinations, giveEachRobotOneOfItsCandidatesBestFirst) {
+    const std::map<int, std::vector<std::string>> candidates{{1, {"a", "b"}}, {2, {"x", "y", "z"}}};
+    const std::vector<ProgramSet> all = combinations(candidates, 100, {});
+    ASSERT_EQ(all.size(), 6);
+    EXPECT_EQ(all[0].programs, (ProgramTexts{{1, "a"}, {2, "x"}}));
+    EXPECT_EQ(all[0].label(), "a program each");
+    // The next best are one rank down on either robot, before two ranks down.
+    EXPECT_EQ((std::set<ProgramTexts>{all[1].programs, all[2].programs}),
+              (std::set<ProgramTexts>{{{1, "b"}, {2, "x"}}, {{1, "a"}, {2, "y"}}}));
+    EXPECT_EQ(all[5].programs, (ProgramTexts{{1, "b"}, {2, "z"}}));
+
+    const auto withoutA = [](const ProgramTexts& team) { return team.at(1) == "a"; };
+    const std::vector<ProgramSet> some = combinations(candidates, 2, withoutA);
+    ASSERT_EQ(some.size(), 2);
+    EXPECT_EQ(some[0].programs, (ProgramTexts{{1, "b"}, {2, "x"}}));
+    EXPECT_EQ(some[1].programs, (ProgramTexts{{1, "b"}, {2, "y"}}));
+    EXPECT_TRUE(combinations({{1, {"a"}}, {2, {}}}, 10, {}).empty());
 }
 
 } // namespace

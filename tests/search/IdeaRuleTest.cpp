@@ -52,6 +52,21 @@ const std::string READS_SIGNAL =
 const std::string REMEMBERS = program(
     {{command(CommandId::SET_SIGNAL, 3, "1")}, {when(ConditionId::CHECK_SIGNAL, OP_LESS_THAN, 3, "1"), fire()}});
 
+/// The same wait, until 20 seconds have passed, written with each of the four comparisons, and two that are no wait.
+std::string clock(ComparisonOp op, int seconds, MoveMode mode) {
+    return program(
+        {{walk(MoveMode::PATHFINDING, "B"), fire()}, {when(ConditionId::CHECK_MATCH_TIME, op, seconds), walk(mode)}});
+}
+const std::string STAND_BEFORE_20 = clock(OP_LESS_THAN, 20, MoveMode::STAND);
+const std::string STAND_UNTIL_19 = clock(OP_LESS_OR_EQ, 19, MoveMode::STAND);
+const std::string GO_AFTER_19 = clock(OP_GREATER_THAN, 19, MoveMode::TRACE);
+const std::string GO_FROM_20 = clock(OP_GREATER_OR_EQ, 20, MoveMode::TRACE);
+const std::string GO_AT_20 = clock(OP_EQUAL, 20, MoveMode::TRACE);
+const std::string STAND_BEFORE_50 = clock(OP_LESS_THAN, 50, MoveMode::STAND);
+const std::string LOOP_WRITTEN_OUT = program({{walk(MoveMode::WAYPOINT, "ABCAB"), fire()}});
+const std::string THERE_AND_BACK = program({{walk(MoveMode::WAYPOINT, "ABA"), fire()}});
+const std::string WAITS_AT_A = program({{walk(MoveMode::WAYPOINT, "AAB"), fire()}});
+
 struct RuleCase {
     const char* rule;
     std::vector<std::string> holdsFor;
@@ -76,6 +91,16 @@ TEST(IdeaRule, judgesATeamsProgramsByEachWordOfTheVocabulary) {
         {R"({"all": [{"uses": {"attack": 1}}, {"uses": {"move": 2}}]})", {}, {WALK_AND_FIRE}},
         {R"({"any": [{"uses": {"target": 6}}, {"uses": {"move": 7}}, {"lines": 2}]})", {REPAIR}, {WALK_AND_FIRE}},
         {R"({"signal": "self"})", {REMEMBERS}, {SETS_SIGNAL}},
+        {R"({"uses": {"condition": 13, "divides": [12, 40]}})",
+         {STAND_BEFORE_20, STAND_UNTIL_19, GO_AFTER_19, GO_FROM_20},
+         {GO_AT_20, STAND_BEFORE_50, WALK_AND_FIRE}},
+        {R"({"uses": {"condition": 13, "divides": 20}})",
+         {STAND_UNTIL_19, GO_FROM_20},
+         {clock(OP_LESS_OR_EQ, 20, MoveMode::STAND)}},
+        {R"({"uses": {"move": 8, "loops": true}})",
+         {STOP_ON_SIGHT, LOOP_WRITTEN_OUT, THERE_AND_BACK},
+         {WALK_AND_FIRE, WAITS_AT_A}},
+        {R"({"uses": {"move": 8, "loops": false}})", {WALK_AND_FIRE}, {STOP_ON_SIGHT, LOOP_WRITTEN_OUT}},
     };
     for (const RuleCase& test : cases) {
         const IdeaRule rule = ruleOf(test.rule);
@@ -117,8 +142,21 @@ TEST(IdeaRule, rejectsWhatIsOutsideTheVocabulary) {
          {R"({})", R"({"uses": {"move": 8}, "nested": {}})", R"({"use": {"move": 8}})", R"({"uses": {"colour": 2}})",
           R"({"uses": {"move": 8, "command": 2}})", R"({"uses": {"condition": "two"}})", R"({"lines": "many"})",
           R"({"all": []})", R"({"signal": "everyone"})", R"({"routes_differ": 1})",
-          R"({"signal": "self", "robots": 2})", R"({"uses": {"move": 8}, "robots": 0})", R"([{"lines": 2}])"})
+          R"({"signal": "self", "robots": 2})", R"({"uses": {"move": 8}, "robots": 0})", R"([{"lines": 2}])",
+          R"({"uses": {"move": 8, "loops": 1}})", R"({"uses": {"condition": 13, "divides": "soon"}})"})
         EXPECT_THROW(ruleOf(text), std::invalid_argument) << text;
+}
+
+TEST(IdeaRule, takesLevel26sClockWaitWrittenWithLessThan) {
+    const std::optional<LevelIdea> idea = readIdea(levelSources(26));
+    ASSERT_TRUE(idea);
+    for (const ComparisonOp op : {OP_LESS_THAN, OP_LESS_OR_EQ}) {
+        const std::string waits = program({{walk(MoveMode::PATHFINDING, "A"), fire()},
+                                           {when(ConditionId::SEE_ENEMY), walk(MoveMode::TRACE)},
+                                           {when(ConditionId::CHECK_MATCH_TIME, op, 20), walk(MoveMode::STAND)}});
+        EXPECT_TRUE(idea->rule.holds(teamOf({waits, waits, waits}))) << waits;
+    }
+    EXPECT_FALSE(idea->rule.holds(teamOf({WALK_AND_FIRE, WALK_AND_FIRE, WALK_AND_FIRE})));
 }
 
 TEST(IdeaRule, isStatedByEveryCampaignLevelThatTakesAProgramAndObeyedByItsSolution) {

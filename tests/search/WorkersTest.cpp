@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 
 #include <set>
 #include <stdexcept>
@@ -43,10 +47,34 @@ TEST(Workers, runEveryJobOnceAndGiveTheResultsInTheJobsOrder) {
     EXPECT_TRUE(runJobs(0, 4, [] { return std::make_unique<Squares>(); }).empty());
 }
 
-TEST(Workers, failTheRunWhenOneOfThemFails) {
+/// Answers job 3 with two lines, the second of which is no answer at all, and takes its time over the rest.
+class Garbled : public Worker {
+public:
+    std::string run(std::size_t job) override {
+        if (job != 3)
+            usleep(20'000);
+        return job == 3 ? "9\nnonsense" : "0";
+    }
+};
+
+std::size_t openFiles() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
+}
+
+bool hasChildren() {
+    errno = 0;
+    return waitpid(-1, nullptr, WNOHANG) != -1 || errno != ECHILD;
+}
+
+TEST(Workers, failTheRunWhenOneOfThemFailsOrAnswersBadlyAndLeaveNoneBehind) {
+    const std::size_t files = openFiles();
     EXPECT_THROW(runJobs(50, 3, [] { return std::make_unique<Squares>(17); }), std::runtime_error);
     EXPECT_THROW(runJobs(5, 2, []() -> std::unique_ptr<Worker> { throw std::runtime_error("no level"); }),
                  std::runtime_error);
+    // The others are still busy when the bad answer comes: they are stopped, not waited for.
+    EXPECT_THROW(runJobs(400, 4, [] { return std::make_unique<Garbled>(); }), std::runtime_error);
+    EXPECT_FALSE(hasChildren());
+    EXPECT_EQ(openFiles(), files);
 }
 
 } // namespace

@@ -25,6 +25,34 @@ int readInt(JsonView value, std::string_view what) {
     return value.asInt();
 }
 
+/// Where a comparison divides the values: the least value on its upper side. "Less than 20" and "at least 20" divide
+/// at 20, as do "greater than 19" and "at most 19", since the values are whole numbers; Waypoint distance compares
+/// tiles with a tolerance, and divides where its number says. Equal and not equal divide nothing.
+std::optional<int> divisionOf(const ChipInfo& chip) {
+    if (chip.category != ChipCategory::CHIP_CONDITION)
+        return std::nullopt;
+    const bool fractional = chip.is(ConditionId::CHECK_WAYPOINT_DISTANCE);
+    switch (chip.op) {
+    case ComparisonOp::OP_LESS_THAN:
+    case ComparisonOp::OP_GREATER_OR_EQ: return chip.param;
+    case ComparisonOp::OP_GREATER_THAN:
+    case ComparisonOp::OP_LESS_OR_EQ: return fractional ? chip.param : chip.param + 1;
+    case ComparisonOp::OP_EQUAL:
+    case ComparisonOp::OP_NOT_EQUAL: break;
+    }
+    return std::nullopt;
+}
+
+/// A route loops when it is marked to start again, or when it comes back to a waypoint that it has passed.
+bool loops(const std::string& route) {
+    if (route.find('&') != std::string::npos)
+        return true;
+    for (std::size_t index = 2; index < route.size(); ++index)
+        if (route.find(route[index]) < index - 1)
+            return true;
+    return false;
+}
+
 /// Which chips a rule speaks of.
 struct ChipPattern {
     ChipCategory category = ChipCategory::CHIP_CONDITION;
@@ -33,6 +61,8 @@ struct ChipPattern {
     std::optional<std::pair<int, int>> param;
     std::optional<std::string> data;
     std::optional<std::string> dataHas;
+    std::optional<std::pair<int, int>> division;
+    std::optional<bool> looping;
 
     [[nodiscard]] bool matches(const ChipInfo& chip) const {
         if (id && (chip.category != category || chip.id != *id))
@@ -42,6 +72,13 @@ struct ChipPattern {
         if (param && (chip.param < param->first || chip.param > param->second))
             return false;
         if (data && chip.data != *data)
+            return false;
+        if (division) {
+            const std::optional<int> at = divisionOf(chip);
+            if (!at || *at < division->first || *at > division->second)
+                return false;
+        }
+        if (looping && (!chip.is(CommandId::SET_MOVE_MODE) || loops(chip.data) != *looping))
             return false;
         return !dataHas || chip.data.find(*dataHas) != std::string::npos;
     }
@@ -81,6 +118,15 @@ ChipPattern readPattern(JsonView json) {
                 pattern.param = {readInt(value.at(0), "param"), readInt(value.at(1), "param")};
             else
                 pattern.param = {readInt(value, "param is a number or [MIN, MAX]"), value.asInt()};
+        } else if (key == "divides") {
+            if (value.isArray() && value.size() == 2)
+                pattern.division = {readInt(value.at(0), "divides"), readInt(value.at(1), "divides")};
+            else
+                pattern.division = {readInt(value, "divides is a number or [MIN, MAX]"), value.asInt()};
+        } else if (key == "loops") {
+            if (!value.isBool())
+                reject("loops is true or false", value);
+            pattern.looping = value.asBool();
         } else if (key == "data") {
             pattern.data = value.asString();
         } else if (key == "data_has") {

@@ -14,6 +14,9 @@ using namespace engine;
 namespace vq::search {
 namespace {
 
+/// A waypoint this near an enemy, a tile and a half, is one that a player would walk to for the enemy's sake.
+constexpr float BESIDE = 96;
+
 template <class Word>
 void writeList(JsonEditor list, const auto& words) {
     list.setEmptyArray();
@@ -63,6 +66,7 @@ std::string LevelOffer::text() const {
     root.set("waypoints", waypoints);
     root.set("marked_waypoints", markedWaypoints);
     root.set("walking_order", walkingOrder);
+    root.set("beside_enemies", besideEnemies);
     root.set("direct_control", directControl);
     return json.text();
 }
@@ -76,6 +80,7 @@ LevelOffer LevelOffer::parse(std::string_view text) {
                      .waypoints = json["waypoints"].asString(),
                      .markedWaypoints = json["marked_waypoints"].asString(),
                      .walkingOrder = json["walking_order"].asString(),
+                     .besideEnemies = json["beside_enemies"].asString(),
                      .robots = readList<int>(json["robots"]),
                      .directControl = json["direct_control"].asBool()};
     for (const EditorModule module : readList<EditorModule>(json["banned_modules"]))
@@ -95,6 +100,11 @@ LevelOffer offerOfOpenLevel() {
         offer.waypoints += static_cast<char>(waypoint->letter);
         if (waypoint->isTarget)
             offer.markedWaypoints += static_cast<char>(waypoint->letter);
+        if (std::ranges::any_of(ObjectManager::_instance->robots(), [&](const BaseRobot* robot) {
+                return robot->team != TEAM_PLAYER &&
+                       (robot->position() - waypoint->position()).lengthSquared() <= BESIDE * BESIDE;
+            }))
+            offer.besideEnemies += static_cast<char>(waypoint->letter);
     }
     const BaseRobot* first = nullptr;
     for (const BaseRobot* robot : ObjectManager::_instance->robots())

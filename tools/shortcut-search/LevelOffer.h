@@ -24,6 +24,12 @@ struct LevelOffer {
     /// The same letters in the order in which a walk from the first of the player's robots meets them, each time
     /// going on to the nearest that is left.
     std::string walkingOrder;
+    /// Those of the letters that stand on or beside an enemy as the battle begins.
+    std::string besideEnemies;
+    /// The routes of the level's solution, as its Waypoints commands write them.
+    std::vector<std::string> knownRoutes;
+    /// The most lines that a program may have.
+    int mostLines = 3;
     /// The indices of the player's robots that run the player's programs.
     std::vector<int> robots;
     /// A robot is steered by hand, and no program plays the level.
@@ -33,7 +39,8 @@ struct LevelOffer {
     [[nodiscard]] bool offers(CommandId command) const;
     [[nodiscard]] bool offers(ConditionId condition) const;
 
-    /// As compact JSON, to hand it from one process to another.
+    /// As compact JSON, to hand it from one process to another; `knownRoutes` and `mostLines` stay behind, since they
+    /// come from the solution and not from the open level.
     [[nodiscard]] std::string text() const;
     /// The reverse of `text`.
     static LevelOffer parse(std::string_view text);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,13 +79,57 @@ struct Child {
     std::string pending;
 };
 
+/// The workers started. However the caller leaves, each is killed unless it has been reaped, reaped, and its pipe
+/// closed.
+class Children {
+public:
+    Children() = default;
+    Children(const Children&) = delete;
+    Children& operator=(const Children&) = delete;
+    ~Children() {
+        for (Child& child : children_) {
+            closeOutput(child);
+            if (child.pid > 0) {
+                kill(child.pid, SIGKILL);
+                waitpid(child.pid, nullptr, 0);
+            }
+        }
+    }
+
+    std::vector<Child>& all() { return children_; }
+
+    static void closeOutput(Child& child) {
+        if (child.output >= 0)
+            close(child.output);
+        child.output = -1;
+    }
+
+    /// Waits for every worker to end, and gives whether all of them succeeded.
+    bool reap() {
+        bool succeeded = true;
+        for (Child& child : children_) {
+            closeOutput(child);
+            int status = 0;
+            const bool reaped = waitpid(child.pid, &status, 0) == child.pid;
+            child.pid = -1;
+            succeeded = succeeded && reaped && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        }
+        return succeeded;
+    }
+
+private:
+    std::vector<Child> children_;
+};
+
 /// Takes the whole lines that have come in.
 void takeLines(Child& child, std::vector<std::optional<std::string>>& results, std::size_t& done) {
     for (std::size_t end = child.pending.find('\n'); end != std::string::npos; end = child.pending.find('\n')) {
         const std::string line = child.pending.substr(0, end);
         child.pending.erase(0, end + 1);
         const std::size_t tab = line.find('\t');
-        const std::size_t job = tab == std::string::npos ? results.size() : std::stoul(line.substr(0, tab));
+        std::size_t job = results.size();
+        if (tab != std::string::npos && tab > 0 && line.find_first_not_of("0123456789") == tab)
+            job = std::stoul(line.substr(0, tab));
         if (job >= results.size() || results[job])
             throw std::runtime_error("a worker answered out of turn");
         results[job] = line.substr(tab + 1);
@@ -100,7 +145,9 @@ std::vector<std::string> runJobs(std::size_t count, int workers, const WorkerSta
     SharedCounter counter;
     std::fflush(stdout);
     std::fflush(stderr);
-    std::vector<Child> children;
+    Children pool;
+    std::vector<Child>& children = pool.all();
+    children.reserve(static_cast<std::size_t>(std::max(1, workers)));
     for (int index = 0; index < std::max(1, workers) && static_cast<std::size_t>(index) < count; ++index) {
         int ends[2];
         if (pipe(ends) != 0)
@@ -143,8 +190,7 @@ std::vector<std::string> runJobs(std::size_t count, int workers, const WorkerSta
                 child.pending.append(buffer, static_cast<std::size_t>(got));
                 takeLines(child, results, done);
             } else {
-                close(child.output);
-                child.output = -1;
+                Children::closeOutput(child);
             }
         }
         std::erase_if(open, [](const Child* child) { return child->output < 0; });
@@ -153,13 +199,7 @@ std::vector<std::string> runJobs(std::size_t count, int workers, const WorkerSta
             lastShown = std::chrono::steady_clock::now();
         }
     }
-    bool succeeded = true;
-    for (const Child& child : children) {
-        int status = 0;
-        waitpid(child.pid, &status, 0);
-        succeeded = succeeded && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
-    }
-    if (!succeeded || done < count)
+    if (!pool.reap() || done < count)
         throw std::runtime_error(fmt::format("a worker failed; {} of {} jobs were done", done, count));
     std::vector<std::string> found;
     for (std::optional<std::string>& result : results)

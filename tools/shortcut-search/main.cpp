@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <thread>
@@ -13,7 +14,7 @@ using namespace vq::search;
 
 namespace {
 
-constexpr int EXIT_SHORTCUT_FOUND = 1;
+constexpr int EXIT_CHECK_FAILED = 1;
 constexpr int EXIT_CANNOT_SEARCH = 2;
 
 struct Options {
@@ -22,6 +23,7 @@ struct Options {
     std::size_t shown = 5;
     int maxWins = 3;
     bool ci = false;
+    bool solutions = false;
 };
 
 void describe(CLI::App& app, Options& options) {
@@ -37,6 +39,12 @@ void describe(CLI::App& app, Options& options) {
         ->capture_default_str();
     app.add_option("--finalists", budget.finalists, "How many of the best sets play the seeds of --confirm")
         ->capture_default_str();
+    app.add_option("--pool", budget.pool, "Programs for each robot of a team to play beside the solution")
+        ->capture_default_str();
+    app.add_option("--candidates", budget.candidates, "How many of each robot's best programs to combine")
+        ->capture_default_str();
+    app.add_option("--combinations", budget.combinations, "How many teams of a program for each robot to play")
+        ->capture_default_str();
     app.add_option("--parents", budget.parents, "How many of the sets that won most to vary")->capture_default_str();
     app.add_option("--mutants", budget.mutants, "How many varied sets to play")->capture_default_str();
     app.add_option("--seconds", budget.seconds, "Battle time after which a battle is not won")
@@ -50,6 +58,12 @@ void describe(CLI::App& app, Options& options) {
     app.add_flag("--ci", options.ci,
                  "Play only rule-breaking sets, print a table, and fail where one of them wins more than --max-wins "
                  "of the --confirm seeds, where the solution breaks the rule, or where a level states no idea");
+    app.add_flag(
+           "--solutions", options.solutions,
+           fmt::format("Play only each level's solution, on seeds {} to {}, which no level is tuned on; print how "
+                       "often each won and the seeds it lost, and fail where it lost more than {}",
+                       FIRST_UNSEEN_SEED, FIRST_UNSEEN_SEED + UNSEEN_SEEDS - 1, MOST_UNSEEN_LOST))
+        ->excludes("--ci");
     app.add_option("--max-wins", options.maxWins, "With --ci, the most wins allowed to a set that breaks the rule")
         ->capture_default_str();
 }
@@ -61,7 +75,7 @@ std::string levelName(const std::string& folder) {
 
 void printFinding(const Finding& finding) {
     fmt::print("  {:>2} of {:<2}  {:<15}  {}\n", finding.wins, finding.seeds,
-               finding.breaksRule ? "breaks the rule" : "obeys the rule", finding.set.shape);
+               finding.breaksRule ? "breaks the rule" : "obeys the rule", finding.set.label());
     for (const auto& [robot, text] : finding.set.programs)
         fmt::print("    robot {}: {}\n", robot, text);
 }
@@ -101,6 +115,21 @@ std::string failureOf(const LevelReport& report, int maxWins) {
                : std::string();
 }
 
+/// The programs that make a set what it is: the one that every robot runs, the one robot's that differs from the
+/// solution, or each robot's.
+std::string programsOf(const ProgramSet& set) {
+    switch (set.shape) {
+    case SetShape::SAME: return set.programs.begin()->second;
+    case SetShape::ONE_ROBOT: return set.programs.at(set.robot);
+    case SetShape::OWN:
+    case SetShape::SOLUTION: break;
+    }
+    std::string each;
+    for (const auto& [robot, text] : set.programs)
+        each += fmt::format("{}robot {}: {}", each.empty() ? "" : "; ", robot, text);
+    return each;
+}
+
 void printTable(const std::vector<LevelReport>& reports, int maxWins) {
     fmt::print("\n{:<10} {:<6} {:<7} {}\n", "level", "wins", "verdict", "best rule-breaking set");
     for (const LevelReport& report : reports) {
@@ -114,20 +143,43 @@ void printTable(const std::vector<LevelReport>& reports, int maxWins) {
             verdict = "skipped";
         else if (report.idea && !report.idea->enforced)
             verdict = "shown";
-        std::string what = shortcut ? shortcut->set.shape + ": " : "";
+        std::string what;
         if (shortcut)
-            for (const auto& [robot, text] : shortcut->set.programs)
-                if (shortcut->set.shape == "every robot" || shortcut->set.shape == "robot " + std::to_string(robot)) {
-                    what += text;
-                    break;
-                }
+            what = shortcut->set.label() + ": " + programsOf(shortcut->set);
         if (!failure.empty() && !shortcut)
             what = failure;
         fmt::print("{:<10} {:<6} {:<7} {}\n", levelName(report.folder), wins, verdict, what);
     }
 }
 
+int checkSolutions(const Options& options) {
+    std::vector<SolutionReport> reports;
+    try {
+        reports = playSolutions(options.levelFolders, options.budget,
+                                [](const std::string& what) { fmt::print(stderr, "shortcut-search: {}\n", what); });
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "shortcut-search: {}\n", error.what());
+        return EXIT_CANNOT_SEARCH;
+    }
+    bool failed = false;
+    fmt::print("{:<10} {:<8} {:<7} {}\n", "level", "wins", "verdict", "seeds lost");
+    for (const SolutionReport& report : reports) {
+        if (!report.played) {
+            fmt::print("{:<10} {:<8} {:<7}\n", levelName(report.folder), "-", "skipped");
+            continue;
+        }
+        const bool fails = report.lost.size() > MOST_UNSEEN_LOST;
+        failed = failed || fails;
+        fmt::print("{:<10} {:<8} {:<7} {}\n", levelName(report.folder),
+                   fmt::format("{}/{}", report.seeds - report.lost.size(), report.seeds), fails ? "FAIL" : "pass",
+                   fmt::join(report.lost, " "));
+    }
+    return failed ? EXIT_CHECK_FAILED : EXIT_SUCCESS;
+}
+
 int run(Options options) {
+    if (options.solutions)
+        return checkSolutions(options);
     if (options.ci)
         options.budget.breakingOnly = true;
     std::vector<LevelReport> reports;
@@ -145,7 +197,7 @@ int run(Options options) {
     printTable(reports, options.maxWins);
     const bool failed = std::ranges::any_of(
         reports, [&](const LevelReport& report) { return !failureOf(report, options.maxWins).empty(); });
-    return failed ? EXIT_SHORTCUT_FOUND : EXIT_SUCCESS;
+    return failed ? EXIT_CHECK_FAILED : EXIT_SUCCESS;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "core/data/LevelDataConfig.h"
 #include "core/data/RobotIdentity.h"
 #include "core/save/SaveFile.h"
-#include "engine/base/Report.h"
+#include "core/text/LangManager.h"
 #include "engine/io/Files.h"
 
 #include <fmt/core.h>
@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace engine;
 
@@ -60,14 +63,76 @@ std::string convertedOriginalsFolder() {
     return files::writablePath() + "levels.converted/";
 }
 
+/// Where the player's programs that are newer than the originals wait while the originals are converted again.
+std::string newerProgramsFolder() {
+    return files::writablePath() + "levels.since/";
+}
+
+/// Moves into `to` every file of `from` that `to` lacks. Renaming takes no room.
+bool fillUp(const std::string& to, const std::string& from) {
+    bool whole = true;
+    for (const std::string& name : files::list(from)) {
+        if (files::isFolder(from + name))
+            whole = fillUp(to + name + '/', from + name + '/') && whole;
+        else if (!files::isFile(to + name))
+            whole = files::createFolders(to) && files::rename(from + name, to + name) && whole;
+    }
+    return whole;
+}
+
+/// An attempt that was cut short may have left the newer programs aside. They are the player's latest work; what lies
+/// in their place is a conversion that did not finish.
+void bringBackNewerPrograms() {
+    if (!files::isFolder(newerProgramsFolder()))
+        return;
+    files::remove(getPath(PATH_CAMPAIGN_PROGRAMS));
+    files::rename(newerProgramsFolder(), getPath(PATH_CAMPAIGN_PROGRAMS));
+}
+
+/// Drops a conversion that could not finish, which would only take the room that the next attempt needs.
+void abandonAttempt() {
+    const int reason = errno;
+    files::remove(getPath(PATH_CAMPAIGN_PROGRAMS));
+    bringBackNewerPrograms();
+    errno = reason;
+}
+
 /// Renumbering twice would scramble the programs, so it works on a copy, and an interrupted attempt starts afresh.
-/// False when the copy is not whole; the originals stay where they are.
+/// Programs in today's numbering, written since an attempt that could not finish, are set aside meanwhile. False when
+/// the copy is not whole; the originals stay where they are, and the player's newer programs too.
 bool startFromOriginals() {
     const std::string programs = getPath(PATH_CAMPAIGN_PROGRAMS);
-    if (!files::isFolder(originalsFolder()) && !files::rename(programs, originalsFolder()))
-        return !files::isFolder(programs);
-    files::remove(programs);
-    return copyFolder(originalsFolder(), programs);
+    if (!files::isFolder(originalsFolder())) {
+        if (!files::rename(programs, originalsFolder()))
+            return !files::isFolder(programs);
+    } else if (files::isFolder(programs) && !files::rename(programs, newerProgramsFolder())) {
+        return false;
+    }
+    if (copyFolder(originalsFolder(), programs))
+        return true;
+    abandonAttempt();
+    return false;
+}
+
+/// The newer programs win over the converted ones, in the inserted levels too: the converted ones join them where they
+/// have none, and then they take the folder's place.
+bool keepNewerPrograms() {
+    const std::string programs = getPath(PATH_CAMPAIGN_PROGRAMS);
+    return !files::isFolder(newerProgramsFolder()) ||
+           (fillUp(newerProgramsFolder(), programs) && files::remove(programs) &&
+            files::rename(newerProgramsFolder(), programs));
+}
+
+/// Each measure at its best, and beaten when either was.
+void keepBetter(JsonEditor record, JsonView other) {
+    for (const char* key : {"min_time", "min_chips"}) {
+        const int mine = record.view()[key].asInt();
+        const int theirs = other[key].asInt();
+        if (theirs > 0 && (mine <= 0 || theirs < mine))
+            record.set(key, theirs);
+    }
+    if (other["beaten"].asInt() > 0)
+        record.set("beaten", 1);
 }
 
 /// Nothing when a program could not be copied.
@@ -81,8 +146,10 @@ std::optional<Json> renumbered(JsonView oldRecords, Programs programs) {
         const int number = CAMPAIGN_RENUMBERING[old - 1];
         // A level that is not won yet has no record, but may well have programs.
         if (number != old && programs == Programs::RENUMBER &&
-            !moveAIFolder(campaignLevelKey(old), campaignLevelKey(number)))
+            !moveAIFolder(campaignLevelKey(old), campaignLevelKey(number))) {
+            abandonAttempt();
             return std::nullopt;
+        }
         const JsonView record = oldRecords[campaignLevelKey(old)];
         if (!record.exists())
             continue;
@@ -98,13 +165,29 @@ std::optional<Json> renumbered(JsonView oldRecords, Programs programs) {
         if (programs == Programs::RENUMBER)
             files::remove(programFolder(campaignLevelKey(number)));
     }
+    if (programs == Programs::RENUMBER && !keepNewerPrograms()) {
+        abandonAttempt();
+        return std::nullopt;
+    }
     return records;
+}
+
+void tellWaiting(int reason) {
+    const bool isFull = reason == ENOSPC || reason == EDQUOT;
+    std::string text = textOf(isFull ? TextId::MESSAGE_CONVERSION_DISK_FULL : TextId::MESSAGE_CONVERSION_FAILED);
+    const std::string folder = originalsFolder();
+    if (const std::size_t at = text.find("{folder}"); at != text.npos)
+        text.replace(at, std::string_view("{folder}").size(), folder);
+    fmt::print(stderr, "voltarquine: the older saves could not all be carried over ({}); they stay in {}\n",
+               std::strerror(reason), folder);
+    saving::tell(std::move(text));
 }
 
 } // namespace
 
-void upgradeProgressVersion(std::string_view version) {
+void upgradeProgressVersion(std::string_view version, bool progressWasDamaged) {
     files::remove(convertedOriginalsFolder());
+    bringBackNewerPrograms();
     // Originals still set aside mean that a conversion could not finish, even if a win has written a version since.
     if (!version.empty() && !files::isFolder(originalsFolder()))
         return;
@@ -123,29 +206,26 @@ void upgradeProgressVersion(std::string_view version) {
     root.remove("progress");
     if (hasOldRecords) {
         // Only today's layout has a progress file to damage, so the programs beside one are renumbered already.
-        std::optional<Json> records =
-            renumbered(old.root(), progressFile.isDamaged() ? Programs::KEEP : Programs::RENUMBER);
+        errno = 0;
+        std::optional<Json> records = renumbered(old.root(), progressWasDamaged ? Programs::KEEP : Programs::RENUMBER);
         if (!records) {
-            // The part that was copied would only take the room that the next attempt needs.
-            if (files::isFolder(originalsFolder()))
-                files::remove(getPath(PATH_CAMPAIGN_PROGRAMS));
-            reportProblem(getPath(PATH_CAMPAIGN_PROGRAMS),
-                          "could not all be carried over to the new level numbers, perhaps for want of disk space; "
-                          "the originals stay in levels.unconverted, and the next start tries again");
+            tellWaiting(errno != 0 ? errno : EIO);
             return;
         }
-        // What was won since an attempt that could not finish.
-        for (const auto& [key, record] : current["progress"].members())
-            if (!records->root()[key].exists())
+        // What was won since an attempt that could not finish: the better of the two records.
+        for (const auto& [key, record] : current["progress"].members()) {
+            if (records->root()[key].exists())
+                keepBetter(records->edit().member(key), record);
+            else
                 records->edit().set(key, record);
+        }
         root.set("progress", records->root());
     }
     for (const char* key : DROPPED_KEYS)
         root.remove(key);
     root.set("version", PROGRESS_VERSION);
-    progressFile.write(user);
-    if (const Json written = progressFile.read();
-        written["version"].exists() && files::rename(originalsFolder(), convertedOriginalsFolder()))
+    // Only once the conversion is on the disk may the originals go.
+    if (progressFile.write(user) && files::rename(originalsFolder(), convertedOriginalsFolder()))
         files::remove(convertedOriginalsFolder());
 }
 

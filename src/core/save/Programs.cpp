@@ -1,7 +1,7 @@
 // The data store's side of the robots' folders, LEVEL/group_TEAM/robot_INDEX.
 
 #include "core/DataManager.h"
-#include "core/save/SaveFile.h"
+#include "core/save/Saving.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 
@@ -45,7 +45,7 @@ std::string DataManager::getRobotAIPath(const RobotIdentity& robot) const {
 }
 
 int DataManager::getRobotAITag(const RobotIdentity& robot) const {
-    const Json config = Json::load(getRobotAIPath(robot) + CONFIG_FILE);
+    const Json config = Json::parse(saving::read(getRobotAIPath(robot) + CONFIG_FILE).value_or(""));
     return std::clamp(config["tag"].asInt(1), 1, AI_TAG_COUNT);
 }
 
@@ -53,7 +53,7 @@ void DataManager::setRobotAITag(const RobotIdentity& robot, int tag) const {
     Json config;
     config.edit().set("tag", tag);
     if (isWritable(*this, robot))
-        files::write(getRobotAIPath(robot) + CONFIG_FILE, config.text());
+        saving::write(SaveKind::PROGRAM, getRobotAIPath(robot) + CONFIG_FILE, config.text());
 }
 
 std::string DataManager::getRobotAIData(const RobotIdentity& robot) const {
@@ -67,13 +67,14 @@ std::string DataManager::getRobotAIData(const RobotIdentity& robot, int tag) con
 std::string DataManager::getRobotAIData(std::string_view levelKey, int team, int robotIndex, int tag,
                                         bool fixed) const {
     const RobotIdentity robot{team, robotIndex, fixed};
-    return files::read(robotFolder(levelKey, robot) + programFile(robot, tag)).value_or("");
+    return saving::read(robotFolder(levelKey, robot) + programFile(robot, tag)).value_or("");
 }
 
 void DataManager::saveRobotAIData(const RobotIdentity& robot, std::string_view text) const {
     const std::string path = getRobotAIPath(robot) + programFile(robot, getRobotAITag(robot));
-    if (isWritable(*this, robot) && (!isDamagedProgram(files::read(path).value_or("")) || setAside(path)))
-        files::write(path, text);
+    if (isWritable(*this, robot) &&
+        (!isDamagedProgram(saving::read(path).value_or("")) || saving::setAside(SaveKind::PROGRAM, path)))
+        saving::write(SaveKind::PROGRAM, path, text);
 }
 
 std::string DataManager::getRobotAttributesData(std::string_view levelKey, int team, int robotIndex) const {

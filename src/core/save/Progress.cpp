@@ -4,6 +4,7 @@
 #include "core/data/PlayerLevelList.h"
 #include "core/save/Migration.h"
 #include "core/save/SaveFile.h"
+#include "engine/io/Files.h"
 
 #include <algorithm>
 
@@ -32,8 +33,9 @@ void readRecord(JsonView record, LevelDataConfig& level) {
 
 void DataManager::loadCampaign() {
     const SaveFile progressFile(PATH_PROGRESS_FILE);
+    const bool isDamaged = progressFile.isDamaged();
     const Json stored = progressFile.read();
-    upgradeProgressVersion(stored["version"].asString());
+    upgradeProgressVersion(stored["version"].asString(), isDamaged);
 
     const Json file = progressFile.read();
     for (int number = 1; number <= totalLevels; ++number) {
@@ -49,7 +51,10 @@ void DataManager::loadCampaign() {
 }
 
 void DataManager::loadPlayerLevels() {
-    const Json list = Json::load(getPath(PATH_DOWNLOADED_LEVELS).append(PLAYER_LEVEL_LIST_FILE));
+    const std::string listPath = getPath(PATH_DOWNLOADED_LEVELS).append(PLAYER_LEVEL_LIST_FILE);
+    const Json list = Json::parse(saving::read(listPath).value_or(""));
+    if (!list.root().isArray() && !files::resolve(listPath).empty())
+        saving::setAside(SaveKind::LEVEL_LIST, listPath);
     const Json file = SaveFile(PATH_PLAYER_LEVEL_PROGRESS_FILE).read();
     for (LevelDataConfig& level : readPlayerLevelList(list.root())) {
         readRecord(file["progress"][level.key], level);

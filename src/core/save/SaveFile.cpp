@@ -5,39 +5,51 @@
 using namespace engine;
 
 namespace vq {
+namespace {
+
+SaveKind kindOf(PathId id) {
+    switch (id) {
+    case PATH_USER_FILE: return SaveKind::USED_CHIPS;
+    case PATH_SETTINGS_FILE: return SaveKind::SETTINGS;
+    case PATH_HELP_FILE: return SaveKind::HELP;
+    default: return SaveKind::PROGRESS;
+    }
+}
+
+} // namespace
+
+SaveFile::SaveFile(PathId id) : path_(getPath(id)), kind_(kindOf(id)) {}
 
 Json SaveFile::read() const {
-    Json document = Json::load(path_);
+    if (isDamaged()) {
+        saving::setAside(kind_, path_);
+        return {};
+    }
+    Json document = Json::parse(saving::read(path_).value_or(""));
     return document.root().isObject() ? std::move(document) : Json();
 }
 
-void SaveFile::update(const std::function<void(JsonEditor)>& change) const {
+bool SaveFile::update(const std::function<void(JsonEditor)>& change) const {
     Json document = read();
     change(document.edit());
-    write(document);
+    return write(document);
 }
 
-void SaveFile::write(const Json& document) const {
-    if (isDamaged() && !setAside(path_))
-        return;
-    files::write(path_, document.text());
+bool SaveFile::write(const Json& document) const {
+    if (isDamaged() && !saving::setAside(kind_, path_))
+        return false;
+    return saving::write(kind_, path_, document.text());
 }
 
 bool SaveFile::isDamaged() const {
-    if (files::resolve(path_).empty())
+    const std::optional<std::string> held = saving::read(path_);
+    if (!held && files::resolve(path_).empty())
         return false;
     // A folder, say, in the file's place would refuse every write.
-    if (!files::isFile(path_))
+    if (!held)
         return true;
-    const Json document = Json::load(path_);
+    const Json document = Json::parse(*held);
     return !document.isValid() || !document.root().isObject();
-}
-
-bool setAside(const std::string& path) {
-    std::string name = path + ".damaged";
-    for (int number = 2; !files::resolve(name).empty(); ++number)
-        name = path + ".damaged" + std::to_string(number);
-    return files::rename(path, name);
 }
 
 } // namespace vq

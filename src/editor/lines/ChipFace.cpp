@@ -3,6 +3,7 @@
 #include "core/chips/ChipCatalogue.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Strings.h"
+#include "engine/text/NumberUnits.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,7 @@ std::string direction(const ChipInfo& chip) {
 
 template <Caption VALUE, TextId UNIT>
 std::string withUnit(const ChipInfo& chip) {
-    return VALUE(chip) + textOf(UNIT);
+    return VALUE(chip) + engine::unitAfterNumber(textOf(UNIT));
 }
 
 std::string waypoint(const ChipInfo& chip) {

@@ -1,7 +1,9 @@
 #include "editor/settings/ParameterPanels.h"
 
+#include "core/text/LangManager.h"
 #include "editor/lines/ChipFace.h"
 #include "editor/settings/ChipBoxes.h"
+#include "engine/text/NumberUnits.h"
 #include "ui/Layouts.h"
 #include "ui/controls/FlatSlider.h"
 
@@ -101,7 +103,7 @@ struct ControlMaker {
         if (range.hours)
             slider->showAsHours();
         if (range.unit)
-            slider->setUnitString(textOf(*range.unit));
+            slider->setUnitString(unitAfterNumber(textOf(*range.unit)));
         return hang(slider);
     }
 

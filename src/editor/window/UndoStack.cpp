@@ -1,23 +1,23 @@
 #include "editor/window/UndoStack.h"
 
-#include "engine/io/Files.h"
+#include "core/save/Saving.h"
 
 using namespace engine;
 
 namespace vq {
 
 void UndoStack::reset(std::string_view text) {
-    files::remove(folder_);
+    saving::remove(folder_);
     undoIndex_ = -1;
     record(text);
 }
 
 void UndoStack::record(std::string_view text) {
-    if (files::read(pathOf(undoIndex_)) == text)
+    if (saving::read(pathOf(undoIndex_)) == text)
         return;
-    files::write(pathOf(++undoIndex_), text, files::Durability::SCRATCH);
+    saving::write(SaveKind::UNDO, pathOf(++undoIndex_), text, files::Durability::SCRATCH);
     for (int undone = undoIndex_ + 1; exists(undone); ++undone)
-        files::remove(pathOf(undone));
+        saving::remove(pathOf(undone));
 }
 
 std::string UndoStack::pathOf(int index) const {
@@ -25,11 +25,11 @@ std::string UndoStack::pathOf(int index) const {
 }
 
 bool UndoStack::exists(int index) const {
-    return files::isFile(pathOf(index));
+    return saving::isFile(pathOf(index));
 }
 
 std::optional<std::string> UndoStack::moveTo(int index) {
-    std::optional<std::string> text = files::read(pathOf(index));
+    std::optional<std::string> text = saving::read(pathOf(index));
     if (text)
         undoIndex_ = index;
     return text;

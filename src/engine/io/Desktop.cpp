@@ -18,12 +18,16 @@ using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 } // namespace
 
 std::string dataFolder(const std::string& application) {
-    // An empty variable means what an unset one means, and not the root of the file system.
-    for (const char* name : {"XDG_DATA_HOME", "HOME"})
-        if (const char* value = std::getenv(name); value && *value == '\0')
-            unsetenv(name);
-    const SdlMemory<char> path(SDL_GetPrefPath("", application.c_str()), SDL_free);
-    return path ? path.get() : "";
+    // As the base directory rules say, a value that is empty or relative counts as unset: saves must not land wherever
+    // the game happened to be started.
+    const auto absolute = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value && *value == '/' ? value : "";
+    };
+    std::string base = absolute("XDG_DATA_HOME");
+    if (base.empty() && !absolute("HOME").empty())
+        base = absolute("HOME") + "/.local/share";
+    return base.empty() ? "" : fmt::format("{}/{}/", base, application);
 }
 
 std::string locale() {

@@ -7,7 +7,8 @@
 
 namespace engine::desktop {
 
-/// The application's folder in the user's XDG data folder, created when missing; empty when there is none.
+/// The application's folder in the user's XDG data folder, which may not exist yet; empty when neither XDG_DATA_HOME
+/// nor HOME names an absolute folder.
 std::string dataFolder(const std::string& application);
 
 /// The user's first locale as language and country, such as "zh_TW" or "en"; empty when unknown.

@@ -60,10 +60,16 @@ const std::string& writablePath() {
     return writableFolder;
 }
 
-bool setWritablePath(std::string_view folder) {
+std::error_code setWritablePath(std::string_view folder) {
     std::error_code error;
     writableFolder = asFolder(fs::absolute(folder, error));
-    return !error && createFolders(writableFolder) && access(writableFolder.c_str(), W_OK) == 0;
+    if (!error)
+        fs::create_directories(writableFolder, error);
+    if (!error && !fs::is_directory(writableFolder, error) && !error)
+        error = make_error_code(std::errc::not_a_directory);
+    if (!error && access(writableFolder.c_str(), W_OK | X_OK) != 0)
+        error = std::error_code(errno, std::generic_category());
+    return error;
 }
 
 std::string resolve(std::string_view path) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace engine::files {
@@ -19,8 +20,8 @@ std::string installFolder();
 
 /// Where saves live; ends in '/'.
 const std::string& writablePath();
-/// Creates the folder when it is missing; false when that fails.
-bool setWritablePath(std::string_view folder);
+/// Creates the folder when it is missing; says why when that fails or the folder cannot be written.
+std::error_code setWritablePath(std::string_view folder);
 
 /// The absolute path of an existing file or folder; empty when there is none.
 std::string resolve(std::string_view path);

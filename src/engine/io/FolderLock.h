@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include <cerrno>
+
 namespace engine::files {
 
 class FolderLock {
@@ -17,9 +19,14 @@ public:
 
     /// False when another process holds the folder, or when it cannot be opened.
     [[nodiscard]] bool isHeld() const { return descriptor_ >= 0; }
+    /// Another process holds the folder.
+    [[nodiscard]] bool isTaken() const { return error_ == EWOULDBLOCK; }
+    /// Why the lock is not held; 0 when it is.
+    [[nodiscard]] int error() const { return error_; }
 
 private:
     int descriptor_ = -1;
+    int error_ = 0;
 };
 
 } // namespace engine::files

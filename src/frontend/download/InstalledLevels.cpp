@@ -2,9 +2,9 @@
 
 #include "core/DataManager.h"
 #include "core/data/PlayerLevelList.h"
+#include "core/save/Saving.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Strings.h"
-#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "frontend/download/ForeignText.h"
 #include "frontend/download/LevelServer.h"
@@ -48,7 +48,7 @@ void describe(JsonEditor entry, const std::string& key, int version) {
 
 void enterInLocalList(const std::string& key, int version) {
     const std::string path = downloadPath(PLAYER_LEVEL_LIST_FILE);
-    const Json before = Json::load(path);
+    const Json before = Json::parse(saving::read(path).value_or(""));
     const JsonView known = findEntry(before.root(), key);
     if (known["v"].exists() && known["v"].asInt() == version)
         return;
@@ -63,7 +63,7 @@ void enterInLocalList(const std::string& key, int version) {
     }
     if (!known.exists())
         describe(list.append(), key, version);
-    files::write(path, after.text());
+    saving::write(SaveKind::LEVEL_LIST, path, after.text());
 }
 
 } // namespace

@@ -46,8 +46,10 @@ std::string downloadErrorText(const DownloadTask& task, const DownloadError& err
     case DownloadFailure::SERVER: reason = TextId::DOWNLOAD_SERVER_FAILED; break;
     case DownloadFailure::STORAGE: reason = TextId::DOWNLOAD_NOT_SAVED; break;
     }
-    return fmt::format("{}{}, {}\n\n{}", textOf(TextId::MESSAGE_DOWNLOAD_ERROR), error.code, error.internalCode,
-                       textOf(reason));
+    // The reason comes first, in words; the codes are for whoever looks into it.
+    const std::string_view separator = LangManager::getInstance()->isChinese() ? "，" : ", ";
+    return fmt::format("{}\n\n{}{}{}{}", textOf(reason), textOf(TextId::MESSAGE_DOWNLOAD_ERROR), error.code, separator,
+                       error.internalCode);
 }
 
 bool acceptFetchedNotice() {

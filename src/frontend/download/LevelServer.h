@@ -24,8 +24,8 @@ void fetchFromServer(engine::Downloader& downloader, std::string_view name, std:
 /// What a download was for.
 enum class Fetched { LIST, LEVEL };
 
-/// What the player is told when a download fails: the error's number and a reason in the player's language, never
-/// the transfer's own words, which may hold paths of this machine. Those go to stderr.
+/// What the player is told when a download fails: a reason in the player's language and then the error's numbers,
+/// never the transfer's own words, which may hold paths of this machine. Those go to stderr.
 std::string downloadErrorText(const engine::DownloadTask& task, const engine::DownloadError& error, Fetched fetched);
 
 /// Takes the fetched notice in place of the accepted one; false, and no change, unless it is a notice of another

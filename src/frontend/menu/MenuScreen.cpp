@@ -1,6 +1,7 @@
 #include "frontend/menu/MenuScreen.h"
 
 #include "core/DataManager.h"
+#include "core/save/Saving.h"
 #include "core/sound/SoundManager.h"
 #include "effects/UIBackground.h"
 #include "engine/io/Files.h"
@@ -97,7 +98,7 @@ void MenuScreen::askForConsent() {
 void MenuScreen::onPrivacyCallbackOK() {
     playSound(SOUND_BUTTON_1);
     if (!hasConsent())
-        files::write(consentFile(), "1");
+        saving::write(SaveKind::PRIVACY, consentFile(), "1");
 }
 
 void MenuScreen::onPrivacyCallbackCancel() {
@@ -106,7 +107,7 @@ void MenuScreen::onPrivacyCallbackCancel() {
 }
 
 bool hasConsent() {
-    return files::isFile(consentFile());
+    return saving::isFile(consentFile());
 }
 
 float buttonColumnX() {

@@ -21,6 +21,11 @@ constexpr float FASTEST = 3;
 constexpr float LABEL_FONT_SIZE = 24;
 constexpr Color3 LABEL_COLOR{25, 67, 125};
 
+/// Chinese writes a multiple with the multiplication sign.
+std::string_view timesSign() {
+    return LangManager::getInstance()->isChinese() ? "×" : "x";
+}
+
 } // namespace
 
 float speedAtPercent(int percent) {
@@ -30,7 +35,7 @@ float speedAtPercent(int percent) {
 }
 
 std::string speedText(float speed) {
-    return fmt::format("{:.3}x", fmt::format("{:g}", speed));
+    return fmt::format("{:.3}{}", fmt::format("{:g}", speed), timesSign());
 }
 
 bool SpeedSlider::init() {
@@ -49,7 +54,7 @@ bool SpeedSlider::init() {
             playSound(SOUND_BUTTON_1);
     });
 
-    speedLabel_ = Text::create("1.0x", NUMBER_FONT, LABEL_FONT_SIZE);
+    speedLabel_ = Text::create(fmt::format("1.0{}", timesSign()), NUMBER_FONT, LABEL_FONT_SIZE);
     speedLabel_->setName("text_speed");
     speedLabel_->setTextColor(LABEL_COLOR);
     speedLabel_->setVisible(false);

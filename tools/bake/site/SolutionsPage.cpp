@@ -2,6 +2,7 @@
 
 #include "bake/site/MapSketch.h"
 #include "engine/base/Strings.h"
+#include "engine/text/NumberUnits.h"
 
 #include <fmt/core.h>
 
@@ -14,6 +15,8 @@ namespace {
 /// The keys of the operators' texts, by their stored numbers.
 constexpr const char* OPERATORS[] = {"OP_LESS_THAN",     "OP_GREATER_THAN", "OP_LESS_OR_EQ",
                                      "OP_GREATER_OR_EQ", "OP_EQUAL",        "OP_NOT_EQUAL"};
+/// The keys of the texts that follow a number on a chip.
+constexpr const char* UNITS[] = {"SECOND", "OCLOCK"};
 constexpr char LOOP_MARK = '&';
 constexpr std::string_view ROBOT_PREFIX = "robot_";
 
@@ -119,6 +122,8 @@ std::string SolutionsPage::chip(JsonView stored, const std::string& kind) const 
     blanks["hour"] = std::to_string(param == 0 ? 12 : param);
     blanks["route"] = route(data);
     blanks["state"] = words_.at(data == "0" ? "OFF" : "ON");
+    for (const char* unit : UNITS)
+        blanks[unit] = engine::unitAfterNumber(words_.at(unit));
     return fmt::format(R"(<span class="chip"><img src="chips/{}.png" alt=""><span>{}<b>{}</b></span></span>)",
                        look["sign"].asString(), words_.at(look["name"].asString()),
                        fillIn(look["value"].asString(), blanks));

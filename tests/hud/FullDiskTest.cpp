@@ -1,0 +1,98 @@
+#include "battle/BattleLayer.h"
+#include "core/DataManager.h"
+#include "core/save/Saving.h"
+#include "core/text/LangManager.h"
+#include "editor/lines/DraggableLine.h"
+#include "engine/io/Files.h"
+#include "engine/widget/Text.h"
+#include "hud/dialogs/DialogComplete.h"
+#include "support/BattleDriver.h"
+#include "support/Campaign.h"
+#include "support/EditorDriver.h"
+#include "support/HudTouches.h"
+#include "support/SmallDisk.h"
+#include "support/TestProgram.h"
+#include "ui/dialogs/DialogMessageBox.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+std::string diskFullText(TextId what) {
+    std::string text = textOf(TextId::MESSAGE_SAVE_DISK_FULL);
+    text.replace(text.find("{what}"), 6, textOf(what));
+    return text;
+}
+
+/// The game on a save folder of its own little disk.
+class FullDisk : public testing::Test {
+protected:
+    [[nodiscard]] std::string notice() const {
+        const auto* box = game.shown<DialogMessageBox>();
+        return box ? game.find<Text>("text_message").text() : "(none)";
+    }
+    [[nodiscard]] std::string saved(const std::string& name) const {
+        return files::read(saves + name).value_or("(no file)");
+    }
+
+    TempFolder folder;
+    const std::string saves = folder.path() + "saves/";
+    SmallDisk disk{saves, 1024};
+    BattleDriver game{{.dataFolder = saves}};
+};
+
+TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
+    if (!disk.isMounted())
+        GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
+    giveConsent();
+    storeProgram(1, program({{walk(MoveMode::STAND), fire()}}));
+    enterCampaignLevel(game, 1);
+    disk.fillUpTo(0);
+
+    // Each kind is told once: the first robot tapped is a tutorial task done, which cannot be written.
+    EditorDriver editor(game);
+    selectRobot(game);
+    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_HELP));
+    game.tap("button_ok");
+
+    // A chip dragged out and the editor closed: the program cannot be written, and is kept all the same.
+    editor.drag(*editor.line(1).commandButtons().at(0), {900, 400});
+    const std::string edited = editor.text();
+    ASSERT_EQ(edited, program({{fire()}}));
+    game.wait(0.5);
+    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_UNDO));
+    game.tap("button_ok");
+    editor.close();
+    game.wait(0.5);
+    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_PROGRAM));
+    game.tap("button_ok");
+    game.wait(0.5);
+    selectRobot(game);
+    EXPECT_EQ(editor.text(), edited);
+    editor.close();
+    game.wait(0.5);
+    EXPECT_EQ(notice(), "(none)");
+
+    // The win cannot be written either, and the result says so.
+    game.tap("button_play");
+    game.wait(1);
+    BattleLayer::_instance->state = BATTLE_WON;
+    waitForResult(game);
+    EXPECT_TRUE(game.shown<DialogComplete>());
+    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_PROGRESS));
+    game.tap("button_ok");
+    EXPECT_EQ(saved("progress.json"), "(no file)");
+
+    // Room is made: no restart, nothing done twice.
+    disk.empty();
+    ASSERT_TRUE(game.waitInRealTime([&] { return !saving::isHolding(); }, 10));
+    EXPECT_EQ(saved("levels/level_1/group_1/robot_1/ai_1.json"), edited);
+    game.relaunch();
+    EXPECT_EQ(DataManager::getInstance()->levelsReached, 1);
+}
+
+} // namespace
+} // namespace vq::test
