@@ -18,12 +18,6 @@ namespace {
 
 using namespace engine;
 
-Rect onScreen(const Node& node) {
-    const Vec2 lowerLeft = node.toWorld({});
-    const Vec2 upperRight = node.toWorld({node.contentSize().width, node.contentSize().height});
-    return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
-}
-
 TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
     for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
@@ -41,7 +35,7 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         const float badgeEnd = game.find("robot_badge").toWorld({RobotBadge::WIDTH / 2, 0}).x;
         for (int tag = 1; tag <= AI_TAG_COUNT; ++tag) {
             if (const Node* tab = game.tryFind(fmt::format("tag_{}", tag))) {
-                EXPECT_LE(badgeEnd, onScreen(*tab).minX() + 0.01f) << tag;
+                EXPECT_LE(badgeEnd, Driver::rectOf(*tab).minX() + 0.01f) << tag;
             }
         }
 

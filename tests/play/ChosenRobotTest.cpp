@@ -18,12 +18,6 @@ using namespace engine;
 /// The picture's own width.
 constexpr float ARROW_WIDTH = 44;
 
-Rect onScreen(const Node& node) {
-    const Vec2 lowerLeft = node.toWorld({});
-    const Vec2 upperRight = node.toWorld({node.contentSize().width, node.contentSize().height});
-    return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
-}
-
 TEST(ChosenRobot, ItsArrowsAreFullSizeAboveTheCrowdOnEveryShape) {
     // The start of the last level: five robots side by side, shown small beside the editor.
     for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
@@ -44,7 +38,7 @@ TEST(ChosenRobot, ItsArrowsAreFullSizeAboveTheCrowdOnEveryShape) {
         std::vector<Rect> seen;
         for (const Node* holder : arrows->children())
             for (const Node* arrow : holder->children())
-                seen.push_back(onScreen(*arrow));
+                seen.push_back(Driver::rectOf(*arrow));
         ASSERT_EQ(seen.size(), 2u);
         for (const Rect& arrow : seen)
             EXPECT_GE(arrow.size.width, ARROW_WIDTH - 0.5f);

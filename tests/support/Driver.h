@@ -85,6 +85,8 @@ public:
         return found.empty() ? nullptr : found.back();
     }
     static engine::Vec2 centerOf(const engine::Node& node);
+    /// The node's content on the screen, for a node that is not turned.
+    static engine::Rect rectOf(const engine::Node& node);
 
     // Input. Each press, move and release is followed by one frame.
 

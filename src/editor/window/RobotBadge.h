@@ -12,7 +12,7 @@ class BaseRobot;
 class RobotBadge : public engine::Node {
 public:
     static constexpr float WIDTH = 96;
-    static constexpr float LIKENESS_SIZE = 42;
+    static constexpr float LIKENESS_SIZE = 36;
 
     bool init();
 
