@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/TextId.h"
+
 namespace vq {
 
 /// Where a battle stands. The brief's end, the play button and the pause button write it; the driver does the rest.
@@ -13,7 +15,17 @@ enum BattleState {
     BATTLE_WON,
 };
 
-/// Why a battle was lost. Each value is the id of the text that says so.
-enum class LoseReason { NONE = 0, FAIL_DESTROYED = 193, FAIL_TIME_UP = 194, FAIL_TARGET_DESTROYED = 195 };
+/// Why a battle was lost. Each value is the number of the text that says so, which battle-run prints.
+enum class LoseReason {
+    NONE = 0,
+    FAIL_DESTROYED = static_cast<int>(TextId::FAIL_DESTROYED),
+    FAIL_TIME_UP = static_cast<int>(TextId::FAIL_TIME_UP),
+    FAIL_TARGET_DESTROYED = static_cast<int>(TextId::FAIL_TARGET_DESTROYED),
+};
+
+/// The text that says why; not for `LoseReason::NONE`.
+constexpr TextId reasonText(LoseReason reason) {
+    return TextId{static_cast<int>(reason)};
+}
 
 } // namespace vq

@@ -77,10 +77,10 @@ void DataManager::resetGame() {
     readHelpItems.assign(readHelpItems.size(), false);
     doneTasks.clear();
 
-    usedConditions.reset();
-    usedCommands.reset();
-    usedMoveModes.reset();
-    usedAttackModes.reset();
+    usedConditions.clear();
+    usedCommands.clear();
+    usedMoveModes.clear();
+    usedAttackModes.clear();
     waypointEndOpUsed = false;
 
     levelsReached = 0;

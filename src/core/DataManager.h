@@ -8,7 +8,6 @@
 #include "core/data/RobotIdentity.h"
 #include "core/save/Paths.h"
 
-#include <bitset>
 #include <map>
 #include <set>
 #include <string>
@@ -113,10 +112,10 @@ public:
 
     // What won levels have offered, by number; the editor marks the rest as new.
 
-    std::bitset<16> usedConditions;
-    std::bitset<7> usedCommands;
-    std::bitset<10> usedMoveModes;
-    std::bitset<3> usedAttackModes;
+    WordSet<ConditionId> usedConditions;
+    WordSet<CommandId> usedCommands;
+    WordSet<MoveMode> usedMoveModes;
+    WordSet<AttackMode> usedAttackModes;
     bool waypointEndOpUsed = false;
 
     /// Marks all that the current map offers.

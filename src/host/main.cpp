@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 #include "core/GameApplication.h"
+#include "core/text/Fonts.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Desktop.h"
 #include "engine/io/Files.h"
@@ -25,8 +26,15 @@ int fail(std::string_view reason) {
 }
 
 int play(const Options& options) {
-    if (const std::string resources = files::installFolder() + "res"; !files::isFolder(resources))
+    const std::string resources = files::installFolder() + "res";
+    if (!files::isFolder(resources))
         return fail(fmt::format("the game's resources are not in {}; ./play.sh builds them", resources));
+    // res/fonts links to the system's fonts, which a removed package takes away.
+    for (const FontFile& font : FONT_FILES) {
+        if (!files::isFile(fmt::format("{}/{}", resources, font.name)))
+            return fail(
+                fmt::format("the font {} is missing; it comes with the package {}", font.installed, font.package));
+    }
 
     std::string saves = options.dataFolder.value_or(desktop::dataFolder("voltarquine"));
     if (options.dataFolder && trim(saves).empty())

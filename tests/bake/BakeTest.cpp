@@ -1,4 +1,5 @@
 #include "Kitchen.h"
+#include "bake/art/SystemFonts.h"
 
 #include <fstream>
 
@@ -37,6 +38,20 @@ TEST(Bake, RedoesOnlyWhatChangedAndRemovesWhatHasNoSource) {
 
     const Step newer[] = {{"copies", 2, planCopies}};
     EXPECT_EQ(bakeAll(kitchen.content(), kitchen.res(), newer).jobsRun, 2);
+}
+
+TEST(Bake, LinksTheFontsAndFindsEachNamedFaceInItsFile) {
+    const Kitchen kitchen({{"fonts", 1, planFonts}});
+    EXPECT_THAT(kitchen.bake().errors, IsEmpty());
+    for (const FontFile& font : FONT_FILES) {
+        EXPECT_TRUE(is_symlink(kitchen.res() / font.name)) << font.name;
+        EXPECT_EQ(read_symlink(kitchen.res() / font.name).filename(), font.installed);
+    }
+    // The faces of a collection are told apart by their own names, not by their places in it.
+    EXPECT_NO_THROW(checkFace(TRADITIONAL_TITLE_FACE));
+    EXPECT_THROW(checkFace({"fonts/title_ch.ttf#Noto Sans CJK TC", "Noto Sans CJK TC", "Regular"}), BakeError);
+    EXPECT_THROW(checkFace({"fonts/syht.ttf#Noto Sans CJK XX", "Noto Sans CJK XX", "Regular"}), BakeError);
+    EXPECT_THROW(checkFace({"fonts/other.ttf", "Play", "Regular"}), BakeError);
 }
 
 TEST(Bake, ABadSourceFailsEveryTimeAndKeepsTheRest) {

@@ -45,7 +45,7 @@ TEST_F(Migration, renumbersRecordsAndPrograms) {
     reload();
 
     EXPECT_EQ(data().levelsReached, 6);
-    EXPECT_TRUE(data().usedConditions[2]);
+    EXPECT_TRUE(data().usedConditions.contains(ConditionId::SEE_ENEMY));
     EXPECT_EQ(saved("progress.json"),
               fmt::format(R"({{"extra":1,"progress":{{"level_6":{{"min_time":3000}},"level_4":{{"min_time":2000}},)"
                           R"("level_1":{{"min_time":1000}},"level_5":{0},"level_3":{0},"level_2":{0}}},)"

@@ -96,8 +96,8 @@ TEST_F(Saves, aWinMarksWhatTheMapOffered) {
     data().setChallengeMode(true);
     data().markUsedChips();
     reload();
-    EXPECT_EQ(data().usedCommands.to_string(), "1111110");
-    EXPECT_EQ(data().usedAttackModes.to_string(), "011");
+    EXPECT_EQ(data().usedCommands.numbers(), (std::vector{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(data().usedAttackModes.numbers(), (std::vector{0, 1}));
     EXPECT_TRUE(data().waypointEndOpUsed);
 }
 
@@ -158,7 +158,7 @@ TEST_F(Saves, badFilesGiveTheDefaultsAndCanBeWrittenAgain) {
             save(name, content);
         reload();
         EXPECT_EQ(data().levelsReached + data().readHelpCount + data().helpIndex, 0);
-        EXPECT_TRUE(data().usedCommands.none() && data().doneTasks.empty() && data().playerLevelConfigs.empty());
+        EXPECT_TRUE(data().usedCommands.empty() && data().doneTasks.empty() && data().playerLevelConfigs.empty());
         EXPECT_EQ(LangManager::getInstance()->lang(), LANG_EN);
         EXPECT_FALSE(SoundManager::getInstance()->musicOff || data().challengeMode);
 
@@ -168,7 +168,7 @@ TEST_F(Saves, badFilesGiveTheDefaultsAndCanBeWrittenAgain) {
         data().setTaskDone(TASK_ADD_LINE);
         reload();
         EXPECT_EQ(data().levelsReached, 1);
-        EXPECT_TRUE(data().challengeMode && data().usedCommands[3]);
+        EXPECT_TRUE(data().challengeMode && data().usedCommands.contains(CommandId::SET_TARGET));
         EXPECT_THAT(data().doneTasks, ElementsAre(TASK_ADD_LINE));
     }
 }
@@ -193,7 +193,7 @@ TEST_F(Saves, aResetKeepsOnlySettingsAndDownloads) {
     EXPECT_EQ(data().levelsReached, 0);
     EXPECT_FALSE(data().levelConfigs.at("level_1").beaten);
     EXPECT_EQ(data().playerLevelConfigs.at("a").min_time, NO_RECORD);
-    EXPECT_TRUE(data().usedMoveModes.none() && data().doneTasks.empty() && !data().waypointEndOpUsed);
+    EXPECT_TRUE(data().usedMoveModes.empty() && data().doneTasks.empty() && !data().waypointEndOpUsed);
 }
 
 TEST_F(Saves, aDamagedFileIsSetAsideAtOnceAndToldOnceWithWhereItWent) {

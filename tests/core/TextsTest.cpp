@@ -47,8 +47,10 @@ TEST_F(Texts, everyLanguageHasEveryTextAndTheFontsEveryGlyph) {
 
 TEST_F(Texts, theAssistantHasALineAndAFaceForEveryOccasion) {
     std::set<int> needed;
-    for (int id = 1; id <= 35; ++id)
-        needed.insert({id, 2000 + id % 10});
+    for (int id = LangManager::FIRST_SMALL_TALK_LINE; id <= LangManager::LAST_SMALL_TALK_LINE; ++id)
+        needed.insert(id);
+    for (int id = LangManager::FIRST_HELP_LINE; id <= LangManager::LAST_HELP_LINE; ++id)
+        needed.insert(id);
     const Json config = Json::load("ui/als_config.json");
     for (int reached = 0; reached <= DataManager::totalLevels; ++reached) {
         const std::string ids = config[campaignLevelKey(reached)].asString();
@@ -85,17 +87,17 @@ TEST_F(Texts, levelTextsAndTitleFontsFollowLanguageAndMode) {
     texts().setLang(LANG_CH);
     EXPECT_EQ(texts().getLevelInfoName("key", "name"), "甲");
     EXPECT_EQ(texts().getLevelInfoName("key", "music"), "");
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/title_ch.ttf#2");
+    EXPECT_EQ(fontOf(FONT_TITLE), SIMPLIFIED_TITLE_FONT);
     EXPECT_EQ(texts().getFontSizeOffset(FONT_TITLE), 32);
     texts().setLang(LANG_CT);
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/title_ch.ttf#3");
-    EXPECT_EQ(fontOf(FONT_TEXT), "fonts/syht.ttf#3");
-    EXPECT_EQ(Font::load({}), Font::load("fonts/syht.ttf#3"));
+    EXPECT_EQ(fontOf(FONT_TITLE), TRADITIONAL_TITLE_FONT);
+    EXPECT_EQ(fontOf(FONT_TEXT), TRADITIONAL_FONT);
+    EXPECT_EQ(Font::load({}), Font::load(TRADITIONAL_FONT));
     texts().setLang(LANG_CH);
 
     data().playerLevelMode = true;
     EXPECT_EQ(texts().getLevelInfoName("key", "name"), "Mine");
-    EXPECT_EQ(fontOf(FONT_TITLE), "fonts/syht.ttf#2");
+    EXPECT_EQ(fontOf(FONT_TITLE), SIMPLIFIED_FONT);
 
     texts().setLang(LangId{5});
     EXPECT_EQ(textOf(TextId::DONE), "Done");
@@ -109,11 +111,13 @@ TEST_F(Texts, aChipIsPresentedByItsMode) {
         const char* diagram;
         std::string description;
     } cases[] = {
-        {command(CommandId::SET_MOVE_MODE, 2), "list_icons/li_trace.png", "zhuiji", textOf(TextId{169})},
+        {command(CommandId::SET_MOVE_MODE, 2), "list_icons/li_trace.png", "zhuiji", textOf(TextId::DESC_TRACE)},
         {command(CommandId::SET_MOVE_MODE, 4), "", "wu", ""},
-        {command(CommandId::SET_ATTACK_MODE, 2), "list_icons/li_fire.png", "jinenggongji", textOf(TextId{179})},
+        {command(CommandId::SET_ATTACK_MODE, 2), "list_icons/li_fire.png", "jinenggongji",
+         textOf(TextId::DESC_SKILL_ATTACK)},
         {command(CommandId::SET_ATTACK_MODE, 7), "list_icons/li_fire.png", "wu", ""},
-        {command(CommandId::SET_TARGET, 6), "list_icons/li_target_spec.png", "teshumubiao", textOf(TextId{184})},
+        {command(CommandId::SET_TARGET, 6), "list_icons/li_target_spec.png", "teshumubiao",
+         textOf(TextId::DESC_SPECIAL_TARGET)},
         {command(CommandId::SET_SIGNAL, 2), "list_icons/li_send_signal.png", "fashexinhao", ""},
         {data().chip(ConditionId::IS_ALERT), "list_icons/li_alert.png", "jingjiezhuangtai", ""},
         {data().chip(ConditionId::CHECK_MATCH_TIME), "list_icons/li_match_time.png", "wu", ""},

@@ -1,6 +1,8 @@
 #include "ChipDialogTest.h"
 #include "battle/map/MapManager.h"
 #include "battle/objects/Waypoint.h"
+#include "editor/lines/ChipFace.h"
+#include "editor/settings/RulePreview.h"
 #include "editor/waypoints/MinimapDialog.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -215,6 +217,85 @@ TEST_F(ChipSettings, OffersNoModeThatIsBannedOrLacksWaypoints) {
     EXPECT_EQ(modes.selectedButton->id, numberOf(MoveMode::STAND));
     tap("Button_Done");
     answerNotice(TextId::MESSAGE_SET_WAYPOINTS);
+}
+
+// A row of modes wraps only when it is full, the rows are even, and each stays within the panel whichever mode is
+// selected.
+TEST_F(ChipSettings, ModesFillTheirRowBeforeTheyWrap) {
+    for (const char* banned : {"1,5,6,8,9", ""}) {
+        SCOPED_TRACE(testing::Message() << "banned " << banned);
+        open(program({{stand}}), {{"ban_movemode", banned}});
+        editOnlyChip();
+        const FlatButtonBox& modes = *game.shown<FlatButtonBox>();
+        const Node& panel = game.find("Panel_Select_Mode");
+        const float right = panel.toWorld({panel.contentSize().width, 0}).x;
+        std::vector<FlatButton*> items;
+        for (const MoveMode mode : DataManager::getInstance()->offeredMoveModes())
+            if (FlatButton* item = modes.getButton(numberOf(mode)))
+                items.push_back(item);
+        for (FlatButton* chosen : items) {
+            game.tap(*chosen);
+            game.wait(0.25);
+            for (const FlatButton* item : items) {
+                const Node* edit = modes.getEditButton(item->id);
+                const Node& last = edit && item->selected ? *edit : *item;
+                EXPECT_LE(last.toWorld({last.contentSize().width, 0}).x, right);
+            }
+        }
+        if (items.size() == 4) {
+            EXPECT_FLOAT_EQ(modes.contentSize().height, 80);
+            EXPECT_EQ(items.front()->position().y, items.back()->position().y);
+        } else {
+            // Nine in rows of three, rather than a last row of one.
+            ASSERT_EQ(items.size(), 9u);
+            EXPECT_EQ(items[2]->position().y, items[0]->position().y);
+            EXPECT_EQ(items[8]->position().y, items[6]->position().y);
+            EXPECT_NE(items[3]->position().y, items[0]->position().y);
+        }
+        tap("button_close");
+    }
+}
+
+// The diagram plays alike for every value; the rule over it is the one picked, and so is its verdict as it plays.
+TEST_F(ChipSettings, ThePreviewShowsTheRulePickedAndWhenItHolds) {
+    edit(when(ConditionId::CHECK_HP, ComparisonOp::OP_LESS_THAN, 50));
+    tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_GREATER_OR_EQ));
+    stepSliderTo(game, 91);
+    const RulePreview& preview = *game.shown<RulePreview>();
+    EXPECT_EQ(preview.ruleText(), "≥ 91%");
+    // The bar drains from full; a rule on a high share holds only at first.
+    tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_GREATER_OR_EQ));
+    EXPECT_TRUE(preview.holds());
+    game.wait(1);
+    EXPECT_FALSE(preview.holds());
+    tap("button_close");
+
+    for (const ConditionId id :
+         {ConditionId::CHECK_TARGET_HP, ConditionId::CHECK_TARGET_DISTANCE, ConditionId::VISIBLE_ENEMY_COUNT,
+          ConditionId::VISIBLE_FRIEND_COUNT, ConditionId::CHECK_TARGET_DIRECTION, ConditionId::CHECK_MATCH_TIME,
+          ConditionId::CHECK_TARGET_INDEX}) {
+        SCOPED_TRACE(testing::Message() << "condition " << numberOf(id));
+        ChipInfo& chip = edit(when(id, ComparisonOp::OP_EQUAL, 2));
+        tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_NOT_EQUAL));
+        stepSliderTo(game, 3);
+        EXPECT_EQ(game.shown<RulePreview>()->ruleText(), ChipFace::of(chip).text);
+        tap("button_close");
+    }
+
+    // A signal's number stands on the beacon; a check for it switched off holds until the signal comes.
+    edit(command(CommandId::SET_SIGNAL, 1, "1"));
+    tapChoice(game, BOX_PARAM, 7);
+    EXPECT_EQ(game.shown<RulePreview>()->beaconText(), "7");
+    tap("button_close");
+    ChipInfo& check = edit(when(ConditionId::CHECK_SIGNAL, {}, 1, "1"));
+    tapChoice(game, BOX_PARAM, 7);
+    tapChoice(game, BOX_DATA, 0);
+    const RulePreview& signal = *game.shown<RulePreview>();
+    EXPECT_EQ(signal.beaconText(), "7");
+    EXPECT_EQ(signal.ruleText(), ChipFace::of(check).text);
+    EXPECT_TRUE(signal.holds());
+    game.wait(2);
+    EXPECT_FALSE(signal.holds());
 }
 
 TEST_F(ChipSettings, ANewChipNeverStartsInABannedMode) {

@@ -120,7 +120,8 @@ TEST_F(Dragging, ASecondFingerChangesNothing) {
     EXPECT_EQ(editor.text(), program({{}, {fire(), stand}, {sees}}));
 }
 
-// Losing the window's focus cancels the touch, wherever the dragged item is held at that moment.
+// Losing the window's focus cancels the touch, wherever the dragged item is held at that moment, and so does Escape,
+// which then does nothing else: the finger's release drops nothing, and the editor stays open.
 TEST_F(Dragging, ACancelledDragPutsBackWhatItCarried) {
     const std::string before = program({{sees, chase, fire()}, nested({stand}), {}});
     const struct {
@@ -138,21 +139,29 @@ TEST_F(Dragging, ACancelledDragPutsBackWhatItCarried) {
         {"line to the bottom", [&]() -> const Node& { return editor.line(1); }, [&] { return editor.pointAt(3, 1); }},
         {"line outside", [&]() -> const Node& { return editor.line(2); }, [] { return OUTSIDE; }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        open(before);
-        editor.carry(c.widget(), c.to());
-        input().cancelTouches();
-        editor.waitForRest();
-        EXPECT_EQ(editor.text(), before);
-        EXPECT_TRUE(editor.window().isReady());
-        EXPECT_FALSE(isEnabled("editor_undo"));
-        EXPECT_TRUE(c.widget().isVisible());
-        EXPECT_EQ(game.tryFind("drag_image"), nullptr);
-        // The list takes the next drag as usual.
-        editor.drag(commandChip(1), editor.pointAt(3, 5));
-        EXPECT_EQ(editor.text(), program({{sees, fire()}, nested({stand}), {chase}}));
-    }
+    for (const bool byEscape : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (byEscape ? ", by Escape" : ", by the focus"));
+            open(before);
+            editor.carry(c.widget(), c.to());
+            if (byEscape) {
+                game.setKey(Key::BACK, true);
+                game.release();
+                game.setKey(Key::BACK, false);
+            } else {
+                input().cancelTouches();
+            }
+            editor.waitForRest();
+            EXPECT_TRUE(editor.window().isVisible());
+            EXPECT_EQ(editor.text(), before);
+            EXPECT_TRUE(editor.window().isReady());
+            EXPECT_FALSE(isEnabled("editor_undo"));
+            EXPECT_TRUE(c.widget().isVisible());
+            EXPECT_EQ(game.tryFind("drag_image"), nullptr);
+            // The list takes the next drag as usual.
+            editor.drag(commandChip(1), editor.pointAt(3, 5));
+            EXPECT_EQ(editor.text(), program({{sees, fire()}, nested({stand}), {chase}}));
+        }
 }
 
 TEST_F(Dragging, SavingInMidDragStoresASoundProgram) {

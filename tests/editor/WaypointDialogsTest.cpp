@@ -246,7 +246,7 @@ TEST_F(WaypointDialogs, APressWhileTheEditorFadesOutDoesNotReachThePlayButton) {
         const Vec2 play = Driver::centerOf(game.find("button_play"));
         game.tap("button_done");
         ASSERT_TRUE(isEditorOpen());
-        game.press(play);
+        game.pressAtOnce(play);
         game.wait(heldSeconds);
         game.release();
         editor.waitForRest();

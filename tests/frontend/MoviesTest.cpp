@@ -182,7 +182,7 @@ TEST(EndingOnAWideScreen, everyLineStaysWholeOnScreenAndTheAssistantIsLitBelowIt
         const std::string said = game.find<Text>("subtitle").text();
         EXPECT_TRUE(low.x >= 0 && low.y >= 0 && high.x <= visibleSize().width && high.y <= visibleSize().height)
             << said;
-        if (said.starts_with("THE ASSISTANT")) {
+        if (said.starts_with("THE HELP SYSTEM")) {
             ++assistantLines;
             const Vec2 home = assistant.toWorld(assistant.homePos());
             EXPECT_NEAR(home.x, (low.x + high.x) / 2, 2);

@@ -213,6 +213,25 @@ TEST_F(PlayerLevelSceneTest, TheBrowserCanBeLeftWhateverTheServerDoes) {
     EXPECT_FALSE(data().playerLevelMode);
 }
 
+TEST_F(PlayerLevelSceneTest, ANoticeThatFailsToComeIsToldOnceTheListIsIn) {
+    server.serve("/level/info.json", "", 503);
+    browse(listOf(1));
+    ASSERT_TRUE(game.waitInRealTime([&] { return game.shown<DialogMessageBox>() != nullptr; }, 10));
+    EXPECT_EQ(textIn("text_message"),
+              textOf(TextId::DOWNLOAD_SERVER_FAILED) + "\n\n" + textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3，503");
+    game.tap("button_ok");
+    EXPECT_FALSE(game.shown<DialogMessageBox>());
+    EXPECT_EQ(game.all<PlayerLevelButton>().size(), 1u);
+
+    // When the list fails too, its own notice says it all.
+    game.tap("button_back");
+    await<TitleLayout>(game);
+    server.serve("/level/list.json", "", 503);
+    openBrowser(game);
+    game.wait(1);
+    EXPECT_EQ(game.all<DialogMessageBox>().size(), 1u);
+}
+
 TEST_F(PlayerLevelSceneTest, AFullDiskIsToldAsSuchAndLeavesNothingBehind) {
     const SmallDisk disk(downloadPath(""), 256);
     if (!disk.isMounted())

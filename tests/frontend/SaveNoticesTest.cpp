@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using testing::AllOf;
 using testing::HasSubstr;
 
 namespace vq::test {
@@ -22,12 +23,13 @@ TEST(SaveNotices, WaitForTheFirstScreenAndStayUntilTheirButtonIsPressed) {
     EXPECT_TRUE(game.shown<IntroScene>());
     EXPECT_FALSE(game.shown<DialogMessageBox>());
 
-    // The title, after the intro; one notice after the other.
+    // The title, after the intro; what was found at one moment, in one box.
     giveConsent();
     game.wait(4.5);
     waitForScreen(game);
     ASSERT_TRUE(game.shown<DialogMessageBox>());
-    EXPECT_THAT(game.find<Text>("text_message").text(), HasSubstr("settings.json.damaged"));
+    EXPECT_THAT(game.find<Text>("text_message").text(),
+                AllOf(HasSubstr("settings.json.damaged"), HasSubstr("\n\n"), HasSubstr("help.json.damaged")));
     EXPECT_EQ(files::read(saves.path() + "settings.json.damaged"), std::string(16, '\0'));
 
     // A change of screen takes it along unread, so it comes back.
@@ -35,10 +37,6 @@ TEST(SaveNotices, WaitForTheFirstScreenAndStayUntilTheirButtonIsPressed) {
     game.wait(0.5);
     ASSERT_TRUE(game.shown<DialogMessageBox>());
     EXPECT_THAT(game.find<Text>("text_message").text(), HasSubstr("settings.json.damaged"));
-    game.tap("button_ok");
-    game.wait(0.5);
-    ASSERT_TRUE(game.shown<DialogMessageBox>());
-    EXPECT_THAT(game.find<Text>("text_message").text(), HasSubstr("help.json.damaged"));
     game.tap("button_ok");
     game.wait(0.5);
     EXPECT_FALSE(game.shown<DialogMessageBox>());

@@ -54,6 +54,9 @@ TEST(Host, SaysInOneLineWhyItCannotStart) {
         {"\"$GAME\" --data-dir /dev/null/saves", "--data-dir"},
         {"timeout 20 \"$GAME\"", "display"},
         {"mkdir bin && cp \"$GAME\" bin && bin/voltarquine", "resources"},
+        {"mkdir bin && cp \"$GAME\" bin && cp -rs \"${GAME%/bin/voltarquine}/res\" res && "
+         "ln -sfn /nowhere/NotoSansCJK-Bold.ttc res/fonts/title_ch.ttf && bin/voltarquine",
+         "the font NotoSansCJK-Bold.ttc is missing; it comes with the package fonts-noto-cjk"},
     };
     for (const auto& [command, reason] : cases) {
         const Outcome outcome = run(command);

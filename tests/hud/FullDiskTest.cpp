@@ -82,8 +82,10 @@ TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
     BattleLayer::_instance->state = BATTLE_WON;
     waitForResult(game);
     EXPECT_TRUE(game.shown<DialogComplete>());
-    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_PROGRESS));
+    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_PROGRESS) + "\n\n" + diskFullText(TextId::SAVE_USED_CHIPS));
     game.tap("button_ok");
+    game.wait(0.5);
+    EXPECT_EQ(notice(), "(none)");
     EXPECT_EQ(saved("progress.json"), "(no file)");
 
     // Room is made: no restart, nothing done twice.

@@ -144,9 +144,24 @@ Rect Driver::rectOf(const Node& node) {
     return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
 }
 
+void Driver::waitOutHold() {
+    while (input().isHolding())
+        step();
+}
+
 void Driver::press(Vec2 point, int finger) {
+    waitOutHold();
+    pressAtOnce(point, finger);
+}
+
+void Driver::pressAtOnce(Vec2 point, int finger) {
     input().touchesBegan({{{finger, point}}});
     step();
+}
+
+void Driver::tapAtOnce(Vec2 point) {
+    pressAtOnce(point);
+    release();
 }
 
 void Driver::moveTo(Vec2 point, int finger) {
@@ -202,8 +217,16 @@ void Driver::wheel(Vec2 point, float notches) {
 }
 
 void Driver::setKey(Key key, bool down) {
+    if (down)
+        waitOutHold();
     input().key(key, down);
     step();
+}
+
+void Driver::tapKeyAtOnce(Key key) {
+    input().key(key, true);
+    step();
+    setKey(key, false);
 }
 
 void Driver::tapKey(Key key) {

@@ -88,9 +88,13 @@ public:
     /// The node's content on the screen, for a node that is not turned.
     static engine::Rect rectOf(const engine::Node& node);
 
-    // Input. Each press, move and release is followed by one frame.
+    // Input. Each press, move and release is followed by one frame. A press, of a finger or a key, comes as a person's
+    // deliberate press does: not in the moment after a dialog or screen went away, in which the game holds presses.
 
     void press(engine::Vec2 point, int finger = 0);
+    /// A press that does not wait, as a reflex does.
+    void pressAtOnce(engine::Vec2 point, int finger = 0);
+    void tapAtOnce(engine::Vec2 point);
     void moveTo(engine::Vec2 point, int finger = 0);
     void release(int finger = 0);
     void tap(engine::Vec2 point);
@@ -105,6 +109,7 @@ public:
     void wheel(engine::Vec2 point, float notches);
     void setKey(engine::Key key, bool down);
     void tapKey(engine::Key key);
+    void tapKeyAtOnce(engine::Key key);
     void type(std::string_view text);
 
     // What came out.
@@ -142,6 +147,7 @@ private:
     }
     [[noreturn]] static void throwMissing(std::string_view name);
     [[nodiscard]] std::vector<engine::Node*> shownNodes() const;
+    void waitOutHold();
 
     TempFolder temporaryData_;
     std::vector<std::string> problems_;

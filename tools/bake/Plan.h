@@ -29,6 +29,8 @@ public:
 
     /// `name` counts from res/ and must stay inside it.
     void write(const Path& name, std::string_view bytes);
+    /// Makes `name` a symbolic link to `target`, an absolute path.
+    void link(const Path& name, const Path& target);
 
     /// The res/ being baked.
     [[nodiscard]] const Path& folder() const { return folder_; }
@@ -60,6 +62,8 @@ public:
     void add(Job job) { jobs_.push_back(std::move(job)); }
     /// A job that copies `source` to `name` in res/.
     void addCopy(const Path& source, const Path& name);
+    /// A job that makes `name` in res/ a link to `source`, a file outside content/.
+    void addLink(const Path& source, const Path& name);
 
     [[nodiscard]] std::vector<Job> takeJobs() { return std::move(jobs_); }
 

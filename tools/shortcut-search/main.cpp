@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 using namespace vq;
@@ -30,7 +31,8 @@ void describe(CLI::App& app, Options& options) {
     Budget& budget = options.budget;
     budget.workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
     app.add_option("LEVEL_FOLDER", options.levelFolders, "Levels to search, each with map.tmx")->required();
-    app.add_option("--sets", budget.sets, "Program sets to play on each level")->capture_default_str();
+    app.add_option("--sets", budget.sets, "Sets of one program on every robot to play on each level")
+        ->capture_default_str();
     app.add_option("--seeds", budget.screenSeeds, "Seeds on which every set plays")
         ->check(CLI::Range(1, 100))
         ->capture_default_str();
@@ -53,7 +55,8 @@ void describe(CLI::App& app, Options& options) {
     app.add_option("--jobs", budget.workers, "Battles played at once")
         ->check(CLI::Range(1, 256))
         ->capture_default_str();
-    app.add_flag("--breaking", budget.breakingOnly, "Play only the sets that break the level's rule");
+    app.add_flag("--breaking", budget.breakingOnly,
+                 "Play only the sets that break the level's rule, besides each robot's pool");
     app.add_option("--show", options.shown, "How many of the best sets to print for each level")->capture_default_str();
     app.add_flag("--ci", options.ci,
                  "Play only rule-breaking sets, print a table, and fail where one of them wins more than --max-wins "
@@ -152,18 +155,29 @@ void printTable(const std::vector<LevelReport>& reports, int maxWins) {
     }
 }
 
-int checkSolutions(const Options& options) {
-    std::vector<SolutionReport> reports;
+void note(const std::string& what) {
+    fmt::print(stderr, "shortcut-search: {}\n", what);
+}
+
+/// What `play` gives for the levels, or nothing when they cannot be played, which it says.
+template <class Play>
+auto played(const Options& options, Play play)
+    -> std::optional<decltype(play(options.levelFolders, options.budget, note))> {
     try {
-        reports = playSolutions(options.levelFolders, options.budget,
-                                [](const std::string& what) { fmt::print(stderr, "shortcut-search: {}\n", what); });
+        return play(options.levelFolders, options.budget, note);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "shortcut-search: {}\n", error.what());
-        return EXIT_CANNOT_SEARCH;
+        note(error.what());
+        return std::nullopt;
     }
+}
+
+int checkSolutions(const Options& options) {
+    const std::optional<std::vector<SolutionReport>> reports = played(options, playSolutions);
+    if (!reports)
+        return EXIT_CANNOT_SEARCH;
     bool failed = false;
     fmt::print("{:<10} {:<8} {:<7} {}\n", "level", "wins", "verdict", "seeds lost");
-    for (const SolutionReport& report : reports) {
+    for (const SolutionReport& report : *reports) {
         if (!report.played) {
             fmt::print("{:<10} {:<8} {:<7}\n", levelName(report.folder), "-", "skipped");
             continue;
@@ -182,14 +196,10 @@ int run(Options options) {
         return checkSolutions(options);
     if (options.ci)
         options.budget.breakingOnly = true;
-    std::vector<LevelReport> reports;
-    try {
-        reports = searchLevels(options.levelFolders, options.budget,
-                               [](const std::string& what) { fmt::print(stderr, "shortcut-search: {}\n", what); });
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "shortcut-search: {}\n", error.what());
+    const std::optional<std::vector<LevelReport>> found = played(options, searchLevels);
+    if (!found)
         return EXIT_CANNOT_SEARCH;
-    }
+    const std::vector<LevelReport>& reports = *found;
     for (const LevelReport& report : reports)
         printReport(report, options.shown);
     if (!options.ci)

@@ -33,8 +33,9 @@ const BaseRobot* best(const std::vector<BaseRobot*>& robots, float floor, Score 
 
 } // namespace
 
-// Asked for every robot in sight of every other, so it is defined before those who ask.
-inline TileGrid::NumberedTile RobotSenses::numberedSightTile(const TileGrid& map) const {
+// Asked for every robot in sight of every other, so it is defined before those who ask, where the compiler can
+// inline it.
+TileGrid::NumberedTile RobotSenses::numberedSightTile(const TileGrid& map) const {
     if (const Vec2 position = robot_.position(); tileAt_.map != &map || tileAt_.position != position)
         findSightTile(map, position);
     return tileAt_.tile;
@@ -162,8 +163,9 @@ void RobotSenses::raiseAlert() {
     setAlert(spottedPos_, sharedRandom().between(1, Random::MAX));
 }
 
-// These two are called for every robot that an alert reaches, so they are defined before the caller.
-inline RobotSenses::Passing RobotSenses::startPassing(Spread& spread) {
+// These two are called for every robot that an alert reaches, so they are defined before the caller, where the
+// compiler can inline them.
+RobotSenses::Passing RobotSenses::startPassing(Spread& spread) {
     if (friendsPlaced_) {
         for (Spread::Reached& reached : spread.reached) {
             if (!reached.used)
@@ -175,7 +177,7 @@ inline RobotSenses::Passing RobotSenses::startPassing(Spread& spread) {
     return {.senses = this, .reached = nullptr, .next = 0};
 }
 
-inline BaseRobot* RobotSenses::nextMate(Passing& passing, int alertId) const {
+BaseRobot* RobotSenses::nextMate(Passing& passing, int alertId) const {
     // Most mates have the alert already; asking here spares a crowd the work.
     if (!passing.reached) {
         while (passing.next < visibleFriends_.size()) {
@@ -247,10 +249,6 @@ void RobotSenses::forget(const BaseRobot& other) {
     std::erase_if(visibleFriends_, isGone);
     std::erase_if(visibleEnemies_, isGone);
     friendsPlaced_ = false;
-}
-
-Tile RobotSenses::currentSightTile(const TileGrid& map) const {
-    return numberedSightTile(map).tile;
 }
 
 void RobotSenses::findSightTile(const TileGrid& map, Vec2 position) const {

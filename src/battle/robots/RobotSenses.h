@@ -52,7 +52,6 @@ public:
     /// The best guess at where the enemy is, by the robot's own eyes or by its alert; may be `NO_POINT`.
     [[nodiscard]] engine::Vec2 getLastSpottedPos() const;
     /// The tile under the robot. Every robot asks for every other's in each sight check, so it is kept.
-    [[nodiscard]] Tile currentSightTile(const TileGrid& map) const;
     [[nodiscard]] TileGrid::NumberedTile numberedSightTile(const TileGrid& map) const;
 
     RobotAlert alert;
@@ -64,6 +63,7 @@ private:
     [[nodiscard]] const BaseRobot* chooseEnemy() const;
     [[nodiscard]] engine::Vec2 guessShooterPosition(engine::Vec2 direction, const BaseObject* source) const;
     void raiseAlert();
+    void findSightTile(const TileGrid& map, engine::Vec2 position) const;
 
     /// Robots as a set of their places in an order of all robots.
     using PlaceSet = std::array<std::uint64_t, 2>;
@@ -113,7 +113,6 @@ private:
     // Kept only so that a sight check allocates nothing.
     std::vector<BaseObject*> inRange_;
     std::vector<ObjectManager::PlacedObject> placedInRange_;
-    void findSightTile(const TileGrid& map, engine::Vec2 position) const;
     struct TileAt {
         const TileGrid* map = nullptr;
         engine::Vec2 position;

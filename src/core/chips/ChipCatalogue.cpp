@@ -91,6 +91,17 @@ constexpr ModeRow<TargetType> TARGET_TYPES[] = {
 #undef VQ_WORD
 // clang-format on
 
+/// Whether the largest number in a table is the last below its kind's limit.
+template <class Row, std::size_t N>
+constexpr bool reachesItsLimit(const Row (&table)[N]) {
+    int largest = -1;
+    for (const Row& row : table)
+        largest = std::max(largest, numberOf(row.id));
+    return largest + 1 == WORD_LIMIT<decltype(table[0].id)>;
+}
+static_assert(reachesItsLimit(CONDITIONS) && reachesItsLimit(COMMANDS) && reachesItsLimit(MOVE_MODES) &&
+              reachesItsLimit(ATTACK_MODES) && reachesItsLimit(TARGET_TYPES));
+
 const Look* findLook(const auto& table, int number) {
     const auto found = std::ranges::find(table, number, [](const auto& row) { return numberOf(row.id); });
     return found != std::end(table) ? &found->look : nullptr;
@@ -188,9 +199,11 @@ std::string ChipCatalogue::getDiagramAnimName(const ChipInfo& chip) {
 }
 
 std::string ChipCatalogue::getOperatorName(ComparisonOp op) {
-    if (op < ComparisonOp::OP_LESS_THAN || op > ComparisonOp::OP_NOT_EQUAL)
-        return "=";
-    return textOf(TextId{numberOf(TextId::OP_LESS_THAN) + numberOf(op)});
+    // By the operator's number.
+    static constexpr TextId NAMES[] = {TextId::OP_LESS_THAN,     TextId::OP_GREATER_THAN, TextId::OP_LESS_OR_EQ,
+                                       TextId::OP_GREATER_OR_EQ, TextId::OP_EQUAL,        TextId::OP_NOT_EQUAL};
+    static_assert(std::size(NAMES) == WORD_LIMIT<ComparisonOp>);
+    return isInRange<ComparisonOp>(numberOf(op)) ? textOf(NAMES[numberOf(op)]) : "=";
 }
 
 std::optional<TextId> ChipCatalogue::modeDescriptionId(const ChipInfo& chip) {

@@ -2,6 +2,11 @@
 
 /// The words of the chip language. The numbers are stored in programs, maps and saves, so they never change.
 
+#include <bitset>
+#include <cassert>
+#include <cstddef>
+#include <vector>
+
 namespace vq {
 
 enum class ChipCategory : int { CHIP_CONDITION = 1, CHIP_COMMAND = 2 };
@@ -90,5 +95,63 @@ template <class Word>
 constexpr int numberOf(Word word) {
     return static_cast<int>(word);
 }
+
+/// One more than the largest number of a kind of word. The chip catalogue's tables hold every word, and fail to
+/// compile when one of them goes past its limit or falls short of it.
+template <class Word>
+inline constexpr int WORD_LIMIT = 0;
+template <>
+inline constexpr int WORD_LIMIT<ConditionId> = numberOf(ConditionId::CHECK_SIGNAL) + 1;
+template <>
+inline constexpr int WORD_LIMIT<CommandId> = numberOf(CommandId::SET_SIGNAL) + 1;
+template <>
+inline constexpr int WORD_LIMIT<MoveMode> = numberOf(MoveMode::PATHFINDING) + 1;
+template <>
+inline constexpr int WORD_LIMIT<AttackMode> = numberOf(AttackMode::SKILL_ATTACK) + 1;
+template <>
+inline constexpr int WORD_LIMIT<TargetType> = numberOf(TargetType::SPECIAL_TARGET) + 1;
+template <>
+inline constexpr int WORD_LIMIT<ComparisonOp> = numberOf(ComparisonOp::OP_NOT_EQUAL) + 1;
+
+/// Whether a stored number names a word of the kind at all; it may still be one that the game lacks (move mode 4).
+template <class Word>
+constexpr bool isInRange(int number) {
+    return number >= 0 && number < WORD_LIMIT<Word>;
+}
+
+/// A set of words of one kind. Asking with a word that the kind lacks is a programmer's mistake, and asserts; a
+/// number from a file is checked with `insertNumber`.
+template <class Word>
+class WordSet {
+public:
+    [[nodiscard]] bool contains(Word word) const { return bits_.test(indexOf(word)); }
+    /// False when the word was in the set already.
+    bool insert(Word word) {
+        const std::size_t index = indexOf(word);
+        const bool isNew = !bits_.test(index);
+        bits_.set(index);
+        return isNew;
+    }
+    /// Ignores a number that names no word of the kind; false then, as when the word was in the set already.
+    bool insertNumber(int number) { return isInRange<Word>(number) && insert(Word{number}); }
+    [[nodiscard]] bool empty() const { return bits_.none(); }
+    void clear() { bits_.reset(); }
+    /// In ascending order.
+    [[nodiscard]] std::vector<int> numbers() const {
+        std::vector<int> numbers;
+        for (int number = 0; number < WORD_LIMIT<Word>; ++number)
+            if (bits_.test(static_cast<std::size_t>(number)))
+                numbers.push_back(number);
+        return numbers;
+    }
+
+private:
+    static std::size_t indexOf(Word word) {
+        assert(isInRange<Word>(numberOf(word)));
+        return static_cast<std::size_t>(numberOf(word));
+    }
+
+    std::bitset<WORD_LIMIT<Word>> bits_;
+};
 
 } // namespace vq

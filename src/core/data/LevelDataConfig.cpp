@@ -2,11 +2,20 @@
 
 #include "core/chips/ChipVocabulary.h"
 
+#include <iterator>
+
 namespace vq {
 
 GoalConfig GoalConfig::of(GoalType type, int param) {
-    const bool known = type >= GoalType::NONE && type <= GoalType::RESTRICT_DURABILITY;
-    return {type, param, TextId{numberOf(TextId::DESC_NO_GOAL) + (known ? numberOf(type) : 0)}};
+    // By the goal's number.
+    static constexpr TextId DESCRIPTIONS[] = {
+        TextId::DESC_NO_GOAL,        TextId::DESC_DEFEAT_ALL,          TextId::DESC_HOLD_FOR_TIME,
+        TextId::DESC_RESTRICT_TIME,  TextId::DESC_DEFEAT_TARGET,       TextId::DESC_PROTECT_TARGET,
+        TextId::DESC_REACH_LOCATION, TextId::DESC_RESTRICT_DURABILITY,
+    };
+    static_assert(std::size(DESCRIPTIONS) == numberOf(GoalType::RESTRICT_DURABILITY) + 1);
+    const bool known = numberOf(type) >= 0 && numberOf(type) < static_cast<int>(std::size(DESCRIPTIONS));
+    return {type, param, DESCRIPTIONS[known ? numberOf(type) : 0]};
 }
 
 void LevelDataConfig::clearRecord() {

@@ -18,24 +18,24 @@ constexpr const char* USED_MOVE_MODES = "used_movemode";
 constexpr const char* USED_ATTACK_MODES = "used_attackmode";
 constexpr const char* USED_WAYPOINT_END = "waypoint_end_op_used";
 
-void readBits(JsonView list, auto& bits) {
+void readWords(JsonView list, auto& words) {
     for (const int id : readIdList(list))
-        setNewBit(bits, id);
+        words.insertNumber(id);
 }
 
-void markUsed(auto& bits, const char* key, auto word) {
-    if (setNewBit(bits, numberOf(word)))
-        writeIdList(PATH_USER_FILE, key, idsOfBits(bits));
+void markUsed(auto& words, const char* key, auto word) {
+    if (words.insert(word))
+        writeIdList(PATH_USER_FILE, key, words.numbers());
 }
 
 } // namespace
 
 void DataManager::loadUsedChips() {
     const Json file = SaveFile(PATH_USER_FILE).read();
-    readBits(file[USED_CONDITIONS], usedConditions);
-    readBits(file[USED_COMMANDS], usedCommands);
-    readBits(file[USED_MOVE_MODES], usedMoveModes);
-    readBits(file[USED_ATTACK_MODES], usedAttackModes);
+    readWords(file[USED_CONDITIONS], usedConditions);
+    readWords(file[USED_COMMANDS], usedCommands);
+    readWords(file[USED_MOVE_MODES], usedMoveModes);
+    readWords(file[USED_ATTACK_MODES], usedAttackModes);
     waypointEndOpUsed = file[USED_WAYPOINT_END].asInt() > 0;
 }
 

@@ -66,7 +66,7 @@ std::string LangManager::getLevelInfoName(std::string_view levelKey, std::string
 
 std::string LangManager::getFontName(FontType type) const {
     if (!isChinese())
-        return type == FONT_TITLE ? "fonts/conthrax.ttf" : "fonts/xolonium.ttf";
+        return type == FONT_TITLE ? LATIN_TITLE_FACE.name : LATIN_FACE.name;
     const bool campaignTitle = type == FONT_TITLE && !DataManager::getInstance()->playerLevelMode;
     if (!campaignTitle)
         return universalFont();

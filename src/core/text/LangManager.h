@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "core/chips/ChipInfo.h"
+#include "core/text/Fonts.h"
 #include "core/text/TextId.h"
 
 #include <map>
@@ -21,13 +22,12 @@ enum FontType : int {
     FONT_HELP_PAGE = 4,
 };
 
-/// The Chinese faces of the body and title collections, with the forms and punctuation of mainland China or of Taiwan.
-inline constexpr const char* SIMPLIFIED_FONT = "fonts/syht.ttf#2";
-inline constexpr const char* TRADITIONAL_FONT = "fonts/syht.ttf#3";
-inline constexpr const char* SIMPLIFIED_TITLE_FONT = "fonts/title_ch.ttf#2";
-inline constexpr const char* TRADITIONAL_TITLE_FONT = "fonts/title_ch.ttf#3";
+inline constexpr const char* SIMPLIFIED_FONT = SIMPLIFIED_FACE.name;
+inline constexpr const char* TRADITIONAL_FONT = TRADITIONAL_FACE.name;
+inline constexpr const char* SIMPLIFIED_TITLE_FONT = SIMPLIFIED_TITLE_FACE.name;
+inline constexpr const char* TRADITIONAL_TITLE_FONT = TRADITIONAL_TITLE_FACE.name;
 /// For numbers and single letters, which look the same in every language.
-inline constexpr const char* NUMBER_FONT = "fonts/xolonium.ttf";
+inline constexpr const char* NUMBER_FONT = LATIN_FACE.name;
 
 /// The texts and fonts of the current language. Whatever has no text reads as empty.
 class LangManager : public Singleton<LangManager> {
@@ -55,6 +55,12 @@ public:
     [[nodiscard]] std::string getFontName(FontType type = FONT_TEXT) const;
     /// Points to add to a font size.
     [[nodiscard]] int getFontSizeOffset(FontType type = FONT_TEXT) const;
+
+    /// The assistant's lines by number: small talk, for any moment, and lines for a help topic that brings none.
+    static constexpr int FIRST_SMALL_TALK_LINE = 1;
+    static constexpr int LAST_SMALL_TALK_LINE = 35;
+    static constexpr int FIRST_HELP_LINE = 2000;
+    static constexpr int LAST_HELP_LINE = 2009;
 
     [[nodiscard]] std::string getAlsDialogueString(int id) const;
     /// The face that goes with a line of the assistant; 0 when there is no such line.

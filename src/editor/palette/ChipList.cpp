@@ -38,10 +38,10 @@ constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
 /// Whether no level won so far has offered the chip.
 bool isNew(const ChipInfo& entry) {
     const DataManager& data = *DataManager::getInstance();
-    const auto isUnused = [id = static_cast<std::size_t>(entry.id)](const auto& used) {
-        return id < used.size() && !used[id];
-    };
-    return !data.playerLevelMode && (entry.isCondition() ? isUnused(data.usedConditions) : isUnused(data.usedCommands));
+    if (data.playerLevelMode)
+        return false;
+    return entry.isCondition() ? !data.usedConditions.contains(ConditionId{entry.id})
+                               : !data.usedCommands.contains(CommandId{entry.id});
 }
 
 } // namespace

@@ -16,7 +16,7 @@ constexpr Size ITEM_SIZE{80, 80};
 constexpr Size NUMBER_SIZE{90, 70};
 constexpr Size COLUMN_OPERATOR_SIZE{80, 60};
 constexpr int GRID_COLUMNS = 3;
-constexpr int OPERATOR_COUNT = numberOf(ComparisonOp::OP_NOT_EQUAL) + 1;
+constexpr int OPERATOR_COUNT = WORD_LIMIT<ComparisonOp>;
 constexpr int SIGNAL_COUNT = 9;
 constexpr int SYMBOL_TEXT_SIZE = 24;
 
@@ -69,7 +69,7 @@ FlatButtonBox* createMoveModeBox(const ChipInfo& chip) {
         FlatButtonData& item =
             items.emplace_back(modeItem(chip, numberOf(mode), textOf(data.moveModeTextIds.at(mode))));
         item.hasEditButton = needsWaypoint;
-        item.isNew = !data.playerLevelMode && !data.usedMoveModes.test(item.id);
+        item.isNew = !data.playerLevelMode && !data.usedMoveModes.contains(mode);
         if (chip.is(mode))
             item.dataLabel = chip.data;
     }

@@ -5,6 +5,7 @@
 #include "editor/EditorHost.h"
 #include "editor/lines/DraggableButton.h"
 #include "editor/settings/ChipBoxes.h"
+#include "editor/settings/RulePreview.h"
 #include "editor/waypoints/DialogSingleWaypoint.h"
 #include "editor/waypoints/DialogWaypoint.h"
 #include "editor/waypoints/DialogWaypointDistance.h"
@@ -81,6 +82,8 @@ bool DialogChipSettings::init() {
     diagram_->loadPictureAhead();
     diagram_->setScale(DIAGRAM_SCALE);
     widget("node_diagram")->addChild(diagram_);
+    rulePreview_ = RulePreview::create();
+    diagram_->addChild(rulePreview_);
 
     addStripe();
     listen();
@@ -181,7 +184,9 @@ void DialogChipSettings::setupUI() {
 void DialogChipSettings::explainChip() {
     description_->setText(textOf(DataManager::modeDescriptionId(chip()).value_or(chip().descId)));
     diagram_->resetToRestPose();
-    diagram_->setAnimation(DataManager::getDiagramAnimName(chip()), SkeletonNode::Play::LOOP);
+    const std::string animation = DataManager::getDiagramAnimName(chip());
+    diagram_->setAnimation(animation, SkeletonNode::Play::LOOP);
+    rulePreview_->restart(chip(), diagram_->duration(animation));
 }
 
 void DialogChipSettings::onButtonSelected(FlatButtonBox& box) {
@@ -215,6 +220,7 @@ void DialogChipSettings::onSwitchSelected(const FlatSwitch& control) {
 
 void DialogChipSettings::onValueChanged(const ValueSlider& slider) {
     chip().param = static_cast<int>(slider.value);
+    rulePreview_->setRule(chip());
 }
 
 void DialogChipSettings::onSetWaypoint(const DialogWaypoint& dialog) {

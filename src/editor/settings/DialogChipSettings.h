@@ -17,6 +17,7 @@ class DialogWaypointDistance;
 class DraggableButton;
 class FlatButtonBox;
 class FlatSwitch;
+class RulePreview;
 class ValueSlider;
 
 /// The editor of one chip's parameters. The HUD keeps one for the whole battle, and it is in the scene only while it is
@@ -88,6 +89,7 @@ private:
     engine::Text* title_ = nullptr;
     engine::Text* description_ = nullptr;
     engine::SkeletonNode* diagram_ = nullptr;
+    RulePreview* rulePreview_ = nullptr;
     engine::Node* guideArrow_ = nullptr;
     std::vector<engine::Connection> connections_;
 

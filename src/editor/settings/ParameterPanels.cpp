@@ -149,8 +149,11 @@ float ParameterPanels::show(ChipInfo& chip) {
     if (const ControlRow* row = controlsOf(chip)) {
         for (std::size_t i = 0; i < std::size(HOLDERS); ++i)
             requireNode(shown_, HOLDERS[i])->addChild(std::visit(ControlMaker{chip}, row->controls[i]));
-        if (const FlatButtonBox* box = firstBox())
+        if (FlatButtonBox* box = firstBox()) {
+            if (chip.paramType == PARAM_SELECT_MODE)
+                box->fillRows(shown_->contentSize().width - requireNode(shown_, HOLDERS[0])->position().x);
             height = std::max(height, box->contentSize().height);
+        }
         height += row->extraHeight;
     }
     return height;

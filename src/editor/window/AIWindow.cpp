@@ -51,6 +51,7 @@ AIWindow::~AIWindow() = default;
 bool AIWindow::init(Size size) {
     initialSize_ = size;
     setContentSize(size);
+    setCovers(true);
     frame_ = make<WindowFrame>();
     addChild(frame_);
     drag_ = std::make_unique<DragController>(*this);

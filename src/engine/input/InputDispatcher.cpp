@@ -38,9 +38,10 @@ void InputDispatcher::touchesBegan(std::span<const Finger> fingers) {
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
         std::erase(unheard_, finger.id);
-        if (frameDriver().isChangingScene())
+        const bool unheard = frameDriver().isChangingScene() || isHolding();
+        if (unheard)
             unheard_.push_back(finger.id);
-        if (frameDriver().isChangingScene() || contact(finger.id))
+        if (unheard || contact(finger.id))
             continue;
         const Touch touch{finger.id, finger.position, finger.position, finger.position};
         contacts_.push_back({touch});
@@ -112,7 +113,26 @@ void InputDispatcher::cancelTouches() {
     touchesCancelled(fingers);
 }
 
+void InputDispatcher::coverLeft() {
+    holdUntil_ = frameDriver().clock() + HOLD_SECONDS;
+}
+
+bool InputDispatcher::isHolding() const {
+    return frameDriver().clock() < holdUntil_;
+}
+
 void InputDispatcher::key(Key key, bool down) {
+    if (!down && std::erase(heldKeys_, key) > 0)
+        return;
+    if (down && key == Key::BACK && !contacts_.empty()) {
+        heldKeys_.push_back(key);
+        cancelTouches();
+        return;
+    }
+    if (down && (isHolding() || frameDriver().isChangingScene())) {
+        heldKeys_.push_back(key);
+        return;
+    }
     broadcast(&Listeners::keys, down ? &KeyListener::pressed : &KeyListener::released, key);
 }
 
@@ -131,6 +151,12 @@ bool InputDispatcher::wantsText() const {
 }
 
 void InputDispatcher::mouseButton(Vec2 position, MouseButton button, bool down) {
+    if (!down && std::erase(heldButtons_, button) > 0)
+        return;
+    if (down && (isHolding() || frameDriver().isChangingScene())) {
+        heldButtons_.push_back(button);
+        return;
+    }
     broadcast(&Listeners::mouse, down ? &MouseListener::pressed : &MouseListener::released, position, button);
 }
 

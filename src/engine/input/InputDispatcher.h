@@ -16,14 +16,28 @@ struct Finger {
 
 /// Delivers the player's input to the listeners of the running scene, front-most first. Nothing is delivered while
 /// the scene changes, and a finger that was down then is not heard of again.
+///
+/// After a screen or something that covered it goes away, presses are held for `HOLD_SECONDS`: a finger, key or mouse
+/// button pressed then is not heard of until it is let go, so that a press meant for what went away, a reflex
+/// double press among them, never lands on what lay beneath. Back (Escape) pressed while a finger is down cancels
+/// the finger, as a lost focus does, and is not heard of either.
 class InputDispatcher {
 public:
+    /// Longer than the second press of a reflex double press, which follows the first by 0.15 to 0.4 s, and shorter
+    /// than a deliberate press on what the player sees coming up, which must be looked for first.
+    static constexpr double HOLD_SECONDS = 0.4;
+
     void touchesBegan(std::span<const Finger> fingers);
     void touchesMoved(std::span<const Finger> fingers);
     void touchesEnded(std::span<const Finger> fingers);
     void touchesCancelled(std::span<const Finger> fingers);
     /// Cancels every finger that is down, as when the window loses the focus.
     void cancelTouches();
+
+    /// Something that covered the screen has gone away: presses are held from now for `HOLD_SECONDS`.
+    void coverLeft();
+    /// Whether a press would be held now.
+    [[nodiscard]] bool isHolding() const;
 
     void key(Key key, bool down);
     void text(std::string_view typed);
@@ -70,12 +84,19 @@ private:
     void clearTouches() {
         contacts_.clear();
         unheard_.clear();
+        heldKeys_.clear();
+        heldButtons_.clear();
     }
+    void clearHold() { holdUntil_ = 0; }
 
     std::vector<Contact> contacts_;
     /// Fingers that are down but not delivered, until they are lifted.
     std::vector<int> unheard_;
     std::vector<const Node*> typists_;
+    /// Keys and mouse buttons that went down unheard, whose release is not heard either.
+    std::vector<Key> heldKeys_;
+    std::vector<MouseButton> heldButtons_;
+    double holdUntil_ = 0;
 };
 
 InputDispatcher& input();

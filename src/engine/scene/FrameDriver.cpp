@@ -43,6 +43,7 @@ void FrameDriver::advance(double elapsedSeconds) {
     if (animating_) {
         const bool stalled = std::exchange(sceneIsNew_, false) || elapsedSeconds > LONGEST_FRAME;
         const auto dt = static_cast<float>(stalled ? frameInterval_ : elapsedSeconds);
+        clock_ += dt;
         runSteps(dt);
 
         if (next_)
@@ -98,9 +99,13 @@ void FrameDriver::beginSceneChange() {
 }
 
 void FrameDriver::finishSceneChange() {
+    const bool faded = leaving_ != nullptr;
     retire(leaving_);
     // The new scene may now drop what nobody uses, so nothing of the old one may be left.
     releaseFrameObjects();
+    // The screen that faded away may have been pressed just before it did.
+    if (faded)
+        input().coverLeft();
     scene_->finishEntering();
 }
 
@@ -130,6 +135,7 @@ void FrameDriver::shutDown() {
     retire(scene_);
     retire(next_);
     releaseFrameObjects();
+    input().clearHold();
     *this = {};
 }
 

@@ -43,6 +43,10 @@ public:
     void setAnimating(bool animating) { animating_ = animating; }
     [[nodiscard]] bool isAnimating() const { return animating_; }
 
+    /// Seconds of frames since launch, as the player saw them: a stalled frame counts as one short one, and none pass
+    /// while the animation is stopped.
+    [[nodiscard]] double clock() const { return clock_; }
+
     /// Asks the host to end the program after this frame.
     void quit() { quitRequested_ = true; }
     [[nodiscard]] bool isQuitRequested() const { return quitRequested_; }
@@ -74,6 +78,7 @@ private:
     float fadeElapsed_ = 0;
     bool sceneIsNew_ = false;
 
+    double clock_ = 0;
     float timeGear_ = 1;
     double stepsDue_ = 0;
     bool fixedStep_ = false;

@@ -175,6 +175,12 @@ Rect Node::boundingBox() const {
     return transformToParent().bounds({{}, contentSize()});
 }
 
+void Node::setVisible(bool visible) {
+    if (covers_ && visible_ && !visible && running_)
+        input().coverLeft();
+    visible_ = visible;
+}
+
 bool Node::isShown() const {
     return visible_ && (!parent_ || parent_->isShown());
 }

@@ -105,7 +105,7 @@ public:
     // Appearance.
 
     [[nodiscard]] bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     /// Whether this node and all its ancestors are visible.
     [[nodiscard]] bool isShown() const;
 
@@ -152,6 +152,11 @@ public:
 
     /// Assign to listen (engine/input/Listeners.h): `listeners().keys.released = [this](Key key) { ... };`
     Listeners& listeners();
+
+    /// For what covers its screen, such as a dialog: when it goes away (it leaves the running scene or is hidden),
+    /// presses are held for a moment, so that a press meant for it never lands on what lay beneath.
+    void setCovers(bool covers) { covers_ = covers; }
+    [[nodiscard]] bool covers() const { return covers_; }
 
 protected:
     /// Draws the node itself, between its children of negative z and the others.
@@ -214,6 +219,7 @@ private:
     bool inner_ = false;
     bool anchorIsPivotOnly_ = false;
     bool visible_ = true;
+    bool covers_ = false;
     bool cascadesOpacity_ = false;
     bool running_ = false;
     bool entered_ = false; ///< `onEnterTransitionFinished` has been heard.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Scheduler.h"
 
 #include <cassert>
@@ -38,6 +39,8 @@ void Node::exit() {
     running_ = false;
     entered_ = false;
     scheduler().refresh(*this);
+    if (covers_ && visible_)
+        input().coverLeft();
     onExit();
     for (Node* child : allChildren())
         if (child->parent_ == this)

@@ -15,6 +15,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -38,18 +39,12 @@ constexpr float LEAST_LINE = 1.15f;
 /// Marks the face of a collection.
 constexpr char FACE_MARK = '#';
 
-/// The file of a font's name and the index of its face, which is 0 unless the name gives another.
-std::pair<std::string_view, int> splitName(std::string_view name) {
-    const std::size_t mark = name.rfind(FACE_MARK);
-    if (mark == std::string_view::npos || mark + 1 == name.size())
-        return {name, 0};
-    int face = 0;
-    for (const char digit : name.substr(mark + 1)) {
-        if (digit < '0' || digit > '9' || face > 0xFFFF)
-            return {name, 0};
-        face = face * 10 + (digit - '0');
-    }
-    return {name.substr(0, mark), face};
+/// The file of a font's name and the family of its face, which is empty unless the name gives one.
+std::pair<std::string_view, std::string_view> splitName(std::string_view name) {
+    const std::size_t mark = name.find(FACE_MARK);
+    if (mark == std::string_view::npos)
+        return {name, {}};
+    return {name.substr(0, mark), name.substr(mark + 1)};
 }
 
 /// Blending in display values makes light strokes on a dark ground look thinner than they are; this gives it back.
@@ -144,13 +139,22 @@ Font::Font() : face_(std::make_unique<Face>()) {}
 
 Font::~Font() = default;
 
-bool Font::init(const std::string& path, int faceIndex) {
+bool Font::init(const std::string& path, std::string_view family) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return false;
     face_->library.reset(library);
-    if (FT_New_Face(library, path.c_str(), faceIndex, &face_->handle) != 0 || !FT_IS_SCALABLE(face_->handle) ||
-        face_->handle->units_per_EM == 0)
+    for (FT_Long index = 0;; ++index) {
+        if (FT_New_Face(library, path.c_str(), index, &face_->handle) != 0)
+            return false;
+        if (family.empty() || (face_->handle->family_name && face_->handle->family_name == family))
+            break;
+        const FT_Long faces = face_->handle->num_faces;
+        FT_Done_Face(std::exchange(face_->handle, nullptr));
+        if (index + 1 >= faces)
+            return false;
+    }
+    if (!FT_IS_SCALABLE(face_->handle) || face_->handle->units_per_EM == 0)
         return false;
     // The typographic measures are the design's own; some fonts, the Chinese ones among them, give a far taller line
     // for the other systems' sake.

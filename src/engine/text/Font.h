@@ -28,12 +28,13 @@ struct GlyphBitmap {
     int top = 0;
 };
 
-/// A scalable font file, or one face of a collection, named as the file and the face's index: "fonts/cjk.ttc#3".
+/// A scalable font file, or one face of a collection, named as the file and the face's family:
+/// "fonts/cjk.ttc#Noto Sans CJK TC". A file's first face stands for it when the name gives no family.
 /// Its measures are fractions of the font size, and so the same in every window.
 class Font : public Ref {
 public:
     /// Stands in for a missing font, and supplies the glyphs that others lack, until `setFallback` names another.
-    static constexpr std::string_view FALLBACK_FILE = "fonts/syht.ttf#2";
+    static constexpr std::string_view FALLBACK_FILE = "fonts/syht.ttf#Noto Sans CJK SC";
     static constexpr unsigned NO_GLYPH = 0;
     /// How much wider a glyph gets when made bold.
     static constexpr float BOLD_GAIN = 0.04f;
@@ -47,7 +48,7 @@ public:
 
     Font();
     ~Font() override;
-    bool init(const std::string& path, int faceIndex = 0);
+    bool init(const std::string& path, std::string_view family = {});
 
     [[nodiscard]] float ascent() const;
     /// Below the baseline, as a positive number.

@@ -77,6 +77,7 @@ void MainScene::initStartLayout() {
                                         .playerLevels = [this] { onButtonPlayerLevelClick(); },
                                         .maker = [this] { onButtonZenqaClick(); },
                                         .solutions = [this] { onButtonSltsClick(); }});
+    startLayout_->setCovers(true);
     addChild(startLayout_);
 }
 
@@ -93,6 +94,7 @@ void MainScene::initLevelLayout() {
                                      .level = [this](LevelButton& button) { onButtonLevelClick(button); },
                                      .piece = [this](const ButtonDataPiece& piece) { onButtonDataClick(piece); }},
                                     mapTop());
+    levelLayout_->setCovers(true);
     addChild(levelLayout_);
 }
 

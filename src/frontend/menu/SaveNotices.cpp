@@ -27,8 +27,11 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
         if (box && box->isRunning())
             return;
         box = nullptr;
+        // What went wrong at one moment is told in one box.
         if (!text)
             text = saving::takeNotice();
+        for (std::optional<std::string> next; text && (next = saving::takeNotice());)
+            *text += "\n\n" + *next;
         // A notice given during a change of screen would go with the old scene.
         const bool isChanging = frameDriver().isChangingScene();
         if (!text || std::exchange(wasChangingScene, isChanging) || isChanging || !canShowNotice())

@@ -18,6 +18,8 @@
 #include "ui/buttons/PCButton.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace vq {
@@ -99,17 +101,29 @@ void PlayerLevelScene::startFetching() {
 
 void PlayerLevelScene::onFileTaskSuccess(const DownloadTask& task) {
     if (task.identifier == LIST_TASK) {
+        listFetch_ = ListFetch::ARRIVED;
         initServerList();
         initLocalList();
         initLevels();
+        showNoticeError();
     } else if (acceptFetchedNotice()) {
         onButtonInfoClick();
     }
 }
 
 void PlayerLevelScene::onTaskError(const DownloadTask& task, const DownloadError& error) {
-    if (task.identifier != LIST_TASK)
+    if (task.identifier != LIST_TASK) {
+        // A server without a notice has nothing to tell; one that fails to send it is told, once the list is in, since
+        // a failed list is told already, and for the same reason.
+        if (error.failure == DownloadFailure::NOT_FOUND || listFetch_ == ListFetch::FAILED)
+            return;
+        noticeError_ = downloadErrorText(task, error, Fetched::LIST);
+        if (listFetch_ == ListFetch::ARRIVED)
+            showNoticeError();
         return;
+    }
+    listFetch_ = ListFetch::FAILED;
+    noticeError_.clear();
     initLocalList();
     initLevels();
 
@@ -117,6 +131,11 @@ void PlayerLevelScene::onTaskError(const DownloadTask& task, const DownloadError
     if (listing_.isEmpty())
         box->callbackOK = [this] { onErrorCallbackOK(); };
     addChild(box, Z_DIALOG);
+}
+
+void PlayerLevelScene::showNoticeError() {
+    if (!noticeError_.empty())
+        addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, std::exchange(noticeError_, {})), Z_DIALOG);
 }
 
 void PlayerLevelScene::initServerList() {

@@ -27,6 +27,7 @@ private:
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void onTaskError(const engine::DownloadTask& task, const engine::DownloadError& error);
     void onErrorCallbackOK() { leaveForTitle(); }
+    void showNoticeError();
     void initServerList();
     void initLocalList();
     void initLevels();
@@ -42,6 +43,10 @@ private:
     LevelPages* pages_ = nullptr; ///< Null until there are levels to show.
     WaitingOverlay* waitingLayer_ = nullptr;
     std::unique_ptr<engine::Downloader> downloader_;
+    /// How the level list's fetch ended, once it has.
+    enum class ListFetch { PENDING, ARRIVED, FAILED } listFetch_ = ListFetch::PENDING;
+    /// What the notice's failed fetch has to say, until the level list has come.
+    std::string noticeError_;
     engine::Connection startLevelListener_;
     engine::Connection downloadCompleteListener_;
 

@@ -39,6 +39,7 @@ Rect viewAboveTheBox() {
 } // namespace
 
 bool MissionBriefLayer::init() {
+    setCovers(true);
     steps_ = loadBriefScript(scriptFile());
 
     captionBox_ = CaptionBox::create();

@@ -140,7 +140,7 @@ void DialogComplete::showLoss() {
 
     // The texts wrap where the rule above them ends, so that a short one keeps to one line.
     const float width = requireNode(panel, "sprite_failed_separator")->contentSize().width;
-    Text* reason = addLossText(*info, "text_reason", static_cast<TextId>(loseReason), width);
+    Text* reason = addLossText(*info, "text_reason", reasonText(loseReason), width);
     fadeIn(*reason);
     if (!data().playerLevelMode && data().currentLevelNumber() <= data().levelsReached) {
         Text* remark = addRemark(*info, width);

@@ -11,6 +11,7 @@ class BlurLayer;
 /// It stays until its replay or exit button changes the scene; the back key leaves it be.
 class DialogComplete : public engine::Panel, public Modal {
 public:
+    DialogComplete() : Modal(this) {}
     static DialogComplete* create(bool won, bool newLineRecord, bool newTimeRecord) {
         return engine::make<DialogComplete>(won, newLineRecord, newTimeRecord);
     }

@@ -50,10 +50,6 @@ constexpr Color3 CYAN{0, 255, 255};
 constexpr float MARK_X = -30;
 constexpr Rect FRAME_INSETS{10, 10, 10, 10};
 
-/// The assistant's lines for a topic that brings none.
-constexpr int FIRST_HELP_LINE = 2000;
-constexpr int LAST_HELP_LINE = 2009;
-
 DataManager& data() {
     return *DataManager::getInstance();
 }
@@ -307,7 +303,8 @@ void DialogHelp::present(const HelpTerm& topic) {
         assistant_->setState(ALS_SHOW_FACE);
         assistant_->say(topic.say);
     } else {
-        assistant_->pendingDialogueId = sharedRandom().between(FIRST_HELP_LINE, LAST_HELP_LINE);
+        assistant_->pendingDialogueId =
+            sharedRandom().between(LangManager::FIRST_HELP_LINE, LangManager::LAST_HELP_LINE);
         assistant_->setState(ALS_TALK);
     }
 }

@@ -25,7 +25,6 @@ namespace {
 constexpr int CELL_COUNT = EMOJI_SIDE * EMOJI_SIDE;
 constexpr int SPARK_CAPACITY = 500;
 constexpr float DIM_DURATION = 1;
-constexpr int LAST_SMALL_TALK_LINE = 35;
 constexpr int RANDOM_FACE_TRIES = 100;
 /// The cells of a face change one by one within these times; twice as slowly for a face that talks.
 constexpr float FACE_LIGHT_SPREAD = 0.15f;
@@ -148,7 +147,9 @@ void ALSSprite::sayPendingLine() {
     const bool isChosen = lineId > 0;
     const int faceId = isChosen ? texts->getAlsDialogueEmojiId(lineId) : randomFace();
     blinking_ = isChosen && canBlink(faceId);
-    say(texts->getAlsDialogueString(isChosen ? lineId : sharedRandom().between(1, LAST_SMALL_TALK_LINE)));
+    say(texts->getAlsDialogueString(
+        isChosen ? lineId
+                 : sharedRandom().between(LangManager::FIRST_SMALL_TALK_LINE, LangManager::LAST_SMALL_TALK_LINE)));
     applyFace(faceId);
 }
 

@@ -25,6 +25,8 @@ public:
     bool expandFinished = false;
 
     void setIsSelected(bool isSelected);
+    /// Its width while selected.
+    [[nodiscard]] float expandedWidth() const { return expandedWidth_; }
     /// None of these three changes the selected width.
     void clearDataLabel();
     void setTextSize(int size);

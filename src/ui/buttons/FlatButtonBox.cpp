@@ -4,6 +4,9 @@
 #include "effects/GuideArrow.h"
 #include "engine/render/NineSliceSprite.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace vq {
@@ -24,13 +27,28 @@ bool FlatButtonBox::init(const std::vector<FlatButtonData>& records, int boxId, 
     itemSize_ = itemSize;
     for (const FlatButtonData& record : records)
         addItem(record);
-
-    const std::ptrdiff_t rowCount = (std::ssize(items_) + columns_ - 1) / columns_;
-    const auto rows = static_cast<float>(rowCount);
-    setContentSize({itemSize.width, std::max(0.0f, rows * (itemSize.height + PADDING) - PADDING)});
-    update(0);
+    fitHeight();
     scheduleUpdate();
     return true;
+}
+
+void FlatButtonBox::fitHeight() {
+    const std::ptrdiff_t rowCount = (std::ssize(items_) + columns_ - 1) / columns_;
+    const auto rows = static_cast<float>(rowCount);
+    setContentSize({itemSize_.width, std::max(0.0f, rows * (itemSize_.height + PADDING) - PADDING)});
+    update(0);
+}
+
+void FlatButtonBox::fillRows(float width) {
+    float widest = 0;
+    for (const Item& item : items_)
+        widest = std::max(widest, item.button->expandedWidth() + (item.editButton ? itemSize_.width : 0));
+    const float step = itemSize_.width + PADDING;
+    const int fitting = 1 + static_cast<int>(std::floor(std::max(0.0f, width - widest) / step));
+    const int count = std::max(1, static_cast<int>(items_.size()));
+    const int rows = (count + fitting - 1) / fitting;
+    columns_ = (count + rows - 1) / rows;
+    fitHeight();
 }
 
 FlatButton* FlatButtonBox::getButton(int id) const {

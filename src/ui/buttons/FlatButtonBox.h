@@ -30,6 +30,9 @@ public:
     void setTextSize(int size);
     void setTextFont(std::string_view font);
     void clearAllDataLabel();
+    /// Lays the items out in as few rows as `width` allows while the widest of them is selected with its edit button
+    /// out, with as many items in each row as the last one lets, so that a row wraps only when it is full.
+    void fillRows(float width);
 
     /// Points at the selected item's edit button, until the next press in the box.
     void showGuideArrow();
@@ -45,6 +48,7 @@ private:
     };
 
     void addItem(const FlatButtonData& record);
+    void fitHeight();
     [[nodiscard]] const Item* selectedItem() const;
     void slideEditButton(Item& item, float dt) const;
     void updateGlow();

@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace vq {
 
-Dialog::Dialog() {
+Dialog::Dialog() : Modal(this) {
     setCascadesOpacity(false);
 }
 

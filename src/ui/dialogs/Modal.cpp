@@ -23,6 +23,10 @@ void findTopModal(Node& node, Modal*& top) {
 
 } // namespace
 
+Modal::Modal(Node* self) {
+    self->setCovers(true);
+}
+
 bool passBackKeyToModal() {
     Scene* scene = frameDriver().runningScene();
     Modal* top = nullptr;

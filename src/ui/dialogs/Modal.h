@@ -7,9 +7,13 @@ class Node;
 namespace vq {
 
 /// Something that covers its screen until it is answered, such as a dialog or a popup. While one is open, the back
-/// key belongs to the top-most one and never reaches the screen beneath.
+/// key belongs to the top-most one and never reaches the screen beneath; and in the moment after it has gone, no press
+/// reaches the screen either (`engine::Node::setCovers`).
 class Modal {
 public:
+    explicit Modal(engine::Node* self);
+    Modal(const Modal&) = delete;
+    Modal& operator=(const Modal&) = delete;
     virtual ~Modal() = default;
 
     /// What the back key does to it: the work of its close or cancel button. One without either keeps the default,

@@ -9,6 +9,8 @@ namespace vq {
 /// closes it without a result.
 class Popup : public engine::Panel, public Modal {
 public:
+    Popup() : Modal(this) {}
+
     /// Lets a listener tell whose popup spoke. The popup never reads it.
     const void* userContext = nullptr;
 

@@ -113,20 +113,20 @@ TEST_F(LabelTest, BorrowsMissingGlyphsAndSurvivesAMissingFont) {
 }
 
 TEST_F(LabelTest, AFontNameMayChooseAFaceOfACollection) {
-    Font* simplified = Font::load("fonts/syht.ttf#2");
-    Font* traditional = Font::load("fonts/syht.ttf#3");
+    Font* simplified = Font::load("fonts/syht.ttf#Noto Sans CJK SC");
+    Font* traditional = Font::load("fonts/syht.ttf#Noto Sans CJK TC");
     ASSERT_TRUE(simplified && traditional);
     EXPECT_NE(simplified, traditional);
-    EXPECT_EQ(Font::load("fonts/syht.ttf#3"), traditional);
+    EXPECT_EQ(Font::load("fonts/syht.ttf#Noto Sans CJK TC"), traditional);
     EXPECT_NE(simplified->glyphOf(U'。'), traditional->glyphOf(U'。'));
     // A line of the Chinese faces is as tall as one of the Latin fonts, not the half em more that their tables offer.
     const Font* latin = Font::load(LATIN);
     EXPECT_NEAR(simplified->ascent() + simplified->descent(), 1.15f, 0.001f);
     EXPECT_NEAR(latin->ascent() + latin->descent(), 1.157f, 0.001f);
 
-    EXPECT_EQ(Font::load("fonts/syht.ttf#99"), Font::load({}));
-    EXPECT_THAT(driver.takeProblems(), ElementsAre(HasSubstr("fonts/syht.ttf#99")));
-    Font::setFallback("fonts/syht.ttf#3");
+    EXPECT_EQ(Font::load("fonts/syht.ttf#Noto Sans CJK XX"), Font::load({}));
+    EXPECT_THAT(driver.takeProblems(), ElementsAre(HasSubstr("fonts/syht.ttf#Noto Sans CJK XX")));
+    Font::setFallback("fonts/syht.ttf#Noto Sans CJK TC");
     EXPECT_EQ(Font::load({}), traditional);
     Font::setFallback(Font::FALLBACK_FILE);
 }

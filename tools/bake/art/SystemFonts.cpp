@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <memory>
 #include <mutex>
@@ -15,20 +17,49 @@ extern "C" const char* __lsan_default_suppressions() {
 
 namespace bake {
 
-Path locate(const SystemFont& font) {
+Path locate(const vq::FontFile& font) {
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        const std::vector<Path> found = filesBelow(folder, font.fileName);
+        const std::vector<Path> found = filesBelow(folder, font.installed);
         if (!found.empty())
             return found.front();
     }
-    throw BakeError(font.fileName, fmt::format("is not installed; it comes with the package {}", font.package));
+    throw BakeError(font.installed, fmt::format("is not installed; it comes with the package {}", font.package));
+}
+
+Path locate(std::string_view nameInRes) {
+    for (const vq::FontFile& font : vq::FONT_FILES)
+        if (font.name == nameInRes)
+            return locate(font);
+    throw BakeError(nameInRes, "is none of the game's fonts");
+}
+
+void checkFace(const vq::NamedFace& face) {
+    const Path file = locate(vq::fileOf(face));
+    FT_Library raw = nullptr;
+    if (FT_Init_FreeType(&raw) != 0)
+        throw BakeError(file, "cannot be read: the font library does not start");
+    const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library(raw, FT_Done_FreeType);
+    FT_Long faces = 1;
+    for (FT_Long index = 0; index < faces; ++index) {
+        FT_Face opened = nullptr;
+        if (FT_New_Face(library.get(), file.c_str(), index, &opened) != 0)
+            throw BakeError(file, "is not a font");
+        faces = opened->num_faces;
+        const bool matches = opened->family_name && opened->style_name && opened->family_name == face.family &&
+                             opened->style_name == face.style;
+        FT_Done_Face(opened);
+        if (matches)
+            return;
+    }
+    throw BakeError(
+        file, fmt::format("has no face of the family {} in {}, which {} names", face.family, face.style, face.name));
 }
 
 void useOnlyGameFonts() {
     static std::once_flag once;
     std::call_once(once, [] {
         const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcConfigCreate(), FcConfigDestroy);
-        for (const SystemFont& font : {PLAY_REGULAR, PLAY_BOLD, JURA_BOLD, NOTO_SANS_CJK, NOTO_SANS_CJK_BOLD}) {
+        for (const vq::FontFile& font : vq::FONT_FILES) {
             const Path file = locate(font);
             if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(file.c_str()))) {
                 throw BakeError(file, "is not a font");

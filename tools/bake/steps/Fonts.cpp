@@ -3,14 +3,21 @@
 
 namespace bake {
 
+// The fonts are the system's own, linked and not copied. Where a face is looked for by its family, the bake checks
+// that the installed file has it, so that a changed package fails here and not on a player's screen.
 void planFonts(Plan& plan) {
-    static constexpr std::pair<SystemFont, std::string_view> COPIES[] = {
-        {PLAY_REGULAR, "fonts/xolonium.ttf"},       {PLAY_BOLD, "fonts/acknowtt.ttf"},
-        {JURA_BOLD, "fonts/conthrax.ttf"},          {NOTO_SANS_CJK, "fonts/syht.ttf"},
-        {NOTO_SANS_CJK_BOLD, "fonts/title_ch.ttf"},
-    };
-    for (const auto& [font, name] : COPIES)
-        plan.addCopy(locate(font), name);
+    Fingerprint installed;
+    for (const vq::FontFile& font : vq::FONT_FILES) {
+        const Path file = locate(font);
+        plan.addLink(file, font.name);
+        installed.add(file.string())
+            .add(std::to_string(file_size(file)))
+            .add(std::to_string(last_write_time(file).time_since_epoch().count()));
+    }
+    plan.add({locate(vq::FONT_FILES[0]), installed, [](Output&) {
+                  for (const vq::NamedFace& face : vq::NAMED_FACES)
+                      checkFace(face);
+              }});
 }
 
 } // namespace bake

@@ -62,7 +62,7 @@ void planSite(Plan& plan) {
     planLevelServer(plan);
     planPages(plan, frame);
     planSolutions(plan, frame);
-    plan.addCopy(locate(PLAY_REGULAR), SITE / "play.ttf");
+    plan.addCopy(locate(vq::fileOf(vq::LATIN_FACE)), SITE / "play.ttf");
 }
 
 } // namespace bake

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/chips/ChipInfo.h"
+#include "engine/scene/Node.h"
+
+#include <optional>
+#include <span>
+
+namespace engine {
+class DrawNode;
+class Label;
+} // namespace engine
+
+namespace vq {
+
+/// What a chip's diagram acts out: the robot's answer over one play of the animation, key by key, and, for a signal,
+/// where its beacon stands and when it is lit.
+struct DiagramMeasure {
+    struct Key {
+        float seconds;
+        float value;
+    };
+    /// Between keys the answer either moves in a straight line or stays until the next key.
+    bool steps = false;
+    std::span<const Key> keys;
+    /// Whether the diagram tests a rule; a command's only shows its number on the beacon.
+    bool tests = true;
+    std::optional<engine::Vec2> beacon{};
+    float litFrom = 0;
+    float litUntil = 0;
+
+    [[nodiscard]] float valueAt(float seconds) const;
+};
+
+/// The measure that the diagram of this condition acts out; none for a chip that compares nothing.
+const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip);
+
+/// Stands over a chip's diagram, which plays alike for every value: the rule as the chip now holds it and, as the
+/// diagram plays, whether that rule holds; and the number of its signal on the beacon. It hangs in the diagram's own
+/// space.
+class RulePreview : public engine::Node {
+public:
+    static RulePreview* create() { return engine::make<RulePreview>(); }
+    bool init();
+
+    /// Starts from the beginning of an animation of that length, as the diagram does; hidden for a chip without a
+    /// measure.
+    void restart(const ChipInfo& chip, float duration);
+    /// Takes the chip's operator and value, keeping the time.
+    void setRule(const ChipInfo& chip);
+
+    [[nodiscard]] std::string_view ruleText() const;
+    /// Empty when the diagram shows no beacon.
+    [[nodiscard]] std::string_view beaconText() const;
+    /// Whether the rule holds at this moment of the diagram.
+    [[nodiscard]] bool holds() const { return holds_; }
+
+    void update(float dt) override;
+
+private:
+    void showVerdict();
+
+    const DiagramMeasure* measure_ = nullptr;
+    ChipInfo chip_;
+    float duration_ = 0;
+    float seconds_ = 0;
+    bool holds_ = false;
+    engine::DrawNode* pill_ = nullptr;
+    engine::Label* text_ = nullptr;
+    engine::Label* beaconNumber_ = nullptr;
+    engine::DrawNode* yes_ = nullptr;
+    engine::DrawNode* no_ = nullptr;
+};
+
+} // namespace vq

@@ -1,0 +1,137 @@
+#include "battle/BattleLayer.h"
+#include "editor/settings/ChipBoxes.h"
+#include "editor/settings/DialogChipSettings.h"
+#include "editor/window/AIWindow.h"
+#include "engine/scene/FrameDriver.h"
+#include "frontend/movies/CreditsScene.h"
+#include "frontend/options/OptionsScene.h"
+#include "support/Campaign.h"
+#include "support/ChipEntry.h"
+#include "support/HudTouches.h"
+#include "ui/buttons/FlatButtonBox.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+/// A second press that follows the first as a reflex does, before the player has seen what came up.
+constexpr double REFLEX_SECONDS = 0.2;
+
+/// A player who presses again where the last button was, on a screen of each shape.
+class ReflexPress : public testing::TestWithParam<Size> {
+protected:
+    ReflexPress() : game({.pixels = GetParam()}) { giveConsent(); }
+
+    [[nodiscard]] bool editorOpen() const {
+        return AIWindow::_instance && AIWindow::_instance->isVisible() && AIWindow::_instance->isReady();
+    }
+
+    /// Waits until the screen of that kind is up and takes presses.
+    template <class Screen>
+    void reach() {
+        ASSERT_TRUE(game.waitUntil([this] { return game.shown<Screen>() != nullptr; }));
+        game.waitForScene();
+    }
+
+    GameDriver game;
+};
+
+// Done of the route closes the Move dialog with it; where the Move dialog's Done was lies the play button or the
+// editor's close button.
+TEST_P(ReflexPress, AfterTheRouteItReachesNothingBeneathTheMoveDialog) {
+    for (const int level : {14, 28, 30}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        enterCampaignLevel(game, level);
+        selectRobot(game);
+        game.wait(0.7);
+        game.tap("button_addcommand");
+        game.wait(0.3);
+        pickChip(game, numberOf(CommandId::SET_MOVE_MODE));
+        ASSERT_TRUE(game.shown<DialogChipSettings>());
+        const Vec2 moveDone = Driver::centerOf(game.find("Button_Done"));
+
+        const int waypoint = numberOf(MoveMode::WAYPOINT);
+        tapChoice(game, BOX_PARAM, waypoint);
+        game.tap(*game.shown<FlatButtonBox>()->getEditButton(waypoint));
+        game.wait(0.3);
+        dismissGuide(game);
+        tapWaypoints(game, "A");
+        game.tap("button_done");
+        game.wait(REFLEX_SECONDS);
+        game.tapAtOnce(moveDone);
+        game.wait(1);
+
+        EXPECT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
+        EXPECT_TRUE(editorOpen());
+        EXPECT_FALSE(game.shown<DialogChipSettings>());
+    }
+}
+
+// The play button starts only on a press and a release that both fall on it: not when the press began on the
+// dialog that lay over it, however long it was held.
+TEST_P(ReflexPress, ThePlayButtonStartsOnlyOnAPressThatBeganOnIt) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    game.tap("button_addcommand");
+    game.wait(0.3);
+    pickChip(game, numberOf(CommandId::SET_MOVE_MODE));
+    const Vec2 play = Driver::centerOf(game.find("button_play"));
+    game.tap("button_close");
+    game.pressAtOnce(play);
+    game.wait(1);
+    game.release();
+    EXPECT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
+
+    game.press(Driver::centerOf(game.find("editor_close")));
+    game.moveTo(play);
+    game.release();
+    EXPECT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
+
+    game.tap(play);
+    EXPECT_NE(BattleLayer::_instance->state, BATTLE_EDITING);
+}
+
+// Options, credits, and back twice, by button or by key: the second press falls on the title's exit.
+TEST_P(ReflexPress, BackTwiceFromTheCreditsLeavesTheGameRunning) {
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by key" : "by button");
+        goTo(game, SCENE_OPTIONS);
+        game.tap("button_credits");
+        reach<CreditsScene>();
+        const Vec2 back = Driver::centerOf(game.find("button_back"));
+        byKey ? game.tapKey(Key::BACK) : game.tap(back);
+        reach<MainScene>();
+        game.wait(REFLEX_SECONDS);
+        byKey ? game.tapKeyAtOnce(Key::BACK) : game.tapAtOnce(back);
+        game.step();
+        EXPECT_FALSE(frameDriver().isQuitRequested());
+    }
+}
+
+// A key that went down while the screen was changing is not heard when it comes up on the next.
+TEST_P(ReflexPress, AKeyHeldAcrossAChangeOfScreenIsNotHeard) {
+    goTo(game, SCENE_OPTIONS);
+    game.tap("button_credits");
+    reach<CreditsScene>();
+    game.tapKey(Key::BACK);
+    ASSERT_TRUE(game.waitUntil([] { return frameDriver().isChangingScene(); }, 1));
+    game.setKey(Key::BACK, true);
+    game.waitForScene();
+    game.wait(1);
+    game.setKey(Key::BACK, false);
+    game.step();
+    EXPECT_FALSE(frameDriver().isQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ReflexPress, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{1600, 720}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+} // namespace
+} // namespace vq::test
