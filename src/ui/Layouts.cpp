@@ -7,6 +7,12 @@
 using namespace engine;
 
 namespace vq {
+namespace {
+
+/// What a title that takes two lines leaves free above and below it.
+constexpr float TITLE_TOP_MARGIN = 4;
+
+} // namespace
 
 Panel* loadLocalizedLayout(std::string_view file) {
     return loadLayout(file, LangManager::getInstance()->getLangName());
@@ -25,9 +31,14 @@ void setCaption(Button* button, std::string_view caption, FontType type) {
 }
 
 void shrinkTitleToFit(Button* button, float margin) {
-    const float room = button->contentSize().width - 2 * margin;
-    const float width = button->titleLabel()->contentSize().width;
-    button->titleLabel()->setScale(room > 0 && width > room ? room / width : 1);
+    Label* title = button->titleLabel();
+    const Size room = button->contentSize() - Size{2 * margin, 2 * TITLE_TOP_MARGIN};
+    title->setScale(1);
+    title->setTextArea({});
+    if (room.width > 0 && title->contentSize().width > room.width) {
+        title->setAlignment(TextAlign::CENTER);
+        title->fitInto({room.width, std::max(0.0f, room.height)}, READABLE_TEXT_SIZE);
+    }
 }
 
 void showScrollBar(ScrollView* view, float margin) {

@@ -17,7 +17,11 @@ engine::Panel* loadLocalizedLayout(std::string_view file);
 void setCaption(engine::Text* text, std::string_view caption, FontType type = FONT_TEXT);
 void setCaption(engine::Button* button, std::string_view caption, FontType type = FONT_TEXT);
 
-/// Scales a button's title down, where it must, to leave `margin` points free on each side.
+/// The smallest glyphs, in points, that a text is shrunk to so as to fit its box: below it, the text wraps or is cut.
+inline constexpr float READABLE_TEXT_SIZE = 16;
+
+/// Fits a button's title, where it must, into the button less `margin` points on each side: in two lines, or smaller,
+/// or cut, as `engine::Label::fit` does.
 void shrinkTitleToFit(engine::Button* button, float margin = 12);
 
 /// How long a page that scrolls by itself shows its top, still, before it sets out: long enough to read its first

@@ -21,10 +21,14 @@ using namespace engine;
 namespace vq::test {
 namespace {
 
-std::string diskFullText(TextId what) {
+std::string diskFullText(const std::string& what) {
     std::string text = textOf(TextId::MESSAGE_SAVE_DISK_FULL);
-    text.replace(text.find("{what}"), 6, textOf(what));
+    text.replace(text.find("{what}"), 6, what);
     return text;
+}
+
+std::string diskFullText(TextId what) {
+    return diskFullText(textOf(what));
 }
 
 /// The game on a save folder of its own little disk.
@@ -82,7 +86,8 @@ TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
     BattleLayer::_instance->state = BATTLE_WON;
     waitForResult(game);
     EXPECT_TRUE(game.shown<DialogComplete>());
-    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_PROGRESS) + "\n\n" + diskFullText(TextId::SAVE_USED_CHIPS));
+    // With what failed at the same moment, in one sentence.
+    EXPECT_EQ(notice(), diskFullText(textOf(TextId::SAVE_PROGRESS) + ", and " + textOf(TextId::SAVE_USED_CHIPS)));
     game.tap("button_ok");
     game.wait(0.5);
     EXPECT_EQ(notice(), "(none)");

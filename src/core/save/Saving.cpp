@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -29,11 +30,19 @@ struct Held {
     files::Durability durability;
 };
 
+/// A notice in waiting. Saves that fail for one reason before the player is told are told in one sentence.
+struct Notice {
+    std::string text;
+    std::optional<TextId> failure;
+    std::vector<SaveKind> kinds;
+    std::string folder;
+};
+
 struct Run {
     std::map<std::string, Held, std::less<>> held;
     std::set<SaveKind> toldKinds;
     std::set<std::string> toldFiles;
-    std::deque<std::string> notices;
+    std::deque<Notice> notices;
     std::chrono::steady_clock::time_point lastTry;
     Connection retryListener;
     bool isRetrying = false;
@@ -72,14 +81,36 @@ std::string folderShown(std::string_view path) {
     return std::string(files::folderOf(path));
 }
 
+/// "A, B, and C", or "A、B和C".
+std::string namesOf(const std::vector<SaveKind>& kinds) {
+    const bool isChinese = LangManager::getInstance()->isChinese();
+    std::string names;
+    for (std::size_t index = 0; index < kinds.size(); ++index) {
+        if (index > 0)
+            names += index + 1 < kinds.size() ? (isChinese ? "、" : ", ") : (isChinese ? "和" : ", and ");
+        names += textOf(nameOf(kinds[index]));
+    }
+    return names;
+}
+
+std::string render(const Notice& notice) {
+    if (!notice.failure)
+        return notice.text;
+    return fillIn(textOf(*notice.failure), {{"what", namesOf(notice.kinds)}, {"folder", notice.folder}});
+}
+
 void tellFailure(SaveKind kind, const std::string& path, int reason) {
     fmt::print(stderr, "voltarquine: {} cannot be written ({}); it is kept in memory and tried again\n", path,
                std::strerror(reason));
     if (!run().toldKinds.insert(kind).second)
         return;
-    const bool isFull = reason == ENOSPC || reason == EDQUOT;
-    tell(fillIn(textOf(isFull ? TextId::MESSAGE_SAVE_DISK_FULL : TextId::MESSAGE_SAVE_FAILED),
-                {{"what", textOf(nameOf(kind))}, {"folder", folderShown(path)}}));
+    const TextId failure =
+        reason == ENOSPC || reason == EDQUOT ? TextId::MESSAGE_SAVE_DISK_FULL : TextId::MESSAGE_SAVE_FAILED;
+    std::deque<Notice>& notices = run().notices;
+    if (!notices.empty() && notices.back().failure == failure && notices.back().folder == folderShown(path))
+        notices.back().kinds.push_back(kind);
+    else
+        notices.push_back({.failure = failure, .kinds = {kind}, .folder = folderShown(path)});
 }
 
 void hold(SaveKind kind, const std::string& path, std::string_view bytes, files::Durability durability) {
@@ -155,14 +186,14 @@ bool setAside(SaveKind kind, const std::string& path) {
 }
 
 void tell(std::string text) {
-    run().notices.push_back(std::move(text));
+    run().notices.push_back({.text = std::move(text)});
 }
 
 std::optional<std::string> takeNotice() {
-    std::deque<std::string>& notices = run().notices;
+    std::deque<Notice>& notices = run().notices;
     if (notices.empty())
         return std::nullopt;
-    std::string text = std::move(notices.front());
+    std::string text = render(notices.front());
     notices.pop_front();
     return text;
 }

@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/text/Label.h"
+#include "ui/Layouts.h"
 
 using namespace engine;
 
@@ -86,7 +87,8 @@ void DraggableButton::updateLabel() {
     text_->setVisible(face.style != FACE_ICON);
     text_->setText(face.text);
     text_->setPosition(contentSize().at(hasBoth ? CAPTION_PLACE : ANCHOR_CENTER));
-    text_->shrinkToWidth(MAX_TEXT_WIDTH);
+    text_->setScale(1);
+    text_->fitInto({MAX_TEXT_WIDTH, 0}, READABLE_TEXT_SIZE);
 }
 
 void DraggableButton::clearDebugInfo(bool full) {

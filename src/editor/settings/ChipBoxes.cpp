@@ -19,6 +19,8 @@ constexpr int GRID_COLUMNS = 3;
 constexpr int OPERATOR_COUNT = WORD_LIMIT<ComparisonOp>;
 constexpr int SIGNAL_COUNT = 9;
 constexpr int SYMBOL_TEXT_SIZE = 24;
+/// The signs of comparison are small beside figures of the same size: at this size they stand as tall as the figures.
+constexpr int OPERATOR_TEXT_SIZE = 40;
 
 FlatButtonBox* createBox(Items items, int selectedId, FlatButtonBoxRole role, int columns, Size itemSize) {
     const auto match = std::ranges::find(items, selectedId, &FlatButtonData::id);
@@ -28,8 +30,8 @@ FlatButtonBox* createBox(Items items, int selectedId, FlatButtonBoxRole role, in
 }
 
 /// For items that show a figure or a sign, and so look alike in every language.
-FlatButtonBox* withSymbolFont(FlatButtonBox* box) {
-    box->setTextSize(SYMBOL_TEXT_SIZE);
+FlatButtonBox* withSymbolFont(FlatButtonBox* box, int size = SYMBOL_TEXT_SIZE) {
+    box->setTextSize(size);
     box->setTextFont("fonts/xolonium.ttf");
     return box;
 }
@@ -54,7 +56,8 @@ FlatButtonBox* createOperators(const ChipInfo& chip, int columns, Size itemSize)
     Items items;
     for (int op = 0; op < OPERATOR_COUNT; ++op)
         items.push_back({.id = op, .text = DataManager::getOperatorName(ComparisonOp{op})});
-    return withSymbolFont(createBox(std::move(items), numberOf(chip.op), BOX_OP, columns, itemSize));
+    return withSymbolFont(createBox(std::move(items), numberOf(chip.op), BOX_OP, columns, itemSize),
+                          OPERATOR_TEXT_SIZE);
 }
 
 } // namespace

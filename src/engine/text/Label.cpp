@@ -1,8 +1,21 @@
 #include "engine/text/Label.h"
 
+#include "engine/base/Strings.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/TextMesh.h"
 
+#include <cassert>
+
 namespace engine {
+namespace {
+
+/// Forgives rounding in the sizes that a fitted text is measured by.
+constexpr float FIT_TOLERANCE = 0.5f;
+/// How much smaller each try at fitting a text makes it.
+constexpr float SHRINK_STEP = 0.95f;
+constexpr const char* ELLIPSIS = "…";
+
+} // namespace
 
 Label::Label() : mesh_(std::make_unique<TextMesh>()) {
     setAnchor(ANCHOR_CENTER);
@@ -78,6 +91,53 @@ void Label::setVerticalAlignment(VerticalAlign align) {
 
 void Label::setLineSpacing(float points) {
     change(area_.lineSpacing, points);
+}
+
+Label::Fit Label::fit(Size room, float floor) {
+    assert(spans_.empty() && "a text of several styles cannot be cut");
+    const std::string whole = text_;
+    const float smallest = style_.size > floor ? floor / style_.size : 1;
+    const auto fitsAt = [&](float scale) {
+        const Size inner{room.width / scale, room.height / scale};
+        setTextArea({});
+        const Size line = contentSize();
+        if (line.width <= inner.width + FIT_TOLERANCE &&
+            (room.height <= 0 || line.height <= inner.height + FIT_TOLERANCE))
+            return true;
+        if (room.height <= 0)
+            return false;
+        setTextArea({inner.width, 0});
+        return textSize().width <= inner.width + FIT_TOLERANCE && textSize().height <= inner.height + FIT_TOLERANCE;
+    };
+    for (float scale = 1;; scale = std::max(smallest, scale * SHRINK_STEP)) {
+        if (fitsAt(scale))
+            return {scale, true};
+        if (scale <= smallest)
+            break;
+    }
+    // The longest beginning that fits with the ellipsis, found by halving.
+    const std::u32string characters = decodeUtf8(whole);
+    const auto cutTo = [&](std::size_t length) {
+        std::u32string_view kept = std::u32string_view(characters).substr(0, length);
+        while (!kept.empty() && isBlankCharacter(kept.back()))
+            kept.remove_suffix(1);
+        setText(encodeUtf8(kept) + ELLIPSIS);
+    };
+    std::size_t fitting = 0;
+    for (std::size_t tooLong = characters.size(); tooLong - fitting > 1;) {
+        const std::size_t middle = (fitting + tooLong) / 2;
+        cutTo(middle);
+        (fitsAt(smallest) ? fitting : tooLong) = middle;
+    }
+    cutTo(fitting);
+    fitsAt(smallest);
+    return {smallest, false};
+}
+
+bool Label::fitInto(Size room, float floor) {
+    const Fit fitted = fit(room, floor);
+    setScale(fitted.scale);
+    return fitted.whole;
 }
 
 const TextLayout& Label::layout() const {

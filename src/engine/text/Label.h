@@ -54,6 +54,19 @@ public:
     void setVerticalAlignment(VerticalAlign align);
     void setLineSpacing(float points);
 
+    /// How a text was fitted to its room: the scale for the node that shows it, and whether nothing was cut.
+    struct Fit {
+        float scale = 1;
+        bool whole = true;
+    };
+    /// Fits the plain text into `room`, in points of the node that shows it: at its own size if it can, in as many
+    /// lines as the room is tall (one where its height is 0); else scaled down, but never so far that its glyphs come
+    /// out smaller than `floor` points; and then cut, with an ellipsis, to what fits. Sets the text and its area; the
+    /// caller scales by the result, which keeps one place free to show the whole text where it may be cut.
+    Fit fit(Size room, float floor);
+    /// The same, scaling the label itself.
+    bool fitInto(Size room, float floor);
+
     [[nodiscard]] Size contentSize() const override;
     /// The room that the lines really take, whatever the text area.
     [[nodiscard]] Size textSize() const;

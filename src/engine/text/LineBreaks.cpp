@@ -1,6 +1,9 @@
 #include "engine/text/LineBreaks.h"
 
-#include <string_view>
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 namespace engine {
 namespace {
@@ -9,6 +12,9 @@ constexpr std::u32string_view CLOSING = U",.;:!?%)]}，。、；：！？％）�
 constexpr std::u32string_view OPENING = U"([{（［｛【〔《〈「『“‘";
 constexpr std::u32string_view TERM_OPENING = U"「『“《〈";
 constexpr std::u32string_view TERM_CLOSING = U"」』”》〉";
+constexpr std::u32string_view SENTENCE_ENDS = U".!?。！？…";
+constexpr std::u32string_view CLAUSE_ENDS = U",;:，、；：";
+constexpr std::u32string_view NUMERALS = U"〇零一二两兩三四五六七八九十百千万萬亿億";
 
 bool isIdeographic(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xF900 && character <= 0xFAFF) ||
@@ -20,6 +26,20 @@ bool isLetter(char32_t character) {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
 
+bool contains(std::u32string_view set, char32_t character) {
+    return set.find(character) != std::u32string_view::npos;
+}
+
+/// The dictionary word iterator, made once: making one reads its rules and dictionaries.
+icu::BreakIterator* wordIterator() {
+    static const std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createWordInstance(icu::Locale("zh"), status));
+        return U_SUCCESS(status) ? std::move(made) : nullptr;
+    }();
+    return iterator.get();
+}
+
 } // namespace
 
 bool isBlankCharacter(char32_t character) {
@@ -27,30 +47,62 @@ bool isBlankCharacter(char32_t character) {
 }
 
 bool isClosingPunctuation(char32_t character) {
-    return CLOSING.find(character) != std::u32string_view::npos;
+    return contains(CLOSING, character);
 }
 
 bool isPunctuation(char32_t character) {
-    return isClosingPunctuation(character) || OPENING.find(character) != std::u32string_view::npos;
+    return isClosingPunctuation(character) || contains(OPENING, character);
 }
 
 bool isChineseCharacter(char32_t character) {
     return isIdeographic(character) && !isPunctuation(character) && !isBlankCharacter(character);
 }
 
+bool isChineseNumeral(char32_t character) {
+    return contains(NUMERALS, character);
+}
+
+bool endsSentence(char32_t character) {
+    return contains(SENTENCE_ENDS, character);
+}
+
+bool endsClause(char32_t character) {
+    return contains(CLAUSE_ENDS, character);
+}
+
 bool opensTerm(char32_t character) {
-    return TERM_OPENING.find(character) != std::u32string_view::npos;
+    return contains(TERM_OPENING, character);
 }
 
 bool closesTerm(char32_t character) {
-    return TERM_CLOSING.find(character) != std::u32string_view::npos;
+    return contains(TERM_CLOSING, character);
 }
 
 bool canBreakBetween(char32_t before, char32_t after) {
-    if (isBlankCharacter(after) || isClosingPunctuation(after) || OPENING.find(before) != std::u32string_view::npos)
+    if (isBlankCharacter(after) || isClosingPunctuation(after) || contains(OPENING, before))
         return false;
     return isBlankCharacter(before) || isIdeographic(before) || isIdeographic(after) ||
            (before == U'-' && isLetter(after));
+}
+
+std::vector<std::uint8_t> findWordStarts(std::u32string_view text) {
+    std::vector<std::uint8_t> starts(text.size(), 1);
+    icu::BreakIterator* iterator = wordIterator();
+    if (!iterator || text.empty())
+        return starts;
+    // The iterator counts in UTF-16 units; each character remembers where it begins among them.
+    icu::UnicodeString units;
+    std::vector<std::int32_t> characterAt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        units.append(static_cast<UChar32>(text[i]));
+        characterAt.resize(static_cast<std::size_t>(units.length()), static_cast<std::int32_t>(i));
+    }
+    std::ranges::fill(starts, 0);
+    iterator->setText(units);
+    for (std::int32_t at = iterator->first(); at != icu::BreakIterator::DONE && at < units.length();
+         at = iterator->next())
+        starts[static_cast<std::size_t>(characterAt[static_cast<std::size_t>(at)])] = 1;
+    return starts;
 }
 
 } // namespace engine

@@ -108,26 +108,57 @@ bool isDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
 
+bool isLetter(char32_t character) {
+    return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+}
+
 /// How many Chinese characters after a number go with it, as in 「3 向我的右侧」 or 「12点钟」, unless punctuation
 /// comes first.
 constexpr int NUMBER_WORD_LENGTH = 5;
 
+/// The last item before `next` that is not a space; none at the start.
+const Item* lastShownBefore(std::span<const Item> items, std::size_t next) {
+    while (next > 0 && isBlankCharacter(items[next - 1].character))
+        --next;
+    return next > 0 ? &items[next - 1] : nullptr;
+}
+
 /// Whether the Chinese character at `next` follows a number, with only spaces between.
 bool followsNumber(std::span<const Item> items, std::size_t next) {
-    if (!isChineseCharacter(items[next].character))
-        return false;
-    std::size_t i = next;
-    while (i > 0 && isBlankCharacter(items[i - 1].character))
-        --i;
-    return i > 0 && isDigit(items[i - 1].character);
+    const Item* before = lastShownBefore(items, next);
+    return isChineseCharacter(items[next].character) && before && isDigit(before->character);
+}
+
+/// A letter that stands alone, as a waypoint's name does in 「走到 C」.
+bool isLoneLetter(std::span<const Item> items, std::size_t at) {
+    return isLetter(items[at].character) && (at == 0 || !isLetter(items[at - 1].character)) &&
+           (at + 1 == items.size() || !isLetter(items[at + 1].character));
+}
+
+/// Whether a break before `at` would part a number from what it counts or orders: 「第/1 行」, 「八十/一盏」,
+/// 「一/台」, 「百分/之四十」; or a figure or a waypoint's letter from the Chinese word before it, 「为/0 时」,
+/// 「走到/C」.
+bool splitsNumber(std::span<const Item> items, std::size_t at) {
+    const char32_t character = items[at].character;
+    const char32_t before = items[at - 1].character;
+    const Item* shownBefore = lastShownBefore(items, at);
+    if ((isDigit(character) || isLoneLetter(items, at)) && shownBefore && isChineseCharacter(shownBefore->character))
+        return true;
+    if (before == U'第' && isChineseNumeral(character))
+        return true;
+    if (isChineseNumeral(before) && isChineseCharacter(character))
+        return true;
+    const bool afterFraction = at >= 2 && isChineseNumeral(items[at - 2].character);
+    return (before == U'分' && character == U'之' && afterFraction) ||
+           (before == U'之' && at >= 2 && items[at - 2].character == U'分' && isChineseNumeral(character));
 }
 
 /// For each item, whether a break before it would split what belongs together: a Chinese term in brackets, such as
-/// 「路點距離」, one set in a style of its own that holds no more than a phrase, or a number and the Chinese word that
-/// it counts. A space inside a term still breaks as usual, so that a quotation or a highlight in English wraps as any
-/// other text; a bracket left open ends with its paragraph.
-std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
-    std::vector<std::uint8_t> inside(items.size());
+/// 「路點距離」, one set in a style of its own that holds no more than a phrase, or a number and the words that go with
+/// it. A space inside a term still breaks as usual, so that a quotation or a highlight in English wraps as any other
+/// text; a bracket left open ends with its paragraph.
+std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
+    std::vector<std::uint8_t> kept(items.size());
     const TextStyle* body = bodyStyle(items);
     int depth = 0;
     int numberWordLeft = 0;
@@ -140,7 +171,8 @@ std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
             numberWordLeft = NUMBER_WORD_LENGTH;
         const bool inNumberWord = numberWordLeft > 0 && isChineseCharacter(character);
         numberWordLeft = inNumberWord ? numberWordLeft - 1 : 0;
-        inside[i] = ((depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character)) || inNumberWord;
+        kept[i] = ((depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character)) || inNumberWord ||
+                  (i > 0 && splitsNumber(items, i));
         if (character == U'\n')
             depth = 0;
         else if (opensTerm(character))
@@ -148,38 +180,65 @@ std::vector<std::uint8_t> findTermInsides(std::span<const Item> items) {
         else if (closesTerm(character))
             depth = std::max(0, depth - 1);
     }
-    return inside;
+    return kept;
 }
 
-/// How many of the items go on the line that they begin; at least one. A line ends inside a bracketed term only when
-/// it could otherwise end no later than halfway.
-std::size_t countFitting(std::span<const Item> items, std::span<const std::uint8_t> termInsides, float maxWidth) {
-    std::size_t lastBreak = 0;
-    std::size_t lastTermBreak = 0;
-    float widthAtBreak = 0;
-    float width = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const char32_t character = items[i].character;
-        if (character == U'\n')
-            return i + 1;
-        if (i > 0 && canBreakBetween(items[i - 1].character, character)) {
-            if (termInsides[i]) {
-                lastTermBreak = i;
-            } else {
-                lastBreak = i;
-                widthAtBreak = width;
-            }
-        }
-        width += items[i].advance;
-        if (i == 0 || maxWidth <= 0 || width <= maxWidth + FIT_TOLERANCE || isBlankCharacter(character))
-            continue;
-        if (lastBreak > 0 && (lastBreak > lastTermBreak || widthAtBreak >= maxWidth / 2))
-            return lastBreak;
-        if (lastTermBreak > 0)
-            return lastTermBreak;
-        return i > 1 && isClosingPunctuation(character) ? i - 1 : i;
+/// What a break costs, beyond the room that it leaves free, in squared shares of a line: nothing after a sentence, a
+/// little after a clause or between words, and much inside a word. Between two words of one character, which are most
+/// often one word that the dictionary does not know, such as 「路点」, and beside a first or last character alone, as
+/// in 「，選/第一關」 or 「核心/管，」, it costs as much; after a measure word, which goes with the noun after it, as
+/// in 「一座/核心管」, less.
+constexpr float CLAUSE_BREAK_COST = 0.03f;
+constexpr float WORD_BREAK_COST = 0.08f;
+constexpr float MEASURE_WORD_BREAK_COST = 0.25f;
+constexpr float INSIDE_WORD_BREAK_COST = 0.3f;
+/// For a break that the rules forbid, made because nothing else fits: worse before closing punctuation.
+constexpr float FORCED_BEFORE_CLOSING_COST = 1;
+/// For a paragraph's last line of one short word, or of fewer than three Chinese characters.
+constexpr float LONELY_LAST_LINE_COST = 0.5f;
+/// A Chinese paragraph's last line holds at least this many characters.
+constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
+/// A text of this many lines at most is short, like a speech bubble or a question: the room left on its last line
+/// counts too, so that it is set in lines of much the same length.
+constexpr int BALANCED_LINES = 4;
+/// How much the room left on the last line of a short text counts against that on the others; so that it may end
+/// shorter than them where a sentence ends.
+constexpr float BALANCED_LAST_LINE_WEIGHT = 0.75f;
+
+/// What a break before each item would cost, by the rules of where lines end and of what goes together.
+struct BreakRules {
+    std::vector<std::uint8_t> allowed;
+    std::vector<std::uint8_t> kept;
+    std::vector<float> cost;
+};
+
+BreakRules judgeBreaks(std::span<const Item> items) {
+    BreakRules rules{std::vector<std::uint8_t>(items.size()), findKeptTogether(items),
+                     std::vector<float>(items.size())};
+    std::u32string characters;
+    for (const Item& item : items)
+        characters += item.span->box ? U'\uFFFC' : item.character;
+    const std::vector<std::uint8_t> wordStarts = findWordStarts(characters);
+    const auto isChinese = [&](std::size_t at) { return at < items.size() && isChineseCharacter(characters[at]); };
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        rules.allowed[i] = canBreakBetween(characters[i - 1], characters[i]);
+        const Item* before = lastShownBefore(items, i);
+        if (before && endsSentence(before->character))
+            rules.cost[i] = 0;
+        else if (before && endsClause(before->character))
+            rules.cost[i] = CLAUSE_BREAK_COST;
+        else if (!wordStarts[i] ||
+                 (isChinese(i - 1) && isChinese(i) &&
+                  ((wordStarts[i - 1] && (i + 1 == items.size() || wordStarts[i + 1] || i < 2 || !isChinese(i - 2))) ||
+                   !isChinese(i + 1))))
+            rules.cost[i] = INSIDE_WORD_BREAK_COST;
+        else if (isChinese(i) && i >= 2 && isChineseNumeral(characters[i - 2]) && isChinese(i - 1) &&
+                 !isChineseNumeral(characters[i - 1]))
+            rules.cost[i] = MEASURE_WORD_BREAK_COST;
+        else
+            rules.cost[i] = WORD_BREAK_COST;
     }
-    return items.size();
+    return rules;
 }
 
 float widthOf(std::span<const Item> items) {
@@ -212,12 +271,34 @@ std::size_t countCharacters(std::span<const Item> items) {
     }));
 }
 
-/// The items that a line shows: those that take room, without the spaces and line feed at its end.
-float shownWidth(std::span<const Item> items) {
-    while (!items.empty() && (items.back().character == U'\n' || isBlankCharacter(items.back().character)))
-        items = items.first(items.size() - 1);
-    return widthOf(items);
+/// Whether a paragraph's last line would look left behind: fewer than three Chinese characters, or one short word.
+bool isLonely(std::span<const Item> line, float shownWidth, float maxWidth) {
+    if (std::ranges::any_of(line, [](const Item& item) { return isChineseCharacter(item.character); }))
+        return countCharacters(line) < FEWEST_LAST_CHARACTERS;
+    while (!line.empty() && (line.back().character == U'\n' || isBlankCharacter(line.back().character)))
+        line = line.first(line.size() - 1);
+    const bool oneWord = std::ranges::none_of(line, [](const Item& item) { return isBlankCharacter(item.character); });
+    return oneWord && shownWidth < maxWidth / 2;
 }
+
+/// How bad a way of breaking a paragraph is, compared in this order: breaks that the rules forbid, then what belongs
+/// together but is split, then the number of lines, then the rest.
+struct Cost {
+    int forced = 0;
+    int splits = 0;
+    int lines = 0;
+    float rest = 0;
+
+    bool operator<(const Cost& other) const {
+        if (forced != other.forced)
+            return forced < other.forced;
+        if (splits != other.splits)
+            return splits < other.splits;
+        if (lines != other.lines)
+            return lines < other.lines;
+        return rest < other.rest;
+    }
+};
 
 /// A stretch of the items, from `first`, that makes one line.
 struct Range {
@@ -225,66 +306,97 @@ struct Range {
     std::size_t count = 0;
 };
 
-/// A Chinese paragraph's last line holds at least this many characters, taken from the line above where they fit.
-constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
-/// How many characters more it may take, to begin with a clause rather than in the middle of one.
-constexpr std::size_t CLAUSE_REACH = 3;
-
-bool endsClause(char32_t character) {
-    return std::u32string_view(U"，。；：！？、").find(character) != std::u32string_view::npos;
+/// Breaks one paragraph, the items from `begin` to `end`, into the lines that cost least: each as full as the others
+/// can leave it, ending between words and after sentences where it can, and keeping together what goes together.
+std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules& rules, std::size_t begin,
+                                  std::size_t end, float maxWidth, bool balanced) {
+    struct Choice {
+        Cost cost;
+        std::size_t from = 0;
+        bool reached = false;
+    };
+    std::vector<Choice> best(end - begin + 1);
+    best[0].reached = true;
+    for (std::size_t first = begin; first < end; ++first) {
+        if (!best[first - begin].reached)
+            continue;
+        float width = 0;
+        float shownWidth = 0;
+        std::size_t shownEnd = first;
+        for (std::size_t next = first + 1; next <= end; ++next) {
+            const Item& item = items[next - 1];
+            width += item.advance;
+            if (!isBlankCharacter(item.character) && item.character != U'\n') {
+                shownWidth = width;
+                shownEnd = next;
+            }
+            // A line of one character holds it however wide it is.
+            if (shownEnd > first + 1 && shownWidth > maxWidth + FIT_TOLERANCE)
+                break;
+            Cost cost = best[first - begin].cost;
+            ++cost.lines;
+            const float slack = std::max(0.0f, maxWidth - shownWidth) / maxWidth;
+            if (next < end) {
+                if (isBlankCharacter(items[next].character))
+                    continue;
+                if (!rules.allowed[next]) {
+                    ++cost.forced;
+                    cost.rest += isClosingPunctuation(items[next].character) ? FORCED_BEFORE_CLOSING_COST : 0;
+                } else if (rules.kept[next]) {
+                    ++cost.splits;
+                } else {
+                    cost.rest += rules.cost[next];
+                }
+                cost.rest += slack * slack;
+            } else {
+                cost.rest += balanced ? BALANCED_LAST_LINE_WEIGHT * slack * slack : 0;
+                if (first > begin && isLonely(items.subspan(first, next - first), shownWidth, maxWidth))
+                    cost.rest += LONELY_LAST_LINE_COST;
+            }
+            Choice& choice = best[next - begin];
+            if (!choice.reached || cost < choice.cost)
+                choice = {cost, first, true};
+        }
+    }
+    std::vector<Range> ranges;
+    for (std::size_t next = end; next > begin; next = best[next - begin].from)
+        ranges.push_back({best[next - begin].from, next - best[next - begin].from});
+    std::ranges::reverse(ranges);
+    return ranges;
 }
 
-/// Moves the break between a paragraph's last two lines back, so that its last line is not a Chinese character or two
-/// alone, and to the start of a clause where one is near. The line above keeps as many at least, and both still fit.
-void fillLastLine(std::span<const Item> items, std::span<const std::uint8_t> termInsides, Range& above, Range& last,
-                  float maxWidth) {
-    const std::span<const Item> lastItems = items.subspan(last.first, last.count);
-    if (countCharacters(lastItems) >= FEWEST_LAST_CHARACTERS ||
-        std::ranges::none_of(lastItems, [](const Item& item) { return isChineseCharacter(item.character); }))
-        return;
-    const std::size_t end = last.first + last.count;
-    std::size_t chosen = 0;
-    std::size_t reachLeft = CLAUSE_REACH;
-    for (std::size_t at = last.first - 1; at > above.first; --at) {
-        if (termInsides[at] || !canBreakBetween(items[at - 1].character, items[at].character))
-            continue;
-        const std::span<const Item> moved = items.subspan(at, end - at);
-        const bool fits = maxWidth <= 0 || shownWidth(moved) <= maxWidth + FIT_TOLERANCE;
-        const bool leavesEnough =
-            countCharacters(items.subspan(above.first, at - above.first)) >= FEWEST_LAST_CHARACTERS;
-        if (!fits || !leavesEnough)
-            break;
-        if (countCharacters(moved) < FEWEST_LAST_CHARACTERS)
-            continue;
-        if (chosen == 0)
-            chosen = at;
-        if (endsClause(items[at - 1].character)) {
-            chosen = at;
-            break;
+/// The paragraphs, each with the line feed that ends it.
+std::vector<Range> findParagraphs(std::span<const Item> items) {
+    std::vector<Range> paragraphs;
+    for (std::size_t first = 0, i = 0; i < items.size(); ++i) {
+        if (items[i].character == U'\n' || i + 1 == items.size()) {
+            paragraphs.push_back({first, i + 1 - first});
+            first = i + 1;
         }
-        if (reachLeft-- == 0)
-            break;
     }
-    if (chosen > 0) {
-        above.count = chosen - above.first;
-        last = {chosen, end - chosen};
+    return paragraphs;
+}
+
+std::vector<Range> breakParagraphs(std::span<const Item> items, const BreakRules& rules, float maxWidth,
+                                   bool balanced) {
+    std::vector<Range> lines;
+    for (const Range& paragraph : findParagraphs(items)) {
+        if (maxWidth <= 0 || widthOf(items.subspan(paragraph.first, paragraph.count)) <= maxWidth + FIT_TOLERANCE) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        for (const Range& line :
+             breakParagraph(items, rules, paragraph.first, paragraph.first + paragraph.count, maxWidth, balanced))
+            lines.push_back(line);
     }
+    return lines;
 }
 
 std::vector<Line> breakIntoLines(std::span<const Item> items, float maxWidth) {
-    const std::vector<std::uint8_t> termInsides = findTermInsides(items);
-    std::vector<Range> ranges;
-    for (std::size_t first = 0; first < items.size();) {
-        const std::size_t count = countFitting(items.subspan(first), std::span(termInsides).subspan(first), maxWidth);
-        const bool endsParagraph = first + count == items.size() || items[first + count - 1].character == U'\n';
-        ranges.push_back({first, count});
-        if (endsParagraph && ranges.size() > 1) {
-            Range& above = ranges[ranges.size() - 2];
-            if (items[above.first + above.count - 1].character != U'\n')
-                fillLastLine(items, termInsides, above, ranges.back(), maxWidth);
-        }
-        first += count;
-    }
+    const BreakRules rules = judgeBreaks(items);
+    std::vector<Range> ranges = breakParagraphs(items, rules, maxWidth, false);
+    if (ranges.size() > 1 && ranges.size() <= BALANCED_LINES)
+        ranges = breakParagraphs(items, rules, maxWidth, true);
     std::vector<Line> lines;
     for (const Range& range : ranges)
         lines.push_back(

@@ -41,6 +41,13 @@ void Text::setAlignment(TextAlign align) {
     label_->setAlignment(align);
 }
 
+bool Text::fitInto(Size room, float floor) {
+    const Label::Fit fitted = label_->fit(room, floor);
+    Widget::setContentSize(label_->textArea().size);
+    setScale(fitted.scale);
+    return fitted.whole;
+}
+
 Size Text::contentSize() const {
     return label_->contentSize();
 }

@@ -28,6 +28,9 @@ public:
     void setTextColor(Color3 color) { setTextColor(Color4::of(color)); }
     void setAlignment(TextAlign align);
 
+    /// Fits the text into `room` as `Label::fit` does, scaling this widget; whether nothing was cut.
+    bool fitInto(Size room, float floor);
+
     /// For the rarer settings: outline, line spacing, vertical alignment.
     [[nodiscard]] Label* label() const { return label_; }
 

@@ -3,6 +3,7 @@
 #include "core/text/TimeText.h"
 #include "frontend/download/ForeignText.h"
 #include "frontend/menu/StartLevel.h"
+#include "ui/Layouts.h"
 
 #include <fmt/core.h>
 
@@ -44,7 +45,7 @@ void DialogChallengeMode::showTitle(const LevelDataConfig& level) {
         shownName(level.isLocal ? LangManager::getInstance()->getLevelInfoName(level.key, "name") : level.name);
     Text* title = setText("text_title", isPlayerLevel ? "    " + name : fmt::format("{}. {}", level.number, name));
     title->setFont(levelTextFont(FONT_TEXT));
-    title->shrinkToWidth(mainPanel()->contentSize().width - 2 * TITLE_MARGIN);
+    title->fitInto({mainPanel()->contentSize().width - 2 * TITLE_MARGIN, 0}, READABLE_TEXT_SIZE);
 }
 
 void DialogChallengeMode::showRecords(const LevelDataConfig& level) {

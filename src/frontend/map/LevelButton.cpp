@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
+#include "ui/Layouts.h"
 #include "ui/buttons/Drift.h"
 
 #include <fmt/core.h>
@@ -77,7 +78,7 @@ void LevelButton::showNumber(int number) {
 
     Label* label = titleLabel();
     label->setPosition(contentSize().at(NUMBER_PLACE));
-    label->shrinkToWidth(contentSize().width - NUMBER_MARGIN);
+    label->fitInto({contentSize().width - NUMBER_MARGIN, 0}, READABLE_TEXT_SIZE);
 }
 
 void LevelButton::showIcon() {

@@ -6,6 +6,7 @@
 #include "engine/scene/FrameDriver.h"
 #include "engine/text/Label.h"
 #include "frontend/download/ForeignText.h"
+#include "ui/Layouts.h"
 
 using namespace engine;
 
@@ -27,7 +28,7 @@ Node* createLevelTitle(std::string_view name, std::string_view font) {
     const std::string text = name.empty() ? textOf(TextId::LEVEL_N) : std::string(name);
     Label* title = Label::create(text, font, fontSizeOf(FONT_SIZE, FONT_TITLE));
     title->setName("level_title");
-    title->shrinkToWidth(visibleSize().width - 2 * SIDE_MARGIN);
+    title->fitInto({visibleSize().width - 2 * SIDE_MARGIN, 0}, READABLE_TEXT_SIZE);
     // Fades with the name.
     title->setCascadesOpacity(true);
     Sprite* rule = Sprite::create("common/level_title_rule.png");

@@ -11,6 +11,7 @@
 #include "frontend/download/InstalledLevels.h"
 #include "frontend/download/LevelServer.h"
 #include "frontend/map/LevelButton.h"
+#include "ui/Layouts.h"
 #include "ui/buttons/PressPulse.h"
 
 using namespace engine;
@@ -20,9 +21,11 @@ namespace {
 
 constexpr float NAME_SIZE = 24;
 constexpr float AUTHOR_SIZE = 18;
-/// A name that does not keep the first margin on each side is shrunk to keep the second.
+/// A name that does not keep the first margin on each side is fitted to keep the second, in as many lines as the band
+/// for it holds.
 constexpr float LEAST_NAME_MARGIN = 6;
 constexpr float SHRUNK_NAME_MARGIN = 12;
+constexpr float NAME_BAND_HEIGHT = 60;
 
 constexpr Vec2 ICON_CORNER{15, 13};
 /// Authors draw their own icons; a larger one would hide its neighbours.
@@ -113,10 +116,14 @@ Sprite* PlayerLevelButton::addPicture(std::string_view file, Vec2 position) {
 }
 
 void PlayerLevelButton::showName(std::string_view name) {
+    // A name cut here shows whole in the level start dialog and on the name card.
     nameText_->setText(shownName(name));
     nameText_->setScale(1);
-    if (const float width = contentSize().width; nameText_->contentSize().width > width - 2 * LEAST_NAME_MARGIN)
-        nameText_->scaleToWidth(width - 2 * SHRUNK_NAME_MARGIN);
+    nameText_->setContentSize({});
+    if (const float width = contentSize().width; nameText_->contentSize().width > width - 2 * LEAST_NAME_MARGIN) {
+        nameText_->setAlignment(TextAlign::CENTER);
+        nameText_->fitInto({width - 2 * SHRUNK_NAME_MARGIN, NAME_BAND_HEIGHT}, READABLE_TEXT_SIZE);
+    }
 }
 
 void PlayerLevelButton::showIcon() {
@@ -136,7 +143,10 @@ void PlayerLevelButton::showAuthor(std::string_view author) {
     const Vec2 place = ICON_CORNER + Vec2{icon.width + AUTHOR_GAP, icon.height / 2};
     authorText_->setText(shownName(author));
     authorText_->setPosition(place);
-    authorText_->shrinkToWidth(contentSize().width - place.x - AUTHOR_MARGIN);
+    authorText_->setScale(1);
+    authorText_->setContentSize({});
+    if (const float room = contentSize().width - place.x - AUTHOR_MARGIN; authorText_->contentSize().width > room)
+        authorText_->fitInto({room, std::max(icon.height, LARGEST_ICON)}, READABLE_TEXT_SIZE);
 }
 
 void PlayerLevelButton::showRating(int rating, bool joystick) {

@@ -2,6 +2,7 @@
 
 #include "core/text/LangManager.h"
 #include "engine/render/DrawNode.h"
+#include "engine/text/Label.h"
 #include "engine/widget/Panel.h"
 #include "engine/widget/Text.h"
 #include "ui/assistant/ALSCell.h"
@@ -43,8 +44,11 @@ const std::string& ALSDialog::content() const {
 void ALSDialog::setContent(std::string_view text) {
     label_->setContentSize({});
     label_->setText(text);
-    if (label_->contentSize().width >= TEXT_WIDTH)
+    if (label_->contentSize().width >= TEXT_WIDTH) {
         label_->setContentSize({TEXT_WIDTH, 0});
+        // Lines of much the same length seldom fill the width that they wrap at: the box holds the lines.
+        label_->setContentSize({label_->label()->textSize().width, 0});
+    }
     setBoxSize(label_->contentSize() + MARGINS);
 }
 

@@ -15,7 +15,7 @@ class ALSDialog : public engine::Node {
 public:
     static constexpr float MARGIN_WIDTH = 15;
     static constexpr float MARGIN_HEIGHT = 10;
-    /// Longer lines wrap.
+    /// Longer lines wrap, and the box narrows to the lines.
     static constexpr float TEXT_WIDTH = 256;
 
     static ALSDialog* create() { return engine::make<ALSDialog>(); }

@@ -10,7 +10,7 @@ namespace vq {
 namespace {
 
 constexpr float BALL_FONT_SIZE = 24;
-constexpr float BALL_TEXT_ROOM = 46;
+constexpr float BALL_TEXT_ROOM = 42;
 constexpr Color3 BALL_TEXT_COLOR{35, 60, 115};
 constexpr float BUBBLE_FADE_SECONDS = 0.1f;
 constexpr float VERTICAL_BUBBLE_RISE = 65;

@@ -1,8 +1,10 @@
 #include "engine/text/Label.h"
 
 #include "../render/DrawingTest.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/text/TextLayout.h"
+#include "engine/widget/Markup.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -35,50 +37,123 @@ std::vector<int> lineLengths(std::string text, float width) {
 
 using LabelTest = DrawingTest;
 
+/// Chinese characters that the dictionary knows only one by one, so that every break between them costs the same.
+std::string filler(int count) {
+    constexpr std::string_view STEMS[] = {"戊", "己", "庚", "辛", "壬", "癸"};
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += STEMS[i % 6];
+    return text;
+}
+
 TEST_F(LabelTest, WrapsAtSpacesAndBetweenChineseCharactersButNotAroundPunctuation) {
     EXPECT_THAT(lineLengths("one two three four", 0), ElementsAre(18));
     EXPECT_THAT(lineLengths("one two   three four", 100), ElementsAre(7, 10));
     EXPECT_THAT(lineLengths("one\r\ntwo two", 500), ElementsAre(3, 7));
-    EXPECT_THAT(lineLengths("一二三四五六七", 80), ElementsAre(4, 3));
-    EXPECT_THAT(lineLengths("一二三四。五六", 80), ElementsAre(3, 4));
-    EXPECT_THAT(lineLengths("一二三（四）五", 80), ElementsAre(3, 4));
-    EXPECT_THAT(lineLengths("一二三robot", 80), ElementsAre(3, 5));
+    EXPECT_THAT(lineLengths(filler(7), 80), ElementsAre(4, 3));
+    EXPECT_THAT(lineLengths(filler(4) + "。" + filler(2), 80), ElementsAre(3, 4));
+    EXPECT_THAT(lineLengths(filler(3) + "（" + filler(1) + "）" + filler(1), 80), ElementsAre(3, 4));
+    EXPECT_THAT(lineLengths(filler(3) + "robot", 80), ElementsAre(3, 5));
     EXPECT_THAT(lineLengths("word", 1), ElementsAre(1, 1, 1, 1));
+    EXPECT_THAT(lineLengths("word word", 1), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1));
 }
 
-TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeWhereTheLineCanEndEarlier) {
-    EXPECT_THAT(lineLengths("一二三四「五六七」", 160), ElementsAre(4, 5));
-    EXPECT_THAT(lineLengths("一二三四五六「七八九十」", 160), ElementsAre(6, 6));
-    EXPECT_THAT(lineLengths("一「二三四五六七八九十一二」", 160), ElementsAre(8, 6));
-    EXPECT_THAT(lineLengths("一「二三」四五六七八九十一", 160), ElementsAre(8, 5));
+TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeUnlessItIsWiderThanALine) {
+    EXPECT_THAT(lineLengths(filler(4) + "「" + filler(3) + "」", 160), ElementsAre(4, 5));
+    EXPECT_THAT(lineLengths(filler(6) + "「" + filler(4) + "」", 160), ElementsAre(6, 6));
+    EXPECT_THAT(lineLengths(filler(1) + "「" + filler(12) + "」", 160), ElementsAre(8, 7));
     EXPECT_THAT(lineLengths("say “one two three”", 100), ElementsAre(8, 10));
 
     const TextStyle body{LATIN, 20};
     const TextStyle highlight{LATIN, 20, {95, 212, 255, 255}};
-    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七八九", highlight}, {"。", body}}, 160), ElementsAre(6, 4));
-    EXPECT_THAT(lineLengths({{"一二三四五六", body}, {"七，八九十", highlight}, {"。", body}}, 160), ElementsAre(8, 4));
+    EXPECT_THAT(lineLengths({{filler(6), body}, {filler(3), highlight}, {"。", body}}, 160), ElementsAre(5, 5));
+    EXPECT_THAT(lineLengths({{filler(6), body}, {"壬，癸戊己", highlight}, {"。", body}}, 160), ElementsAre(8, 4));
     EXPECT_THAT(lineLengths({{"say ", body}, {"one two three", highlight}}, 100), ElementsAre(7, 9));
 }
 
-TEST_F(LabelTest, AChineseParagraphEndsOnThreeCharactersAndANumberStaysWithItsWord) {
-    // Taken from the line above: a character or two, with or without their full stop, never end a paragraph alone.
-    EXPECT_THAT(lineLengths("一二三四五六七八九", 160), ElementsAre(6, 3));
-    EXPECT_THAT(lineLengths("一二三四五六七八九。", 160), ElementsAre(6, 4));
-    EXPECT_THAT(lineLengths("一二三四五六七八九\n一二三四五六七八九十", 160), ElementsAre(6, 3, 7, 3));
-    // Where a clause begins near, the last line begins with it.
-    EXPECT_THAT(lineLengths("一二三四，五六七八九", 160), ElementsAre(5, 5));
-    EXPECT_THAT(lineLengths("一，二三四五六七八九", 160), ElementsAre(7, 3));
-    EXPECT_THAT(lineLengths("一二三四五六七八九十一二三四五六七", 160), ElementsAre(8, 6, 3));
-    // Unless the line above would be left as short, or the characters would not fit.
-    EXPECT_THAT(lineLengths("一二三四五", 80), ElementsAre(4, 1));
-    EXPECT_THAT(lineLengths("一二三四五六七", 40), ElementsAre(2, 2, 2, 1));
-    EXPECT_THAT(lineLengths("one two three four", 100), ElementsAre(7, 10));
-    EXPECT_THAT(lineLengths("one two three four x", 140), ElementsAre(13, 6));
+TEST_F(LabelTest, AParagraphEndsOnMoreThanAWordAndAShortTextIsSetInLinesOfMuchTheSameLength) {
+    // A long text spreads the room left over its lines, all but the last, and takes for that from the lines above:
+    // a Chinese character or two, with or without their full stop, or one short word, never end a paragraph alone.
+    const std::string lines5 = filler(8 * 4 + 1);
+    EXPECT_THAT(lineLengths(lines5, 160), ElementsAre(7, 7, 8, 8, 3));
+    EXPECT_THAT(lineLengths(lines5 + "。", 160), ElementsAre(7, 7, 8, 8, 4));
+    EXPECT_THAT(lineLengths("one two three four five six seven eight nine ten x", 100), ElementsAre(7, 5, 9, 9, 10, 5));
+    // A short one balances its lines, and ends a line where a sentence or a clause ends when that costs little room.
+    EXPECT_THAT(lineLengths(filler(9), 160), ElementsAre(5, 4));
+    EXPECT_THAT(lineLengths(filler(9) + "\n" + filler(10), 160), ElementsAre(5, 4, 5, 5));
+    EXPECT_THAT(lineLengths(filler(3) + "，" + filler(6), 160), ElementsAre(4, 6));
+    EXPECT_THAT(lineLengths(filler(6) + "？" + filler(4) + "。", 160), ElementsAre(7, 5));
+    EXPECT_THAT(lineLengths(filler(5), 80), ElementsAre(2, 3));
+    EXPECT_THAT(lineLengths("one two three four x", 140), ElementsAre(7, 12));
+}
 
-    EXPECT_THAT(lineLengths("一二三四五六七9向左右", 160), ElementsAre(7, 4));
-    EXPECT_THAT(lineLengths("一二三四五六，9 向左右", 160), ElementsAre(7, 5));
-    // With the word that it counts, up to the next punctuation.
-    EXPECT_THAT(lineLengths("一二三四五，12 远离，3 向右侧", 160), ElementsAre(6, 6, 5));
+/// The lines of a text in markup, as the rich text of the game sets it, joined by "/".
+std::string linesOf(std::string_view markup, const char* font, float size, float width) {
+    std::vector<TextSpan> spans;
+    std::u32string characters;
+    for (const MarkupRun& run : parseMarkup(markup, {font, size})) {
+        spans.push_back({run.text, run.style});
+        characters += decodeUtf8(run.text);
+    }
+    std::string joined;
+    std::size_t at = 0;
+    for (const int length : lineLengths(spans, width)) {
+        while (at < characters.size() && characters[at] == U' ' && !joined.empty())
+            ++at;
+        joined += (joined.empty() ? "" : "/") + encodeUtf8(characters.substr(at, length));
+        at += static_cast<std::size_t>(length);
+    }
+    return joined;
+}
+
+TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
+    constexpr const char* SIMPLIFIED = "fonts/syht.ttf#Noto Sans CJK SC";
+    constexpr const char* TRADITIONAL = "fonts/syht.ttf#Noto Sans CJK TC";
+    struct Case {
+        const char* font;
+        float size;
+        float width;
+        const char* text;
+        const char* wrongBreak;
+    };
+    constexpr const char* LONG_BRIEF =
+        "两把锁都毁掉之前，哨塔连桥脚下也打得到：两翼要同时拿下，堡垒和狂怒者经 B，其余三个经 "
+        "A。由在翼里活下来的机器人在“敌人数量”为 0 时用信号通报；到 C 会合，再打开信号 9（打开它的机器人得活着走到 "
+        "C），一起冲上去。“标记目标”在两翼会选锁，在桥上会选守桥者。";
+    // Speech bubbles are 256 points wide at 22 points, captions 480 at 24; the rest as in pages and dialogs.
+    const Case cases[] = {
+        {TRADITIONAL, 22, 256, "你的程式還是空白的。選第一關，我們來寫點什麼。", "選/第一關"},
+        {TRADITIONAL, 22, 256, "你好。我是八十一盞小燈，每一盞都站在你這邊。", "小/燈"},
+        {SIMPLIFIED, 22, 256, "整层电路都归一座核心管，它就在前面。", "核心/管"},
+        {SIMPLIFIED, 22, 256, "你居然走下了生产线！从来没有谁这么做过。", "从/来"},
+        {SIMPLIFIED, 22, 256, "勇敢是好事，勇敢到百分之四十就够了。", "百分/之"},
+        {SIMPLIFIED, 24, 540, "而你是三号，程序一片空白！我是帮助系统，还从来没有谁打开过我。", "从/来"},
+        {SIMPLIFIED, 22, 460,
+         "指令会一直生效，直到被另一条取代。要是第 1 行没有<font color='#35e6a4'>停火</font>，它一开火就停不下来了。",
+         "第/1"},
+        {SIMPLIFIED, 22, 430,
+         "它经过 A 会打开<font color='#5fd4ff'>信号 1</font>，经过 B 会打开<font color='#5fd4ff'>信号 "
+         "2</font>。一个开路，"
+         "一个断后。",
+         "信号/2"},
+        {SIMPLIFIED, 22, 480, LONG_BRIEF, "为/0"},
+        {SIMPLIFIED, 22, 450, LONG_BRIEF, "走到/C"},
+        {SIMPLIFIED, 22, 580, "每一档让枪口偏转 5 度，正数为顺时针，再次设置前一直保持。可以为移动的目标留出提前量。",
+         "保/持"},
+        {SIMPLIFIED, 22, 310,
+         "带字母的格子是<font color='#5fd4ff'>路点</font>。在<font color='#35e6a4'>移动方式</font>中点击<font "
+         "color='#35e6a4'>路点移动</font>旁的铅笔，按行走顺序点选，再点一次最后的路点可以取消它。",
+         "铅/笔"},
+        {SIMPLIFIED, 22, 230, "你被固定在地板上了，打出去的炮弹还慢吞吞的。", "慢/吞"},
+        {SIMPLIFIED, 22, 440, "要清除所有进度、成绩和程序吗？清除后无法恢复。", "无/法"},
+        {LATIN, 24, 460, "A good program wins every time, not just once.", "/once."},
+    };
+    for (const Case& test : cases) {
+        const std::string lines = linesOf(test.text, test.font, test.size, test.width);
+        EXPECT_EQ(lines.find(test.wrongBreak), std::string::npos) << lines;
+    }
+    EXPECT_EQ(linesOf("要清除所有进度、成绩和程序吗？清除后无法恢复。", SIMPLIFIED, 22, 440),
+              "要清除所有进度、成绩和程序吗？/清除后无法恢复。");
 }
 
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
