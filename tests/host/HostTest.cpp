@@ -103,10 +103,12 @@ TEST(Host, RefusesASaveFolderThatIsNoneOrCannotBeUsedAndSaysWhy) {
 
 TEST(Host, OneSaveFolderServesOneGameUntilItEnds) {
     // The first game runs on an offscreen window; the second finds its saves taken and says so. Once the first is
-    // killed, the third gets as far as the missing display.
+    // killed, the third gets as far as the missing display. The wait for the first to hold the lock reads the
+    // system's list of locks, since taking the lock to see would now and then keep the first game from it.
     const Outcome outcome =
         run("mkdir saves && { SDL_VIDEODRIVER=offscreen \"$GAME\" --data-dir saves 2>/dev/null & "
-            "first=$!; for i in $(seq 600); do flock -n saves true || break; sleep 0.05; done; "
+            "first=$!; for i in $(seq 600); do awk -v p=$first '$2 == \"FLOCK\" && $5 == p' /proc/locks | grep -q . "
+            "&& break; sleep 0.05; done; "
             "\"$GAME\" --data-dir saves; echo \"second: $?\" >&2; kill -9 $first; { wait $first; } 2>/dev/null; "
             "timeout 20 \"$GAME\" --data-dir saves; }");
     EXPECT_THAT(outcome.errors, testing::MatchesRegex("voltarquine: another game is using the saves in [^\n]*saves/\"; "
