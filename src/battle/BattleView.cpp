@@ -68,7 +68,7 @@ void afterProgramRun() {
 
 void robotDied(const BaseRobot* robot) {
     if (isOnShow(robot))
-        AIWindow::_instance->updateUI();
+        AIWindow::_instance->showRobotDestroyed();
 }
 
 void forgetRobot(const BaseRobot* robot) {

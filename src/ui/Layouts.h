@@ -24,6 +24,10 @@ inline constexpr float READABLE_TEXT_SIZE = 16;
 /// or cut, as `engine::Label::fit` does.
 void shrinkTitleToFit(engine::Button* button, float margin = 12);
 
+/// How long a page that scrolls by itself shows its top, still, before it sets out: long enough to read its first
+/// lines.
+inline constexpr float SECONDS_AT_THE_TOP = 4;
+
 /// Gives a scroll view the game's thin bar that never hides, `margin` points from its edge.
 void showScrollBar(engine::ScrollView* view, float margin = 1);
 

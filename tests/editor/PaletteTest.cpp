@@ -42,13 +42,6 @@ TEST(PopupPlacement, BesideItsSubjectElseBelowOrAboveAndNeverOverIt) {
     }
 }
 
-/// The node's rectangle on the screen.
-Rect onScreen(const Node& node) {
-    const Vec2 lowerLeft = node.toWorld({});
-    const Vec2 upperRight = node.toWorld({node.contentSize().width, node.contentSize().height});
-    return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
-}
-
 bool overlap(const Rect& a, const Rect& b) {
     constexpr float TOUCHING = 0.01f;
     return a.minX() < b.maxX() - TOUCHING && b.minX() < a.maxX() - TOUCHING && a.minY() < b.maxY() - TOUCHING &&
@@ -69,8 +62,8 @@ TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
             game.tap(add);
             game.wait(0.3);
             const ChipList& palette = *game.shown<ChipList>();
-            const Rect panel = onScreen(*palette.mainPanel());
-            const Rect window = onScreen(editor.window());
+            const Rect panel = Driver::rectOf(*palette.mainPanel());
+            const Rect window = Driver::rectOf(editor.window());
             EXPECT_GE(panel.minX(), window.minX());
             EXPECT_LE(panel.maxX(), window.maxX() + 0.01f);
             EXPECT_GE(panel.minY(), editor.window().toolbarTop());
@@ -78,7 +71,7 @@ TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
             const DraggableLine& line = editor.line(1);
             const auto& chips =
                 std::string_view(add) == "button_addcondition" ? line.conditionButtons() : line.commandButtons();
-            EXPECT_FALSE(overlap(panel, onScreen(*chips.back()))) << "over its chip";
+            EXPECT_FALSE(overlap(panel, Driver::rectOf(*chips.back()))) << "over its chip";
             game.tap(Vec2{5, 5});
             game.wait(0.3);
             ASSERT_FALSE(game.shown<ChipList>());

@@ -5,10 +5,14 @@
 #include "frontend/dialogs/DialogChallengeMode.h"
 #include "frontend/dialogs/DialogDiary.h"
 #include "frontend/map/LevelButton.h"
+#include "ui/Layouts.h"
 #include "ui/assistant/ALSCell.h"
 #include "ui/assistant/ALSDialog.h"
+#include "ui/assistant/ALSSprite.h"
 #include "ui/buttons/ButtonDataPiece.h"
 #include "ui/dialogs/BlurLayer.h"
+
+#include <fmt/format.h>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -235,8 +239,53 @@ TEST_F(LevelMapTest, ALongDiaryPageStartsAtItsTopAndCrawlsToItsEnd) {
 
         const float overflow = view.innerSize().height - view.contentSize().height;
         ASSERT_GT(overflow, 20);
-        game.wait(4);
+        game.wait(SECONDS_AT_THE_TOP - 0.1);
+        EXPECT_EQ(view.innerPosition().y, -overflow);
+        game.wait(4.1);
         EXPECT_NEAR(view.innerPosition().y, 20 - overflow, 0.5);
+    }
+}
+
+} // namespace
+} // namespace vq::test
+
+namespace vq::test {
+namespace {
+
+/// Every line the assistant has, said on the level map in two shapes and two languages, keeps its bubble on the
+/// screen and off every level, lore piece and button of the map.
+TEST(LevelMapBubble, NoLineLiesOverWhatTheMapShows) {
+    const auto boundsOf = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
+    for (const auto& [pixels, language] :
+         {std::pair{Size{1280, 720}, "en"}, std::pair{Size{1024, 768}, "ch"}, std::pair{Size{2340, 1080}, "ct"}}) {
+        SCOPED_TRACE(fmt::format("{}x{} {}", pixels.width, pixels.height, language));
+        GameDriver game({.pixels = pixels, .language = language});
+        winLevels(DataManager::totalLevels);
+        goTo(game, LEVEL_LAYOUT);
+        game.wait(2);
+        auto& assistant = *game.shown<ALSSprite>();
+        std::vector<const Node*> shown;
+        for (const Button* button : game.all<Button>())
+            shown.push_back(button);
+        const Rect screen{{}, visibleSize()};
+        for (int id = 1;; ++id) {
+            const std::string line = LangManager::getInstance()->getAlsDialogueString(id);
+            if (line.empty())
+                break;
+            assistant.say(line);
+            game.wait(0.3);
+            // The box is centred on the bubble's origin.
+            const ALSDialog& dialog = *game.all<ALSDialog>().at(0);
+            const Size size = dialog.contentSize();
+            const Rect bubble{dialog.toWorld({-size.width / 2, -size.height / 2}), size};
+            // Its bob takes it 5 points up and down.
+            const Rect reach{bubble.origin - Vec2{0, 5}, {bubble.size.width, bubble.size.height + 10}};
+            EXPECT_TRUE(screen.contains(reach.origin) &&
+                        screen.contains(reach.origin + Vec2{reach.size.width, reach.size.height}))
+                << "line " << id;
+            for (const Node* node : shown)
+                EXPECT_FALSE(reach.intersects(boundsOf(*node))) << "line " << id << " over " << node->name();
+        }
     }
 }
 

@@ -51,12 +51,6 @@ std::vector<const Node*> marks() {
     return found;
 }
 
-Rect boxOnScreen(const Node& box) {
-    const Vec2 lowerLeft = box.toWorld({});
-    const Vec2 upperRight = box.toWorld({box.contentSize().width, box.contentSize().height});
-    return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
-}
-
 class CampaignBriefs : public testing::TestWithParam<std::pair<Size, const char*>> {};
 
 TEST_P(CampaignBriefs, NoCaptionLiesOverWhatItsStepShows) {
@@ -77,7 +71,7 @@ TEST_P(CampaignBriefs, NoCaptionLiesOverWhatItsStepShows) {
             ++caption;
             ASSERT_TRUE(game.waitUntil([&] { return game.tryFind("caption") != nullptr; }));
             game.wait(READING_SECONDS);
-            const Rect box = boxOnScreen(game.find("caption_box"));
+            const Rect box = Driver::rectOf(game.find("caption_box"));
             const Rect asked = askedView(camera);
             for (const Node* mark : marks()) {
                 if (!asked.contains(mark->position()))

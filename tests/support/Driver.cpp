@@ -138,6 +138,12 @@ Vec2 Driver::centerOf(const Node& node) {
     return node.toWorld(node.contentSize().center());
 }
 
+Rect Driver::rectOf(const Node& node) {
+    const Vec2 lowerLeft = node.toWorld({});
+    const Vec2 upperRight = node.toWorld({node.contentSize().width, node.contentSize().height});
+    return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
+}
+
 void Driver::waitOutHold() {
     while (input().isHolding())
         step();

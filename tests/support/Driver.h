@@ -85,6 +85,8 @@ public:
         return found.empty() ? nullptr : found.back();
     }
     static engine::Vec2 centerOf(const engine::Node& node);
+    /// The node's content on the screen, for a node that is not turned.
+    static engine::Rect rectOf(const engine::Node& node);
 
     // Input. Each press, move and release is followed by one frame. A press, of a finger or a key, comes as a person's
     // deliberate press does: not in the moment after a dialog or screen went away, in which the game holds presses.

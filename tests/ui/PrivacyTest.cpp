@@ -2,6 +2,7 @@
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
 #include "support/GameDriver.h"
+#include "ui/Layouts.h"
 #include "ui/dialogs/BlurEvent.h"
 #include "ui/privacy/DialogPrivacyPolicy.h"
 #include "ui/privacy/DialogPrivacySettings.h"
@@ -92,11 +93,14 @@ TEST_F(Privacy, everyPageClosesByItsButtonOrATapBesideIt) {
     }
 }
 
-TEST_F(Privacy, theTermsCrawlToTheirEnd) {
+TEST_F(Privacy, theTermsHoldStillAtTheirTopAndThenCrawlToTheirEnd) {
     open<DialogPrivacyTermsSimple>();
     const ScrollView& view = game.find<ScrollView>("scrollview_info");
     const float start = view.innerPosition().y;
-    game.wait(4);
+    EXPECT_FLOAT_EQ(start, view.contentSize().height - view.innerSize().height) << "opens at its top";
+    game.wait(SECONDS_AT_THE_TOP - 0.1);
+    EXPECT_EQ(view.innerPosition().y, start) << "the first line is read whole";
+    game.wait(4.1);
     EXPECT_NEAR(view.innerPosition().y - start, 20, 0.5);
     game.wait(-start / 5);
     EXPECT_EQ(view.innerPosition().y, 0);

@@ -98,6 +98,7 @@ void MapManager::addLayers(int metaZ) {
     effectLayers.simple = add(SpriteBatch::create("effects/simple_effects.pvr.ccz"), 3);
     effectLayers.destroy = add(Node::create(), 4);
     effectLayers.nodes = add(Node::create(), 5);
+    marksLayer = add(Node::create(), 6);
 }
 
 void MapManager::addTileLightLayer() {

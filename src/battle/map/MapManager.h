@@ -75,6 +75,8 @@ public:
     engine::Node* objectsLayer = nullptr;
     engine::SpriteBatch* sightRangeBatch = nullptr;
     EffectLayers effectLayers;
+    /// Above everything else on the map: what shows which robot is chosen, never hidden by a neighbour.
+    engine::Node* marksLayer = nullptr;
     /// By upper-case letter.
     std::map<int, engine::RefPtr<Waypoint>> waypoints;
 

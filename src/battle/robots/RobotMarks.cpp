@@ -18,6 +18,8 @@ constexpr int ALERT_MARK_Z = 2;
 
 constexpr int LEFT_ARROW_TAG = 5010;
 constexpr int RIGHT_ARROW_TAG = 5011;
+/// From the arrow picture's centre to its tip.
+constexpr float ARROW_TIP = 12;
 
 constexpr float BAR_GAP = 6;
 /// From the bar's right end.
@@ -31,6 +33,7 @@ RobotMarks::RobotMarks(Node& robot) : robot_(robot) {}
 
 RobotMarks::~RobotMarks() {
     removeSightCircle();
+    removeSelection();
 }
 
 void RobotMarks::build(int team) {
@@ -64,6 +67,8 @@ void RobotMarks::addSightCircle(int team, float radius) {
 void RobotMarks::follow() {
     if (sightCircle_)
         sightCircle_->setPosition(robot_.position());
+    if (selection_)
+        fitSelection();
 }
 
 void RobotMarks::removeSightCircle() {
@@ -96,21 +101,51 @@ void RobotMarks::hideAlertMark() {
 }
 
 void RobotMarks::setSelected(bool selected) {
-    robot_.removeChildByTag(LEFT_ARROW_TAG);
-    robot_.removeChildByTag(RIGHT_ARROW_TAG);
-    if (selected) {
-        addSelectionArrow(-1, LEFT_ARROW_TAG);
-        addSelectionArrow(1, RIGHT_ARROW_TAG);
-    }
+    removeSelection();
+    if (!selected)
+        return;
+    selection_ = Node::create();
+    selection_->setName("selection_arrows");
+    addSelectionArrow(-1);
+    addSelectionArrow(1);
+    const MapManager* map = MapManager::_instance;
+    if (map && map->marksLayer && robot_.parent() == map->objectsLayer)
+        map->marksLayer->addChild(selection_, ARROW_Z);
+    else
+        robot_.addChild(selection_, ARROW_Z);
+    fitSelection();
 }
 
-void RobotMarks::addSelectionArrow(float side, int tag) {
+void RobotMarks::addSelectionArrow(float side) {
+    // The arrow bounces inside a holder that the fitting places, so that neither moves the other.
+    Node* holder = Node::create();
+    holder->setTag(side < 0 ? LEFT_ARROW_TAG : RIGHT_ARROW_TAG);
     Sprite* arrow = Sprite::create("imgs/selected.png");
     arrow->setFlippedX(side > 0);
-    arrow->setPosition({side * modelSize_.width, modelSize_.height / 3});
     const Vec2 outward{side * ARROW_BOUNCE, 0};
     arrow->runAction(act::forever(act::sequence({act::moveBy(0.2f, outward), act::moveBy(0.2f, -outward)})));
-    robot_.addChild(arrow, ARROW_Z, tag);
+    holder->addChild(arrow);
+    selection_->addChild(holder);
+}
+
+void RobotMarks::fitSelection() {
+    const bool onTheMap = selection_->parent() != &robot_;
+    const Node* space = onTheMap ? selection_->parent() : &robot_;
+    const float zoom = space->toWorld({1, 0}).x - space->toWorld({}).x;
+    // Never smaller on the screen than the picture itself.
+    const float scale = zoom > 0 ? std::max(1.0f, 1 / zoom) : 1;
+    selection_->setPosition(onTheMap ? robot_.position() : Vec2{});
+    selection_->setScale(scale);
+    // The tips keep their distance from the robot in proportion to it.
+    const float reach = (modelSize_.width - ARROW_TIP) / scale + ARROW_TIP;
+    const float height = modelSize_.height / 3 / scale;
+    selection_->childByTag(LEFT_ARROW_TAG)->setPosition({-reach, height});
+    selection_->childByTag(RIGHT_ARROW_TAG)->setPosition({reach, height});
+}
+
+void RobotMarks::removeSelection() {
+    if (const RefPtr<Node> arrows = std::move(selection_))
+        arrows->removeFromParent();
 }
 
 void RobotMarks::showDeath() {
@@ -118,6 +153,7 @@ void RobotMarks::showDeath() {
     hpBar_->setVisible(false);
     hideAlertMark();
     removeSightCircle();
+    removeSelection();
 }
 
 } // namespace vq

@@ -11,8 +11,9 @@ class Sprite;
 
 namespace vq {
 
-/// What is shown around a robot: its durability bar, alert mark, sight circle and selection arrows. All but the circle,
-/// which lies on the map's floor, are children of the robot.
+/// What is shown around a robot: its durability bar, alert mark, sight circle and selection arrows. The circle lies on
+/// the map's floor and the arrows above everything on the map, where no neighbour covers them; the rest are children of
+/// the robot. The arrows keep at least their own size on the screen however far the map is zoomed out.
 class RobotMarks {
 public:
     explicit RobotMarks(engine::Node& robot);
@@ -39,10 +40,15 @@ public:
     [[nodiscard]] const engine::ProgressBar* hpBar() const { return hpBar_; }
     [[nodiscard]] const engine::Sprite* sightCircle() const { return sightCircle_; }
     [[nodiscard]] bool isAlertMarkShown() const { return alertMarkShown_; }
+    /// The pair of arrows while the robot is chosen, else null.
+    [[nodiscard]] const engine::Node* selectionArrows() const { return selection_; }
 
 private:
     /// `side` is -1 for the left and 1 for the right.
-    void addSelectionArrow(float side, int tag);
+    void addSelectionArrow(float side);
+    void removeSelection();
+    /// Sizes and places the arrows for the map's zoom.
+    void fitSelection();
     void removeSightCircle();
 
     engine::Node& robot_;
@@ -52,6 +58,7 @@ private:
     engine::Sprite* alertMark_ = nullptr;
     bool alertMarkShown_ = false;
     engine::RefPtr<engine::Sprite> sightCircle_;
+    engine::RefPtr<engine::Node> selection_;
 };
 
 } // namespace vq

@@ -61,8 +61,11 @@ public:
 
     /// The robot whose program is on show; null when there is none or it has left the battle.
     [[nodiscard]] BaseRobot* robot() const;
-    /// Saves the program on show and loads that of `robot`, or none.
+    /// Saves the program on show and loads that of `robot`, or none. The title bar shows whose program it is.
     void setRobot(BaseRobot* robot);
+    /// The robot on show has been destroyed: the window says so, and goes on saying it when the wreck has gone and no
+    /// robot is on show, until another robot is.
+    void showRobotDestroyed();
     void loadAI();
     /// Stores a changed program and hands it to its robot.
     void saveAI();
@@ -152,6 +155,7 @@ private:
     std::vector<engine::Connection> connections_;
 
     std::optional<Binding> bound_;
+    bool destroyedShown_ = false;
     /// The blank chip that the palette was last opened for.
     engine::RefPtr<DraggableButton> newChip_;
     engine::Size initialSize_;

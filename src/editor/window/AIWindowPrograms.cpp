@@ -4,11 +4,13 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/text/LangManager.h"
 #include "editor/EditorHost.h"
 #include "editor/Offers.h"
 #include "editor/window/AIWindow.h"
 #include "editor/window/DragController.h"
 #include "editor/window/LineList.h"
+#include "editor/window/RobotBadge.h"
 #include "editor/window/TagBar.h"
 #include "editor/window/WindowFrame.h"
 
@@ -52,6 +54,10 @@ void AIWindow::setRobot(BaseRobot* robot) {
     if (robot == (bound_ ? bound_->robot.get() : nullptr))
         return;
     saveAI();
+    if (robot || !std::exchange(destroyedShown_, false)) {
+        frame_->badge->show(robot);
+        frame_->showNotice({});
+    }
     if (robot) {
         bound_ = Binding{robot, robot->identity(), robot->objectId, data().getRobotAIPath(robot->identity())};
         loadAI();
@@ -60,6 +66,12 @@ void AIWindow::setRobot(BaseRobot* robot) {
         bound_.reset();
         lineList().load({}, robotId());
     }
+}
+
+void AIWindow::showRobotDestroyed() {
+    destroyedShown_ = true;
+    frame_->badge->showDestroyed();
+    frame_->showNotice(textOf(TextId::MESSAGE_ROBOT_DESTROYED));
 }
 
 void AIWindow::loadAI() {

@@ -4,6 +4,7 @@
 #include "core/text/LangManager.h"
 #include "editor/Offers.h"
 #include "editor/window/LineList.h"
+#include "editor/window/RobotBadge.h"
 #include "editor/window/TagBar.h"
 #include "engine/render/NineSliceSprite.h"
 #include "engine/widget/Text.h"
@@ -24,6 +25,7 @@ constexpr Color3 HINT_COLOR{50, 255, 255};
 constexpr float HINT_SIDE_MARGIN = 20;
 constexpr float HINT_BOTTOM_MARGIN = 10;
 constexpr int MOST_LINES_WITH_HINT = 3;
+constexpr float NOTICE_FONT_SIZE = 24;
 
 } // namespace
 
@@ -45,7 +47,21 @@ bool WindowFrame::init() {
 
     tags = make<TagBar>();
     addChild(tags);
+    badge = make<RobotBadge>();
+    addChild(badge);
+
+    notice_ = Text::create({}, LangManager::getInstance()->getFontName(), fontSizeOf(NOTICE_FONT_SIZE));
+    notice_->setName("editor_notice");
+    notice_->setAlignment(TextAlign::CENTER);
+    notice_->setTextColor(HINT_COLOR);
+    notice_->setVisible(false);
+    addChild(notice_);
     return true;
+}
+
+void WindowFrame::showNotice(std::string_view text) {
+    notice_->setText(text);
+    notice_->setVisible(!text.empty());
 }
 
 void WindowFrame::addBackground() {
@@ -115,11 +131,14 @@ void WindowFrame::layOut(Size size) {
     list->resize({size.width - 2 * LINE_CONTAINER_MARGIN, size.height - TITLEBAR_HEIGHT - bottom});
     hintText_->setContentSize({size.width - 2 * HINT_SIDE_MARGIN, 0});
     hintText_->setPosition({size.width / 2, bottom + HINT_BOTTOM_MARGIN});
+    notice_->setContentSize({size.width - 2 * HINT_SIDE_MARGIN, 0});
+    notice_->setPosition({size.width / 2, (bottom + size.height - TITLEBAR_HEIGHT) / 2});
 
     const Size close = closeButton->contentSize();
     closeButton->setPosition(size.at({1, 1}) - close.center());
     tags->setPosition({size.width - close.width, size.height});
-    tags->fit(size.width - close.width);
+    tags->fit(size.width - close.width - RobotBadge::WIDTH);
+    badge->setPosition({RobotBadge::WIDTH / 2, size.height - TITLEBAR_HEIGHT / 2});
     for (Widget* button : {expandButton, collapseButton})
         button->setPosition(size.at({1, 0.5f}));
 }

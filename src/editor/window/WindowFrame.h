@@ -10,10 +10,12 @@ namespace vq {
 
 class LineList;
 class PCButton;
+class RobotBadge;
 class TagBar;
 
-/// All that the program window shows, and its layout: the title bar with the tags, the line list, the level's hint and
-/// the toolbar. It hides what the map bans. The window gives the controls their meaning.
+/// All that the program window shows, and its layout: the title bar with the robot's badge and the tags, the line list,
+/// the level's hint, a notice over the lines and the toolbar. It hides what the map bans. The window gives the controls
+/// their meaning.
 class WindowFrame : public engine::Node {
 public:
     static constexpr float TOOLBAR_HEIGHT = 70;
@@ -31,9 +33,12 @@ public:
     [[nodiscard]] float toolbarHeight() const;
     /// The hint gives way to a longer program, and returns only when `mayReturn`.
     void updateHint(bool mayReturn);
+    /// In the middle of the line area; empty hides it.
+    void showNotice(std::string_view text);
 
     LineList* list = nullptr;
     TagBar* tags = nullptr;
+    RobotBadge* badge = nullptr;
     engine::Widget* undoButton = nullptr;
     engine::Widget* redoButton = nullptr;
     engine::Widget* copyButton = nullptr;
@@ -54,6 +59,7 @@ private:
     engine::Node* background_ = nullptr;
     engine::Node* toolbarBackground_ = nullptr;
     engine::Text* hintText_ = nullptr;
+    engine::Text* notice_ = nullptr;
 };
 
 } // namespace vq

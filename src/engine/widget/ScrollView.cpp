@@ -84,10 +84,10 @@ void ScrollView::jumpToPercent(float percent) {
     setOffset(range() * percent / 100);
 }
 
-void ScrollView::scrollToPercent(float percent, float seconds) {
+void ScrollView::scrollToPercent(float percent, float seconds, float hold) {
     const float target = range() * std::clamp(percent, 0.0f, 100.0f) / 100;
     if (seconds > 0 && target != offset())
-        glide_ = Glide{.target = target, .speed = std::abs(target - offset()) / seconds};
+        glide_ = Glide{.target = target, .speed = std::abs(target - offset()) / seconds, .hold = hold};
     else
         jumpToPercent(percent);
 }
@@ -256,6 +256,10 @@ float ScrollView::alongAxis(Vec2 point) const {
 }
 
 void ScrollView::glide(float dt) {
+    if (glide_->hold > 0) {
+        glide_->hold -= dt;
+        return;
+    }
     const float remaining = glide_->target - offset();
     const float step = glide_->speed > 0 ? glide_->speed * dt : std::abs(remaining) * approach(glide_->easeRate, dt);
     const bool arrives = std::abs(remaining) <= (glide_->speed > 0 ? step : ARRIVED);

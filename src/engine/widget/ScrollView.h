@@ -31,12 +31,13 @@ public:
     /// Also ends inertia and a timed scroll.
     void jumpToPercent(float percent);
     void jumpToTop() { jumpToPercent(0); }
-    /// Scrolls at a steady speed, starting when the view is in the running scene; a touch or the wheel interrupts it.
-    void scrollToPercent(float percent, float seconds);
+    /// Scrolls at a steady speed, starting when the view is in the running scene and `hold` seconds have passed there;
+    /// a touch or the wheel interrupts it.
+    void scrollToPercent(float percent, float seconds, float hold = 0);
     void scrollToTop(float seconds) { scrollToPercent(0, seconds); }
     void scrollToBottom(float seconds) { scrollToPercent(100, seconds); }
-    /// Sets out for the bottom at `speed` points a second; content that fits stays where it is.
-    void crawlToBottom(float speed) { scrollToBottom((range() - offset()) / speed); }
+    /// Sets out for the bottom at `speed` points a second, after `hold` seconds; content that fits stays where it is.
+    void crawlToBottom(float speed, float hold = 0) { scrollToPercent(100, (range() - offset()) / speed, hold); }
     void stopScrolling();
 
     /// What scrolls fades out over this many points towards the view's upper and lower edges, so that a line is never
@@ -97,6 +98,7 @@ private:
         float target = 0;
         float speed = 0;    ///< Points a second, for a steady glide.
         float easeRate = 0; ///< For one that slows down instead.
+        float hold = 0;     ///< Seconds to wait before it moves.
     };
 
     // A widget inside passes its touches on through these. Hearing one twice does no harm.

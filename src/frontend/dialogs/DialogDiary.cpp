@@ -3,6 +3,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/widget/ScrollView.h"
+#include "ui/Layouts.h"
 
 using namespace engine;
 
@@ -51,7 +52,7 @@ void DialogDiary::fillPage(std::string_view message, std::string_view picturePat
         picture->setPosition({0, bottom + textSize.height + PICTURE_GAP});
         view->addChild(picture);
     }
-    view->crawlToBottom(CRAWL_SPEED);
+    view->crawlToBottom(CRAWL_SPEED, SECONDS_AT_THE_TOP);
 }
 
 } // namespace vq

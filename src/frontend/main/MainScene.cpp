@@ -81,11 +81,19 @@ void MainScene::initStartLayout() {
     addChild(startLayout_);
 }
 
+float MainScene::mapTop() const {
+    return startLayout_->mapHome().y - ALSCell::CELL_WIDTH * EMOJI_SIDE / 2 - BELOW_ASSISTANT;
+}
+
+float MainScene::bubbleFloor() const {
+    return std::max(mapTop(), levelLayout_->levelsTop());
+}
+
 void MainScene::initLevelLayout() {
     levelLayout_ = LevelMap::create({.back = [this] { onButtonBackClick(); },
                                      .level = [this](LevelButton& button) { onButtonLevelClick(button); },
                                      .piece = [this](const ButtonDataPiece& piece) { onButtonDataClick(piece); }},
-                                    startLayout_->mapHome().y - ALSCell::CELL_WIDTH * EMOJI_SIDE / 2 - BELOW_ASSISTANT);
+                                    mapTop());
     levelLayout_->setCovers(true);
     addChild(levelLayout_);
 }
@@ -94,6 +102,7 @@ void MainScene::initAssistant() {
     alsDialogueIds_ = loadAlsDialogue(DataManager::getInstance()->levelsReached);
     if (init_layout != START_LAYOUT) {
         assistant_ = addAssistant(startLayout_->mapHome(), ALS_LIGHT_UP);
+        assistant_->bubbleFloor = bubbleFloor();
         return;
     }
     assistant_ = addAssistant(startLayout_->titleHome(), ALS_FADE_OUT);
@@ -180,12 +189,14 @@ void MainScene::hideLevelLayout(bool animated) {
 
 void MainScene::sendAssistantToTitle() {
     assistant_->moveTo(startLayout_->titleHome());
+    assistant_->bubbleFloor.reset();
     dressForTitle(*assistant_);
     assistant_->queuedState = ALS_SHOW_FACE;
 }
 
 void MainScene::sendAssistantToMap(bool animated) {
     assistant_->moveTo(startLayout_->mapHome());
+    assistant_->bubbleFloor = bubbleFloor();
     if (animated)
         assistant_->setSpeed(FLIGHT_SPEED);
     assistant_->resetCellWidth();

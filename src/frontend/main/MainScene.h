@@ -37,6 +37,10 @@ protected:
 private:
     void initStartLayout();
     void initLevelLayout();
+    /// Where the level map begins, below the assistant and its words.
+    [[nodiscard]] float mapTop() const;
+    /// The assistant's words on the map keep above this: clear of the map and of every level on it.
+    [[nodiscard]] float bubbleFloor() const;
     void initAssistant();
     void listenToInput();
 

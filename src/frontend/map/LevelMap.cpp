@@ -96,6 +96,13 @@ void LevelMap::addLevels() {
     scrollView_->setInnerSize(view + Size{widths, 0});
 }
 
+float LevelMap::levelsTop() const {
+    float top = 0;
+    for (const LevelButton* button : levelButtons_)
+        top = std::max(top, button->parent()->toWorld(button->homePosition).y + button->reach().height);
+    return top;
+}
+
 void LevelMap::addArrows() {
     // An arrow stands over the half-hidden level at its edge: it takes the tap, so that the level does not start.
     const auto addArrow = [this](std::string_view name, float x, int direction) {

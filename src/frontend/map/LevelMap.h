@@ -40,6 +40,8 @@ public:
     void freeze();
     /// Draws the button over all the rest of the map.
     void bringToFront(LevelButton& button);
+    /// The highest that any level reaches on the screen as it drifts, wherever the map is scrolled.
+    [[nodiscard]] float levelsTop() const;
 
 private:
     void addScrollView();

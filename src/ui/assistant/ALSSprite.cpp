@@ -1,5 +1,7 @@
 #include "ui/assistant/ALSSprite.h"
 
+#include "ui/Placement.h"
+
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LangManager.h"
@@ -192,10 +194,20 @@ void ALSSprite::say(std::string_view text) {
     const Vec2 toTheRight{halfFigure + room / 2, BUBBLE_BOB / 2};
     const bool fitsRight = halfFigure + room < visibleSize().width - homePos_.x;
     const Vec2 below{0, -(halfFigure + BUBBLE_GAP + dialog_->contentSize().height / 2)};
-    if (bubble == Bubble::BELOW)
+    if (bubble == Bubble::BELOW) {
         dialog_->setPosition(homePos_ + below);
-    else
+    } else if (bubbleFloor) {
+        const Size box = dialog_->contentSize();
+        const float bottom = *bubbleFloor + BUBBLE_BOB;
+        const Rect room{0, bottom, visibleSize().width,
+                        std::max(box.height, visibleSize().height - BUBBLE_BOB - bottom)};
+        const Rect figure{homePos_ - Vec2{halfFigure, halfFigure}, {2 * halfFigure, 2 * halfFigure}};
+        const Rect placed =
+            placeBeside(room, figure, box, {.reach = halfFigure + BUBBLE_GAP, .rise = (box.height + BUBBLE_BOB) / 2});
+        dialog_->setPosition(placed.center());
+    } else {
         dialog_->setPosition(fitsRight ? homePos_ + toTheRight : homePos_ - toTheRight);
+    }
 
     dialog_->stopAllActions();
     dialog_->setVisible(true);

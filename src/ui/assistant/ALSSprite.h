@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "ui/assistant/AssistantState.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     /// Where `say` puts the bubble: beside the figure, or under it for a figure at the top of a narrow column.
     enum class Bubble { BESIDE, BELOW };
     Bubble bubble = Bubble::BESIDE;
+    /// A bubble beside the figure keeps above this height, bob and all, where a screen shows what the bubble may not
+    /// lie over; it rises as far as it must, and no higher than the top of the screen.
+    std::optional<float> bubbleFloor;
 
     [[nodiscard]] AssistantState state() const { return state_; }
     /// Ignored while the cells are still gathering, and for the state in force unless that is `ALS_SHOW_FACE`.

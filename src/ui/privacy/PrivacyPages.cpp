@@ -2,6 +2,7 @@
 
 #include "core/Host.h"
 #include "engine/widget/ScrollView.h"
+#include "ui/Layouts.h"
 #include "ui/dialogs/BlurEvent.h"
 
 using namespace engine;
@@ -36,7 +37,7 @@ bool DialogPrivacyTermsSimple::init() {
     view->setInnerSize({view->contentSize().width, terms->contentSize().height});
     terms->setPositionY(view->innerSize().height);
 
-    view->crawlToBottom(CRAWL_POINTS_PER_SECOND);
+    view->crawlToBottom(CRAWL_POINTS_PER_SECOND, SECONDS_AT_THE_TOP);
     return true;
 }
 

@@ -86,12 +86,16 @@ TEST(Robot, CanBeDestroyedBeforeItsFirstStepAndOutsideABattle) {
 TEST(Robot, SelectionArrowsComeAndGoAsOnePair) {
     Arena game(duel({}));
     BaseRobot& robot = game.player();
-    const std::size_t usual = robot.childCount();
+    const engine::Node& layer = *MapManager::_instance->marksLayer;
     robot.setIsSelected(true);
     robot.setIsSelected(true);
-    EXPECT_EQ(robot.childCount(), usual + 2);
+    ASSERT_EQ(layer.childCount(), 1u);
+    EXPECT_EQ(robot.marks.selectionArrows()->childCount(), 2u);
     robot.setIsSelected(false);
-    EXPECT_EQ(robot.childCount(), usual);
+    EXPECT_EQ(layer.childCount(), 0u);
+    robot.setIsSelected(true);
+    robot.dead();
+    EXPECT_EQ(layer.childCount(), 0u) << "a wreck is not chosen";
 }
 
 TEST(Robot, StandsAndCeasesFireWhenTheBattleIsOver) {

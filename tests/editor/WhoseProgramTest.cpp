@@ -1,0 +1,60 @@
+// The window tells whose program it shows, and says so when that robot is destroyed.
+
+#include "battle/models/BaseModel.h"
+#include "battle/robots/BaseRobot.h"
+#include "core/text/LangManager.h"
+#include "editor/window/AIWindow.h"
+#include "editor/window/RobotBadge.h"
+#include "engine/widget/Text.h"
+#include "support/BattleDriver.h"
+#include "support/HudTouches.h"
+#include "support/TestProgram.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace vq::test {
+namespace {
+
+using namespace engine;
+
+TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
+    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
+        TestLevel level({"########", "#1.2..e#", "########"});
+        level.robot('1', {.type = SCOUT}).robot('2', {.type = BASTION}).robot('e', {.team = 2});
+        BattleDriver game(level, {.pixels = pixels});
+        const auto likeness = [&] { return dynamic_cast<const BaseModel*>(game.tryFind("robot_likeness")); };
+        for (const int index : {1, 2}) {
+            game.tap(screenPointOf(game.robot(TEAM_PLAYER, index)));
+            game.wait(0.5);
+            ASSERT_TRUE(likeness());
+            EXPECT_EQ(likeness()->modelId, game.robot(TEAM_PLAYER, index).model->modelId);
+        }
+        // Beside the program tabs, not under them.
+        const float badgeEnd = game.find("robot_badge").toWorld({RobotBadge::WIDTH / 2, 0}).x;
+        for (int tag = 1; tag <= AI_TAG_COUNT; ++tag) {
+            if (const Node* tab = game.tryFind(fmt::format("tag_{}", tag))) {
+                EXPECT_LE(badgeEnd, Driver::rectOf(*tab).minX() + 0.01f) << tag;
+            }
+        }
+
+        game.start();
+        BaseRobot& bastion = game.robot(TEAM_PLAYER, 2);
+        bastion.hurt(bastion.hp, {1, 0}, nullptr);
+        game.wait(5);
+        EXPECT_EQ(AIWindow::_instance->robot(), nullptr) << "the wreck has gone";
+        const auto& notice = game.find<Text>("editor_notice");
+        EXPECT_EQ(notice.text(), textOf(TextId::MESSAGE_ROBOT_DESTROYED));
+        ASSERT_TRUE(likeness());
+        EXPECT_LT(likeness()->opacity(), 255);
+
+        game.tap(screenPointOf(game.robot(TEAM_PLAYER, 1)));
+        game.wait(0.5);
+        EXPECT_FALSE(game.tryFind("editor_notice"));
+        EXPECT_EQ(likeness()->opacity(), 255);
+    }
+}
+
+} // namespace
+} // namespace vq::test
