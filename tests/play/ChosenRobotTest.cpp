@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vq::test {
 namespace {
 
@@ -42,7 +44,7 @@ TEST(ChosenRobot, ItsArrowsAreFullSizeAboveTheCrowdOnEveryShape) {
         ASSERT_EQ(seen.size(), 2u);
         for (const Rect& arrow : seen)
             EXPECT_GE(arrow.size.width, ARROW_WIDTH - 0.5f);
-        const auto [left, right] = std::minmax(seen[0].center().x, seen[1].center().x);
+        const auto [left, right] = std::minmax({seen[0].center().x, seen[1].center().x});
         EXPECT_LT(left, centre.x);
         EXPECT_GT(right, centre.x);
         EXPECT_NEAR((left + right) / 2, centre.x, 11) << "the pair frames the robot";
