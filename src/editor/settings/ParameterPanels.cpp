@@ -150,13 +150,23 @@ float ParameterPanels::show(ChipInfo& chip) {
         for (std::size_t i = 0; i < std::size(HOLDERS); ++i)
             requireNode(shown_, HOLDERS[i])->addChild(std::visit(ControlMaker{chip}, row->controls[i]));
         if (FlatButtonBox* box = firstBox()) {
+            // Wider than the panel rather than taller, so that the dialog's buttons stay in their place.
             if (chip.paramType == PARAM_SELECT_MODE)
-                box->fillRows(shown_->contentSize().width - requireNode(shown_, HOLDERS[0])->position().x);
+                box->fillRows(std::max(boxRoom(), box->widthFor(box->columns())));
             height = std::max(height, box->contentSize().height);
         }
         height += row->extraHeight;
     }
     return height;
+}
+
+float ParameterPanels::boxRoom() const {
+    return shown_->contentSize().width - requireNode(shown_, HOLDERS[0])->position().x;
+}
+
+float ParameterPanels::overhang() const {
+    const FlatButtonBox* box = firstBox();
+    return box ? std::max(0.0f, box->contentSize().width - boxRoom()) : 0;
 }
 
 void ParameterPanels::place() const {

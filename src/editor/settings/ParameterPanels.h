@@ -27,8 +27,13 @@ public:
 
     /// The first box of the panel on show; null when it has none.
     [[nodiscard]] FlatButtonBox* firstBox() const;
+    /// How far that box reaches past the panel's right edge.
+    [[nodiscard]] float overhang() const;
 
 private:
+    /// From the box's holder to the panel's right edge.
+    [[nodiscard]] float boxRoom() const;
+
     engine::Node* root_ = nullptr;
     engine::Node* shown_ = nullptr;
 };

@@ -113,8 +113,22 @@ void InputDispatcher::cancelTouches() {
     touchesCancelled(fingers);
 }
 
-void InputDispatcher::coverLeft() {
-    holdUntil_ = frameDriver().clock() + HOLD_SECONDS;
+void InputDispatcher::coverLeft(const Rect& area) {
+    const double now = frameDriver().clock();
+    holdUntil_ = now + HOLD_SECONDS;
+    std::erase_if(covers_, [now](const LeftCover& cover) { return now - cover.leftAt >= DELIBERATE_SECONDS; });
+    covers_.push_back({area, now});
+}
+
+void InputDispatcher::coverArrived() {
+    holdUntil_ = std::max(holdUntil_, frameDriver().clock() + HOLD_SECONDS);
+}
+
+bool InputDispatcher::wasCoveredLately(Vec2 point) const {
+    const double now = frameDriver().clock();
+    return std::ranges::any_of(covers_, [&](const LeftCover& cover) {
+        return now - cover.leftAt < DELIBERATE_SECONDS && cover.area.contains(point);
+    });
 }
 
 bool InputDispatcher::isHolding() const {
