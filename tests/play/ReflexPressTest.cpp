@@ -119,8 +119,9 @@ TEST_P(ReflexPress, ADoublePressAddsOneThing) {
     game.wait(REFLEX_SECONDS);
     game.tapAtOnce(addCommand);
     game.wait(1);
-    EXPECT_TRUE(game.shown<ChipList>());
-    game.tapKey(Key::BACK);
+    EXPECT_TRUE(game.shown<ChipList>()) << "the second press took the palette away";
+    if (game.shown<ChipList>())
+        game.tapKey(Key::BACK);
     game.wait(1);
 
     const auto lineCount = [] { return AIWindow::_instance->lineList().lines().size(); };
