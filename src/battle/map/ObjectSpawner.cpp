@@ -108,7 +108,7 @@ constexpr Group GROUPS[] = {
 void fitProgramsToLevel() {
     const DataManager& data = *DataManager::getInstance();
     for (BaseRobot* robot : ObjectManager::_instance->robots()) {
-        if (robot->fixedAI)
+        if (robot->identity().isLevelOwned())
             continue;
         const std::string stored = data.getRobotAIData(robot->identity());
         if (std::string fitted = fitToLevel(stored); fitted != stored)
