@@ -15,6 +15,11 @@ bool isShownWaypoint(char letter) {
     return waypoint && waypoint->isVisible();
 }
 
+/// A chip that names no waypoint yet names none that is hidden.
+bool namesShownWaypoints(std::string_view letters) {
+    return std::ranges::all_of(letters, isShownWaypoint);
+}
+
 /// The waypoints of a route that are shown, and its loop marker; empty when none is shown.
 std::string shownRoute(std::string_view route) {
     const std::size_t marker = route.find(MovePlanner::LOOP_MARK);
@@ -30,8 +35,7 @@ bool keepsCondition(const ChipInfo& chip, const DataManager& data) {
         return true;
     const std::vector<ConditionId> offered = data.offeredConditions();
     const bool isOffered = std::ranges::any_of(offered, [&](ConditionId id) { return chip.is(id); });
-    return isOffered && (!chip.is(ConditionId::CHECK_WAYPOINT_DISTANCE) ||
-                         (chip.data.size() == 1 && isShownWaypoint(chip.data.front())));
+    return isOffered && (!chip.is(ConditionId::CHECK_WAYPOINT_DISTANCE) || namesShownWaypoints(chip.data));
 }
 
 /// Whether the command stays, after its route has lost the waypoints that are not shown.
@@ -46,11 +50,13 @@ bool keepCommand(ChipInfo& chip, const DataManager& data) {
     const std::vector<MoveMode> modes = data.offeredMoveModes();
     if (std::ranges::none_of(modes, [&](MoveMode mode) { return chip.is(mode); }))
         return false;
-    if (chip.is(MoveMode::WAYPOINT))
-        chip.data = shownRoute(chip.data);
-    else if (chip.is(MoveMode::PATHFINDING) && !(chip.data.size() == 1 && isShownWaypoint(chip.data.front())))
-        chip.data.clear();
-    return !(chip.is(MoveMode::WAYPOINT) || chip.is(MoveMode::PATHFINDING)) || !chip.data.empty();
+    if (chip.is(MoveMode::WAYPOINT)) {
+        const std::string route = shownRoute(chip.data);
+        const bool lost = route.empty() && !chip.data.empty();
+        chip.data = route;
+        return !lost;
+    }
+    return !chip.is(MoveMode::PATHFINDING) || namesShownWaypoints(chip.data);
 }
 
 } // namespace

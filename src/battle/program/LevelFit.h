@@ -9,7 +9,7 @@ namespace vq {
 
 /// Drops what the level does not offer:
 /// - a command chip the level bans, or a Move chip whose mode it bans or whose waypoints it does not show; a route
-///   keeps its shown waypoints and goes only when none are left;
+///   keeps its shown waypoints and goes only when none are left (a chip that names no waypoint yet stays);
 /// - a line whose condition the level bans or cannot show (a condition on a waypoint it does not show, any condition
 ///   where lines have none), together with the lines nested under it: they were written to run only when it held;
 /// - a nested line, with its own nested lines, where the level keeps every line at the left.

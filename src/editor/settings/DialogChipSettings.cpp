@@ -175,8 +175,8 @@ void DialogChipSettings::setupUI() {
     widget("image_title_blue")->setVisible(chip().isCondition());
     widget("image_title_green")->setVisible(chip().isCommand());
 
-    const float height = FRAME_HEIGHT + panels_.show(chip());
     const float widest = visibleSize().width - 2 * SCREEN_MARGIN;
+    const float height = FRAME_HEIGHT + panels_.show(chip(), std::max(0.0f, widest - layoutWidth_));
     const float width = std::max(layoutWidth_, std::min(widest, layoutWidth_ + panels_.overhang()));
     resizePanel({width, height});
     for (const char* band : {"image_title_blue", "image_title_green"}) {

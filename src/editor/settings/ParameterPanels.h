@@ -18,8 +18,9 @@ public:
     void bind(engine::Node* layoutRoot);
 
     /// Shows the chip's panel, if it has one, with new controls, and gives the height that they need. A slider reports
-    /// its value at once, which brings the chip's into its range.
-    float show(ChipInfo& chip);
+    /// its value at once, which brings the chip's into its range. A box of modes may reach up to `extraRoom` past the
+    /// panel (`overhang`).
+    float show(ChipInfo& chip, float extraRoom);
     /// Hangs the panel on show from the layout's marker; follows a resize of the dialog.
     void place() const;
     /// Writes a waypoint distance condition on its button.

@@ -147,6 +147,10 @@ float AIWindow::toolbarTop() const {
     return toWorld({0, frame_->toolbarHeight()}).y;
 }
 
+float AIWindow::hintTop() const {
+    return toWorld({0, frame_->hintTop()}).y;
+}
+
 void AIWindow::resizeWindowAnimated(Size size) {
     if (!beginAnimation())
         return;
