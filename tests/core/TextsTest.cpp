@@ -228,8 +228,8 @@ TEST_F(Texts, aChipIsPresentedByItsMode) {
 }
 
 TEST(TimeText, padsAllButTheMinutesOfARecord) {
-    EXPECT_EQ(recordTimeText(65042), "1:05:042");
-    EXPECT_EQ(recordTimeText(6000000), "100:00:000");
+    EXPECT_EQ(recordTimeText(65042), "1:05.042");
+    EXPECT_EQ(recordTimeText(6000000), "100:00.000");
     EXPECT_EQ(countdownText(125), "02:05");
     EXPECT_EQ(countdownText(-1), "00:00");
 }
