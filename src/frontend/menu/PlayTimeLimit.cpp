@@ -1,5 +1,6 @@
 #include "frontend/menu/PlayTimeLimit.h"
 
+#include "battle/BattleLayer.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/main/MainScene.h"
 #include "frontend/movies/IntroScene.h"
@@ -28,6 +29,8 @@ void showMessageBox(std::string_view text) {
 }
 
 bool canShowNotice() {
+    if (BattleLayer::_instance && BattleLayer::_instance->isAwaitingResult())
+        return false;
     const Scene* scene = frameDriver().runningScene();
     return scene && std::ranges::none_of(scene->children(),
                                          [](const Node* child) { return dynamic_cast<const IntroScene*>(child); });
