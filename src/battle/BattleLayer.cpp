@@ -180,8 +180,8 @@ void BattleLayer::stepEnding(float dt) {
     view::showResult(state == BATTLE_WON, newLineRecord_, newTimeRecord_);
 }
 
-bool BattleLayer::isAwaitingResult() const {
-    return isOver() && resultDelay_ <= RESULT_DELAY;
+bool BattleLayer::isPlayingOut() const {
+    return state == BATTLE_STARTING || state == BATTLE_RUNNING || (isOver() && resultDelay_ <= RESULT_DELAY);
 }
 
 void BattleLayer::saveRecords() {

@@ -14,7 +14,6 @@
 #include "support/TestProgram.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -96,11 +95,7 @@ TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
     EXPECT_EQ(saved("progress.json"), "(no file)");
 
     // Room is made: no restart, nothing done twice, and the notice says that it is all saved now.
-    std::string savedNow = textOf(TextId::MESSAGE_SAVED_NOW);
-    savedNow.replace(savedNow.find("{what}"), 6,
-                     fmt::format("{}, {}, {}, {}, and {}", textOf(TextId::SAVE_PROGRAM), textOf(TextId::SAVE_PROGRESS),
-                                 textOf(TextId::SAVE_USED_CHIPS), textOf(TextId::SAVE_HELP),
-                                 textOf(TextId::SAVE_UNDO)));
+    const std::string savedNow = textOf(TextId::MESSAGE_SAVED_NOW);
     disk.empty();
     EXPECT_TRUE(game.waitInRealTime([&] { return notice() == savedNow; }, 10)) << notice();
     EXPECT_FALSE(saving::isHolding());
@@ -110,7 +105,7 @@ TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
     EXPECT_EQ(DataManager::getInstance()->levelsReached, 1);
 }
 
-TEST_F(FullDisk, WhatIsSavedBeforeItsNoticeCouldBeShownIsNotToldAndALaterFailureIsToldAgain) {
+TEST_F(FullDisk, NoNoticeCoversARunningBattleAndWhatIsSavedBeforeItCouldBeShownIsNotTold) {
     if (!disk.isMounted())
         GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
     giveConsent();
@@ -119,9 +114,11 @@ TEST_F(FullDisk, WhatIsSavedBeforeItsNoticeCouldBeShownIsNotToldAndALaterFailure
     EditorDriver editor(game);
     selectRobot(game);
     editor.close();
+    // Pressing play is a tutorial task done, which cannot be written; a battle that runs is not covered up.
+    disk.fillUpTo(0);
     game.tap("button_play");
     game.wait(1);
-    disk.fillUpTo(0);
+    EXPECT_EQ(notice(), "(none)");
     BattleLayer::_instance->state = BATTLE_WON;
     game.wait(0.5);
     disk.empty();

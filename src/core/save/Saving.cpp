@@ -37,7 +37,7 @@ struct Waiting {
     std::optional<TextId> failure;
     std::vector<SaveKind> kinds;
     std::string folder;
-    bool isSaved = false; ///< Tells that `kinds` have been written since.
+    bool isSaved = false; ///< Tells that all that was told as not saved has been written since.
 };
 
 struct Run {
@@ -99,7 +99,7 @@ std::string namesOf(const std::vector<SaveKind>& kinds) {
 
 std::string render(const Waiting& notice) {
     if (notice.isSaved)
-        return fillIn(textOf(TextId::MESSAGE_SAVED_NOW), {{"what", namesOf(notice.kinds)}});
+        return textOf(TextId::MESSAGE_SAVED_NOW);
     if (!notice.failure)
         return notice.text;
     return fillIn(textOf(*notice.failure), {{"what", namesOf(notice.kinds)}, {"folder", notice.folder}});
@@ -130,7 +130,7 @@ void tellWhenAllSaved() {
         return;
     std::erase_if(state.notices, [](const Waiting& notice) { return notice.failure.has_value(); });
     if (!state.shownKinds.empty())
-        state.notices.push_back({.kinds = {state.shownKinds.begin(), state.shownKinds.end()}, .isSaved = true});
+        state.notices.push_back({.isSaved = true});
     state.toldKinds.clear();
     state.shownKinds.clear();
 }

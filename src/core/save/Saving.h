@@ -52,7 +52,7 @@ void tell(std::string text);
 /// What a notice tells the player.
 enum class News {
     NOT_SAVED,
-    /// Everything told as not saved has been written since; only what was told is named.
+    /// Everything told as not saved has been written since.
     SAVED,
     OTHER,
 };

@@ -1,6 +1,5 @@
 #include "frontend/menu/PlayTimeLimit.h"
 
-#include "battle/BattleLayer.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/main/MainScene.h"
 #include "frontend/movies/IntroScene.h"
@@ -29,8 +28,6 @@ void showMessageBox(std::string_view text) {
 }
 
 bool canShowNotice() {
-    if (BattleLayer::_instance && BattleLayer::_instance->isAwaitingResult())
-        return false;
     const Scene* scene = frameDriver().runningScene();
     return scene && std::ranges::none_of(scene->children(),
                                          [](const Node* child) { return dynamic_cast<const IntroScene*>(child); });

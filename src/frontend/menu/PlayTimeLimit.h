@@ -12,8 +12,7 @@ void antiAddictionTimeLimit(int minutes);
 /// Puts a notice on the running scene; without one it is dropped.
 void showMessageBox(std::string_view text);
 
-/// False while the screen on show takes no input and leaves by itself (the intro), taking any notice with it unread;
-/// and from the end of a battle until its result is up, which a notice must not cover.
+/// False while the screen on show takes no input and leaves by itself (the intro), taking any notice with it unread.
 [[nodiscard]] bool canShowNotice();
 
 } // namespace vq

@@ -1,5 +1,6 @@
 #include "frontend/menu/SaveNotices.h"
 
+#include "battle/BattleLayer.h"
 #include "core/save/Saving.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/FrameDriver.h"
@@ -57,7 +58,10 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
     void step() {
         // A notice given during a change of screen would go with the old scene.
         const bool isChanging = frameDriver().isChangingScene();
-        const bool canShow = !std::exchange(wasChangingScene, isChanging) && !isChanging && canShowNotice();
+        // Nor may one cover a battle's end, until its result is up.
+        const bool isPlayingOut = BattleLayer::_instance && BattleLayer::_instance->isPlayingOut();
+        const bool canShow =
+            !std::exchange(wasChangingScene, isChanging) && !isChanging && !isPlayingOut && canShowNotice();
         const bool isOutdated = text && isAllNotSaved && saving::nextNews() == saving::News::SAVED;
         if (box && box->isRunning()) {
             if (!isOutdated || !canShow)

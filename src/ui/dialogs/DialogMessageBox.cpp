@@ -16,6 +16,7 @@ constexpr float MIN_VIEW_HEIGHT = 72;
 /// Between a box beside something and that thing or the screen's edge, its frame included.
 constexpr float SIDE_GAP = 44;
 constexpr float NARROWEST_BESIDE = 300;
+constexpr Color4 BESIDE_BACKDROP{2, 7, 20, 96};
 
 } // namespace
 
@@ -23,6 +24,8 @@ bool DialogMessageBox::init(MessageBoxType type, std::string_view text, TextId o
     loadFrame("common/SceneMessageBox.csb");
     std::optional<std::pair<float, float>> side;
     if (kept) {
+        // What it leaves in sight is only dimmed enough to show that its buttons wait.
+        widget<Panel>("Panel_Background")->setBackgroundColor(BESIDE_BACKDROP);
         side = sideOf(*kept);
         resizePanel({side->second, visibleSize().height - 2 * SIDE_GAP});
     }
