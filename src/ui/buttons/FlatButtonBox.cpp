@@ -121,9 +121,9 @@ void FlatButtonBox::update(float dt) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         Item& item = items_[i];
         const std::size_t column = i % columnX_.size();
-        const auto row = static_cast<float>(i / columnX_.size());
+        const std::size_t row = i / columnX_.size();
         item.button->update(dt);
-        item.button->setPosition({columnX_[column], -row * (itemSize_.height + PADDING)});
+        item.button->setPosition({columnX_[column], -static_cast<float>(row) * (itemSize_.height + PADDING)});
         if (item.editButton)
             slideEditButton(item, dt);
     }
