@@ -147,7 +147,7 @@ TEST_F(LevelMapTest, ATapStartsNothingWhileTheMapSlidesInAndCutsTheZoomShort) {
     goTo(game, START_LAYOUT);
     game.tap(game.scene());
     game.wait(0.7);
-    game.tap(level(1));
+    game.tapAtOnce(Driver::centerOf(level(1)));
     game.wait(4);
     EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
 
