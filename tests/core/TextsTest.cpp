@@ -4,6 +4,8 @@
 #include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widget/Markup.h"
 
 using namespace engine;
 
@@ -42,6 +44,98 @@ TEST_F(Texts, everyLanguageHasEveryTextAndTheFontsEveryGlyph) {
             expectGlyphs(textOf(id));
         }
         EXPECT_EQ(textOf(TextId{210}), "");
+    }
+}
+
+/// The lines of a text in markup, as the game sets it in the current language's font, joined by "/".
+std::string linesOf(std::string_view markup, float size, float width) {
+    std::vector<TextSpan> spans;
+    std::u32string characters;
+    for (const MarkupRun& run : parseMarkup(markup, {fontOf(), size})) {
+        spans.push_back({run.text, run.style});
+        characters += decodeUtf8(run.text);
+    }
+    std::map<float, int, std::greater<>> lengths;
+    for (const PlacedGlyph& glyph : TextLayout::of(spans, {.size = {width, 0}}).glyphs)
+        ++lengths[glyph.pen.y];
+    std::string joined;
+    std::size_t at = 0;
+    for (const auto& [baseline, length] : lengths) {
+        while (at < characters.size() && characters[at] == U' ' && !joined.empty())
+            ++at;
+        joined += (joined.empty() ? "" : "/") + encodeUtf8(characters.substr(at, static_cast<std::size_t>(length)));
+        at += static_cast<std::size_t>(length);
+    }
+    return joined;
+}
+
+// Each of these broke where the wrong break shows, at the width and size of its screen: a speech bubble, a brief's
+// caption, a help page, a hint, a chip's description, the help list and a diary page.
+TEST_F(Texts, linesKeepTheGamesWordsAndPhrasesWholeAndParticlesOffTheirStarts) {
+    constexpr const char* HIGHLIGHT = "<font color='#5fd4ff'>";
+    struct Case {
+        LangId lang;
+        float size;
+        float width;
+        std::string text;
+        const char* wrongBreak;
+    };
+    const Case cases[] = {
+        {LANG_CH, 24, 480, "前面有狙击手等着，沿路的传送门还会在它身后放出蜘蛛。", "传送/门"},
+        {LANG_CH, 22, 570,
+         "带字母的格子是<font color='#5fd4ff'>路点</font>。在<font color='#35e6a4'>移动方式</font>中点击<font "
+         "color='#35e6a4'>路点移动</font>旁的铅笔，按行走顺序点选，再点一次最后的路点可以取消它。",
+         "铅/笔"},
+        {LANG_CH, 22, 570,
+         std::string("开始运行后，用 ") + HIGHLIGHT + "W A S D</font> 或在屏幕左半边拖动来移动。在右半边" + HIGHLIGHT +
+             "按住并拖动</font>即可瞄准开火：往哪边拖，就往哪边打。",
+         "右/半边"},
+        {LANG_CH, 24, 480,
+         std::string("卫兵是 ") + HIGHLIGHT + "1 号和 2 号</font>，耐久降到 " + HIGHLIGHT +
+             "60%</font> 就会认输；可要是打到 20%，它们就拉警报。",
+         "认/输"},
+        {LANG_CT, 24, 480, "又是守橋的大砲。在它們面前站著不動就成廢鐵了。它們還會自我修理，邊走邊打是白費力氣。",
+         "站著/不動"},
+        {LANG_CH, 22, 720,
+         "两把锁都毁掉之前，哨塔连桥脚下也打得到：两翼要同时拿下，堡垒和狂怒者经 B，其余三个经 "
+         "A。每一翼由活下来的机器人在“敌人数量”为 0 时发信号通报；到 C 会合，再打开信号 9（打开它的机器人得活着走到 "
+         "C），一起冲上去。",
+         "走/到"},
+        {LANG_CT, 22, 720,
+         "守衛的步調從不改變。先看一遍，再用「戰鬥時間」一段一段地過，在 A 和 B "
+         "稍作停留。注意：戰鬥時間從 0 往上數，螢幕上的鐘從 60 往下數。",
+         "A/和"},
+        {LANG_CH, 24, 480, "这座核心管着熔炉，是唯一要紧的目标。把它熄了。", "/的"},
+        {LANG_CT, 24, 480, "還有，一號和二號正在趕來，它們也有自己的想法了！開啟訊號 9，它們就會衝鋒。", "/的"},
+        {LANG_CH, 22, 720, "一行里可以放两条指令：“移动方式”，以及设为“开火”的“攻击方式”。子弹飞得过缺口，却穿不过墙。",
+         "/的"},
+        {LANG_CH, 20, 275, "每一档让枪口偏转 5 度，正数为顺时针，再次设置前一直保持。可以为移动的目标留出提前量。",
+         "/的"},
+        {LANG_CH, 24, 480, "上方的炮塔比你看得远，不过没你的朋友远。总得有人经过路点 J。", "你的/朋友"},
+        {LANG_CH, 22, 720,
+         "一台机器人守不住一个路口，窝在家里又够不着狙击手。记下每座传送门开启的时间，用“战斗时间”提前一点把三台一起带"
+         "到"
+         "那个路口，见敌就追。",
+         "提前/一点"},
+        {LANG_CH, 22, 570,
+         "敌人数量和友军数量只数此刻看得见的机器人，自己不算在内。下面这个机器人落单又寡不敌众时就会后退：",
+         "不算/在内"},
+        {LANG_CH, 23, 678, "今日产量：想画画的一台，想看风景的两台，坐下来想事情的一台。帮助系统被打开了 4096 次。",
+         "事情的/一台"},
+        {LANG_CH, 20, 600,
+         "它们分头把守 A、B、C。哪一侧遇袭，就会呼叫另一侧绕过来支援；堡垒从不离开 "
+         "B。至少三台一齐扑向同一侧（用战斗时间让快的等一等），集火耐久最低的，两翼清空后再拿下 B。",
+         "绕过来/支援"},
+        {LANG_CH, 22, 256, "你好。我是八十一盏小灯，每一盏都站在你这边。", "我是/八十一"},
+        {LANG_CH, 22, 242, "记住这一条。我有预感，以后用得上。", "我有/预感"},
+        {LANG_CH, 22, 256, "到了没有？总算有芯片答得上来了。", "总算/有芯片"},
+        {LANG_CT, 21, 148, "複製、貼上與分頁", "複製、/"},
+        {LANG_EN, 24, 460, "A good program wins every time, not just once.", "/once."},
+    };
+    for (const Case& test : cases) {
+        texts().setLang(test.lang);
+        const std::string lines = linesOf(test.text, test.size, test.width);
+        EXPECT_EQ(lines.find(test.wrongBreak), std::string::npos) << lines;
     }
 }
 
@@ -134,8 +228,8 @@ TEST_F(Texts, aChipIsPresentedByItsMode) {
 }
 
 TEST(TimeText, padsAllButTheMinutesOfARecord) {
-    EXPECT_EQ(recordTimeText(65042), "1:05:042");
-    EXPECT_EQ(recordTimeText(6000000), "100:00:000");
+    EXPECT_EQ(recordTimeText(65042), "1:05.042");
+    EXPECT_EQ(recordTimeText(6000000), "100:00.000");
     EXPECT_EQ(countdownText(125), "02:05");
     EXPECT_EQ(countdownText(-1), "00:00");
 }

@@ -171,7 +171,7 @@ TEST_F(LevelMapTest, ChallengeModeShowsTheRecordsAndWaitsForFight) {
     game.wait(4);
     EXPECT_EQ(textIn("text_title"), "5. " + LangManager::getInstance()->getLevelInfoName("level_5", "name"));
     EXPECT_EQ(textIn("text_line_usage"), "12");
-    EXPECT_EQ(textIn("text_speed"), "1:23:456");
+    EXPECT_EQ(textIn("text_speed"), "1:23.456");
     game.tap("button_start");
     EXPECT_FALSE(isBlurred());
     EXPECT_EQ(data().previousLevel, 5);

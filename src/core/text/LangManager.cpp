@@ -1,8 +1,10 @@
 #include "core/text/LangManager.h"
 
 #include "core/DataManager.h"
+#include "engine/base/Strings.h"
 #include "engine/io/Json.h"
 #include "engine/text/Font.h"
+#include "engine/text/LineBreaks.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +15,25 @@ namespace {
 
 constexpr int CHINESE_TITLE_SIZE_OFFSET = 32;
 constexpr int CHINESE_LIST_SIZE_OFFSET = 2;
+/// The longest text that counts as a term of the game, such as 「自动寻路」, and so as a word that a line keeps whole.
+constexpr std::size_t LONGEST_TERM = 6;
+
+bool isTerm(std::string_view text) {
+    const std::u32string characters = decodeUtf8(text);
+    return characters.size() > 1 && characters.size() <= LONGEST_TERM &&
+           std::ranges::all_of(characters, engine::isChineseCharacter);
+}
+
+/// The game's terms, and the words of the language's list of those that the dictionary lacks.
+std::vector<std::string> wordsOf(const Json& list, const std::map<TextId, std::string>& texts) {
+    std::vector<std::string> words;
+    for (const auto& [id, text] : texts)
+        if (isTerm(text))
+            words.push_back(text);
+    for (const JsonView word : list.root().items())
+        words.push_back(word.asString());
+    return words;
+}
 
 } // namespace
 
@@ -25,6 +46,7 @@ void LangManager::setLang(LangId lang) {
     const Json file = Json::load("langs/" + getLangName() + ".json");
     for (const auto& [id, key] : textKeys())
         texts_[id] = file[key].asString();
+    engine::setKnownWords(wordsOf(isChinese() ? Json::load("langs/words_" + getLangName() + ".json") : Json(), texts_));
     loadAlsDialogue();
     Font::setFallback(universalFont());
 }

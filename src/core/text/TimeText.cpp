@@ -8,7 +8,7 @@ namespace vq {
 
 std::string recordTimeText(int milliseconds) {
     const int seconds = milliseconds / 1000;
-    return fmt::format("{}:{:02}:{:03}", seconds / 60, seconds % 60, milliseconds % 1000);
+    return fmt::format("{}:{:02}.{:03}", seconds / 60, seconds % 60, milliseconds % 1000);
 }
 
 std::string countdownText(int seconds) {

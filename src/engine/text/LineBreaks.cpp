@@ -1,8 +1,11 @@
 #include "engine/text/LineBreaks.h"
 
+#include "engine/base/Strings.h"
+
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace engine {
@@ -40,7 +43,44 @@ icu::BreakIterator* wordIterator() {
     return iterator.get();
 }
 
+/// Longest first, so that a word that holds a shorter one keeps it whole.
+std::vector<std::u32string>& knownWords() {
+    static std::vector<std::u32string> words;
+    return words;
+}
+
+void markKnownWords(std::u32string_view text, std::vector<std::uint8_t>& starts) {
+    std::vector<std::uint8_t> taken(text.size());
+    for (const std::u32string& word : knownWords()) {
+        for (std::size_t at = text.find(word); at != std::u32string_view::npos; at = text.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if (std::any_of(taken.begin() + static_cast<std::ptrdiff_t>(at),
+                            taken.begin() + static_cast<std::ptrdiff_t>(end), [](std::uint8_t t) { return t != 0; }))
+                continue;
+            std::fill(taken.begin() + static_cast<std::ptrdiff_t>(at), taken.begin() + static_cast<std::ptrdiff_t>(end),
+                      1);
+            std::fill(starts.begin() + static_cast<std::ptrdiff_t>(at),
+                      starts.begin() + static_cast<std::ptrdiff_t>(end), 0);
+            starts[at] = 1;
+            if (end < text.size())
+                starts[end] = 1;
+        }
+    }
+}
+
 } // namespace
+
+void setKnownWords(std::span<const std::string> words) {
+    std::vector<std::u32string>& known = knownWords();
+    known.clear();
+    for (const std::string& word : words)
+        if (std::u32string decoded = decodeUtf8(word); decoded.size() > 1)
+            known.push_back(std::move(decoded));
+    std::ranges::sort(known, [](const std::u32string& a, const std::u32string& b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+    known.erase(std::unique(known.begin(), known.end()), known.end());
+}
 
 bool isBlankCharacter(char32_t character) {
     return character == U' ' || character == U'\u3000';
@@ -88,8 +128,10 @@ bool canBreakBetween(char32_t before, char32_t after) {
 std::vector<std::uint8_t> findWordStarts(std::u32string_view text) {
     std::vector<std::uint8_t> starts(text.size(), 1);
     icu::BreakIterator* iterator = wordIterator();
-    if (!iterator || text.empty())
+    if (!iterator || text.empty()) {
+        markKnownWords(text, starts);
         return starts;
+    }
     // The iterator counts in UTF-16 units; each character remembers where it begins among them.
     icu::UnicodeString units;
     std::vector<std::int32_t> characterAt;
@@ -102,6 +144,7 @@ std::vector<std::uint8_t> findWordStarts(std::u32string_view text) {
     for (std::int32_t at = iterator->first(); at != icu::BreakIterator::DONE && at < units.length();
          at = iterator->next())
         starts[static_cast<std::size_t>(characterAt[static_cast<std::size_t>(at)])] = 1;
+    markKnownWords(text, starts);
     return starts;
 }
 

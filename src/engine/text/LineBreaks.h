@@ -3,6 +3,8 @@
 /// Where a line of English or Chinese may end, and where it had better not.
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,7 +39,12 @@ bool opensTerm(char32_t character);
 bool closesTerm(char32_t character);
 
 /// For each character of `text`, whether a word begins there: after a space or a mark, and in a run of Chinese, where
-/// the dictionary of the Unicode library finds a word to begin. Without that library every character begins a word.
+/// the dictionary of the Unicode library finds a word to begin, or where one of the known words begins or ends; inside
+/// a known word, none does. Without that library every character begins a word, but for the known words.
 std::vector<std::uint8_t> findWordStarts(std::u32string_view text);
+
+/// Words that the dictionary lacks, such as the game's own terms, which a line keeps whole as it does any other word.
+/// Replaces those set before.
+void setKnownWords(std::span<const std::string> words);
 
 } // namespace engine

@@ -104,6 +104,10 @@ bool holdsClauses(std::string_view text) {
                                [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
 }
 
+bool contains(std::u32string_view set, char32_t character) {
+    return set.find(character) != std::u32string_view::npos;
+}
+
 bool isDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
 }
@@ -185,13 +189,20 @@ std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
 
 /// What a break costs, beyond the room that it leaves free, in squared shares of a line: nothing after a sentence, a
 /// little after a clause or between words, and much inside a word. Between two words of one character, which are most
-/// often one word that the dictionary does not know, such as 「路点」, and beside a first or last character alone, as
-/// in 「，選/第一關」 or 「核心/管，」, it costs as much; after a measure word, which goes with the noun after it, as
-/// in 「一座/核心管」, less.
+/// often one word that the dictionary does not know, beside a first or last character alone, as in 「，選/第一關」 or
+/// 「核心/管，」, and before a particle such as 的 or 了 or a direction such as 过来, which never open a line, it costs
+/// as much. After 的, which goes with what follows, as in 「你的/朋友」, and before or after a measure word,
+/// which goes with the number before it and the noun after it, as in 「提前/一点」 or 「一座/核心管」, it costs less;
+/// after the comma of a list, as much as between words, since the list is one phrase.
 constexpr float CLAUSE_BREAK_COST = 0.03f;
-constexpr float WORD_BREAK_COST = 0.08f;
-constexpr float MEASURE_WORD_BREAK_COST = 0.25f;
-constexpr float INSIDE_WORD_BREAK_COST = 0.3f;
+constexpr float WORD_BREAK_COST = 0.12f;
+constexpr float PHRASE_BREAK_COST = 0.25f;
+constexpr float INSIDE_WORD_BREAK_COST = 1.0f;
+/// For a break that leaves a clause of a word or two alone, at the start of a line or at its end.
+constexpr float SHORT_CLAUSE_BREAK_COST = 1.0f;
+/// Each line costs this much, so that a text takes one more line rather than split a word, but not to gain a little
+/// room.
+constexpr float LINE_COST = 0.4f;
 /// For a break that the rules forbid, made because nothing else fits: worse before closing punctuation.
 constexpr float FORCED_BEFORE_CLOSING_COST = 1;
 /// For a paragraph's last line of one short word, or of fewer than three Chinese characters.
@@ -204,6 +215,17 @@ constexpr int BALANCED_LINES = 4;
 /// How much the room left on the last line of a short text counts against that on the others; so that it may end
 /// shorter than them where a sentence ends.
 constexpr float BALANCED_LAST_LINE_WEIGHT = 0.75f;
+/// How much the room left on a line of a short text that ends a sentence counts: such a line may be shorter, as a
+/// greeting is in 「你好。/我是八十一盏小灯，」.
+constexpr float BALANCED_SENTENCE_LINE_WEIGHT = 0.6f;
+/// Particles that close what comes before them, as 的 does in 「要紧的目标」.
+constexpr std::u32string_view PARTICLES = U"的了着著们們地得吗嗎呢吧啊呀嘛";
+/// The words that finish a verb of one character by its direction, as in 「绕过来」, and so never open a line.
+constexpr std::u32string_view DIRECTIONS[] = {U"过来", U"過來", U"过去", U"過去", U"上来", U"上來", U"下来", U"下來",
+                                              U"起来", U"起來", U"出来", U"出來", U"进来", U"進來", U"回来", U"回來",
+                                              U"回去", U"出去", U"进去", U"進去", U"上去", U"下去"};
+/// Words that join two names, as in 「在 A 和 B」.
+constexpr std::u32string_view CONJUNCTIONS = U"和与與或及跟";
 
 /// What a break before each item would cost, by the rules of where lines end and of what goes together.
 struct BreakRules {
@@ -212,6 +234,75 @@ struct BreakRules {
     std::vector<float> cost;
 };
 
+/// A line had better neither begin with the last word of a clause, as in 「绕过来/支援；」, nor end with a clause of
+/// this many Chinese characters at most that opens a sentence, as in 「瞧，/你们」 or 「注意：/战斗时间」.
+constexpr std::size_t SHORTEST_CLAUSE = 2;
+
+/// Whether a clause or a sentence ends within `count` Chinese characters from `at`.
+bool endsClauseWithin(std::u32string_view characters, std::size_t at, std::size_t count) {
+    for (std::size_t i = at; i < characters.size() && i <= at + count; ++i) {
+        if (endsClause(characters[i]) || endsSentence(characters[i]))
+            return true;
+        if (!isChineseCharacter(characters[i]))
+            return false;
+    }
+    return false;
+}
+
+/// Whether the clause that ends just before `at`, with its mark, is short and began a sentence or the text.
+bool beginsClauseWithin(std::u32string_view characters, std::size_t at) {
+    std::size_t count = 0;
+    for (std::size_t i = at - 1; i > 0; --i) {
+        const char32_t character = characters[i - 1];
+        if (endsSentence(character) || character == U'\n')
+            return true;
+        if (!isChineseCharacter(character) || ++count > SHORTEST_CLAUSE)
+            return false;
+    }
+    return count > 0;
+}
+
+/// Whether the item at `at` is a lone letter or a figure: the name of a waypoint or a number.
+bool isNameOrFigure(std::span<const Item> items, std::size_t at) {
+    return isDigit(items[at].character) || isLoneLetter(items, at);
+}
+
+/// The index of the last item before `next` that is not a space, or `next` at the start.
+std::size_t lastShownIndex(std::span<const Item> items, std::size_t next) {
+    std::size_t at = next;
+    while (at > 0 && isBlankCharacter(items[at - 1].character))
+        --at;
+    return at > 0 ? at - 1 : next;
+}
+
+/// A name or a figure stays with the whole word before it, 「走到 C」 not 「走/到 C」, and with a word that joins it to
+/// the next one, 「A 和 B」.
+void keepNamesWithTheirWords(std::span<const Item> items, const std::vector<std::uint8_t>& wordStarts,
+                             std::vector<std::uint8_t>& kept) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const std::size_t before = lastShownIndex(items, i);
+        if (before == i)
+            continue;
+        if (contains(CONJUNCTIONS, items[i].character) && isNameOrFigure(items, before))
+            kept[i] = 1;
+        if (!isNameOrFigure(items, i) || !isChineseCharacter(items[before].character))
+            continue;
+        for (std::size_t inside = before;
+             inside > 0 && !wordStarts[inside] && isChineseCharacter(items[inside - 1].character); --inside)
+            kept[inside] = 1;
+    }
+}
+
+/// Whether the word at `at` gives the direction of a verb of one character before it.
+bool finishesVerb(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
+    if (at < 1 || !wordStarts[at] || !wordStarts[at - 1] || !isChineseCharacter(characters[at - 1]))
+        return false;
+    return std::ranges::any_of(DIRECTIONS, [&](std::u32string_view word) {
+        return characters.substr(at, word.size()) == word &&
+               (at + word.size() == characters.size() || wordStarts[at + word.size()]);
+    });
+}
+
 BreakRules judgeBreaks(std::span<const Item> items) {
     BreakRules rules{std::vector<std::uint8_t>(items.size()), findKeptTogether(items),
                      std::vector<float>(items.size())};
@@ -219,24 +310,36 @@ BreakRules judgeBreaks(std::span<const Item> items) {
     for (const Item& item : items)
         characters += item.span->box ? U'\uFFFC' : item.character;
     const std::vector<std::uint8_t> wordStarts = findWordStarts(characters);
+    keepNamesWithTheirWords(items, wordStarts, rules.kept);
     const auto isChinese = [&](std::size_t at) { return at < items.size() && isChineseCharacter(characters[at]); };
+    const auto isLoneWord = [&](std::size_t at) {
+        return isChinese(at) && wordStarts[at] && (at + 1 == items.size() || wordStarts[at + 1] || !isChinese(at + 1));
+    };
     for (std::size_t i = 1; i < items.size(); ++i) {
         rules.allowed[i] = canBreakBetween(characters[i - 1], characters[i]);
         const Item* before = lastShownBefore(items, i);
         if (before && endsSentence(before->character))
             rules.cost[i] = 0;
-        else if (before && endsClause(before->character))
+        else if (before && endsClause(before->character) && before->character != U'、')
             rules.cost[i] = CLAUSE_BREAK_COST;
         else if (!wordStarts[i] ||
                  (isChinese(i - 1) && isChinese(i) &&
                   ((wordStarts[i - 1] && (i + 1 == items.size() || wordStarts[i + 1] || i < 2 || !isChinese(i - 2))) ||
-                   !isChinese(i + 1))))
+                   !isChinese(i + 1))) ||
+                 (isLoneWord(i) && contains(PARTICLES, characters[i])) || finishesVerb(characters, wordStarts, i))
             rules.cost[i] = INSIDE_WORD_BREAK_COST;
-        else if (isChinese(i) && i >= 2 && isChineseNumeral(characters[i - 2]) && isChinese(i - 1) &&
-                 !isChineseNumeral(characters[i - 1]))
-            rules.cost[i] = MEASURE_WORD_BREAK_COST;
+        else if (isChinese(i) && ((characters[i - 1] == U'的' && isChinese(i - 1)) ||
+                                  (isChineseNumeral(characters[i]) && isChinese(i - 1)) ||
+                                  (i >= 2 && isChineseNumeral(characters[i - 2]) && isChinese(i - 1) &&
+                                   !isChineseNumeral(characters[i - 1]))))
+            rules.cost[i] = PHRASE_BREAK_COST;
         else
             rules.cost[i] = WORD_BREAK_COST;
+        const bool afterMark = before && (endsClause(before->character) || endsSentence(before->character));
+        const bool shortClause = (!afterMark && isChinese(i) && endsClauseWithin(characters, i, SHORTEST_CLAUSE)) ||
+                                 (before && endsClause(before->character) && beginsClauseWithin(characters, i));
+        if (shortClause)
+            rules.cost[i] = std::max(rules.cost[i], SHORT_CLAUSE_BREAK_COST);
     }
     return rules;
 }
@@ -282,11 +385,10 @@ bool isLonely(std::span<const Item> line, float shownWidth, float maxWidth) {
 }
 
 /// How bad a way of breaking a paragraph is, compared in this order: breaks that the rules forbid, then what belongs
-/// together but is split, then the number of lines, then the rest.
+/// together but is split, then the rest, which counts the lines, the room they leave and where they end.
 struct Cost {
     int forced = 0;
     int splits = 0;
-    int lines = 0;
     float rest = 0;
 
     bool operator<(const Cost& other) const {
@@ -294,8 +396,6 @@ struct Cost {
             return forced < other.forced;
         if (splits != other.splits)
             return splits < other.splits;
-        if (lines != other.lines)
-            return lines < other.lines;
         return rest < other.rest;
     }
 };
@@ -334,7 +434,7 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
             if (shownEnd > first + 1 && shownWidth > maxWidth + FIT_TOLERANCE)
                 break;
             Cost cost = best[first - begin].cost;
-            ++cost.lines;
+            cost.rest += LINE_COST;
             const float slack = std::max(0.0f, maxWidth - shownWidth) / maxWidth;
             if (next < end) {
                 if (isBlankCharacter(items[next].character))
@@ -347,7 +447,8 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
                 } else {
                     cost.rest += rules.cost[next];
                 }
-                cost.rest += slack * slack;
+                const bool endsASentence = shownEnd > first && endsSentence(items[shownEnd - 1].character);
+                cost.rest += (balanced && endsASentence ? BALANCED_SENTENCE_LINE_WEIGHT : 1) * slack * slack;
             } else {
                 cost.rest += balanced ? BALANCED_LAST_LINE_WEIGHT * slack * slack : 0;
                 if (first > begin && isLonely(items.subspan(first, next - first), shownWidth, maxWidth))
