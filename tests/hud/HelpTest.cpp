@@ -1,11 +1,11 @@
 #include "HudFixture.h"
-#include "support/Campaign.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/RichText.h"
 #include "hud/help/DialogHelp.h"
+#include "support/Campaign.h"
 #include "ui/assistant/ALSDialog.h"
 #include "ui/assistant/ALSSprite.h"
 

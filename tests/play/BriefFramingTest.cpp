@@ -50,7 +50,8 @@ TEST_P(CampaignBriefs, NoCaptionLiesOverAnythingInSight) {
     for (int number = 1; number <= DataManager::totalLevels; ++number) {
         enterCampaignLevel(game, number, Brief::SHOWN);
         int caption = 0;
-        while (game.waitUntil([&] { return game.tryFind("caption") || BattleLayer::_instance->state != BATTLE_BRIEF; })) {
+        while (
+            game.waitUntil([&] { return game.tryFind("caption") || BattleLayer::_instance->state != BATTLE_BRIEF; })) {
             if (BattleLayer::_instance->state != BATTLE_BRIEF)
                 break;
             ++caption;

@@ -81,9 +81,8 @@ bool MapMarks::areClearOf(Vec2 boxCenter, const BattleCamera::View& view) const 
 
 std::optional<CaptionPlace> MapMarks::clearPlace(const std::vector<CaptionPlace>& places,
                                                  const BattleCamera::View& view) const {
-    const auto clear = std::ranges::find_if(places, [&](const CaptionPlace& place) {
-        return areClearOf(place.boxCenter, view);
-    });
+    const auto clear =
+        std::ranges::find_if(places, [&](const CaptionPlace& place) { return areClearOf(place.boxCenter, view); });
     return clear == places.end() ? std::nullopt : std::optional(*clear);
 }
 
