@@ -180,6 +180,10 @@ void BattleLayer::stepEnding(float dt) {
     view::showResult(state == BATTLE_WON, newLineRecord_, newTimeRecord_);
 }
 
+bool BattleLayer::isPlayingOut() const {
+    return state == BATTLE_STARTING || state == BATTLE_RUNNING || (isOver() && resultDelay_ <= RESULT_DELAY);
+}
+
 void BattleLayer::saveRecords() {
     if (std::exchange(recordsSaved_, true))
         return;

@@ -39,6 +39,8 @@ public:
     /// Ends the battle as lost and removes every object. No step follows.
     void stopGame();
     [[nodiscard]] bool isOver() const { return state == BATTLE_LOST || state == BATTLE_WON; }
+    /// Running, or over with its result not on show yet: what the player watches.
+    [[nodiscard]] bool isPlayingOut() const;
     /// `matchTime` in milliseconds, rounded up, as records keep it.
     [[nodiscard]] int matchMilliseconds() const;
     /// A robot's program was saved or its tag changed.

@@ -60,4 +60,8 @@ void GameApplication::enterForeground() {
     SoundManager::getInstance()->resumeAllSounds();
 }
 
+void GameApplication::close() {
+    requestQuit();
+}
+
 } // namespace vq

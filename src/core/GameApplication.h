@@ -15,6 +15,7 @@ public:
     bool launch() override;
     void enterBackground() override;
     void enterForeground() override;
+    void close() override;
 
 private:
     engine::Connection saveNotices_;

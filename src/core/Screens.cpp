@@ -35,6 +35,10 @@ engine::Connection showSaveNotices() {
     return presentSaveNotices();
 }
 
+void requestQuit() {
+    askToQuit();
+}
+
 engine::Scene* createScreen(SceneId id) {
     switch (id) {
     case SCENE_BATTLE: return BattleScene::createScene();

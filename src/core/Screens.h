@@ -14,5 +14,7 @@ engine::Scene* createFirstScreen();
 /// Shows the saves' notices on every screen for as long as the connection lives.
 [[nodiscard]] engine::Connection showSaveNotices();
 engine::Scene* createScreen(SceneId id);
+/// Ends the game, unless the player would lose what is not saved yet and chooses to stay.
+void requestQuit();
 
 } // namespace vq

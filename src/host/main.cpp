@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 using namespace engine;
 
@@ -23,6 +24,17 @@ namespace {
 int fail(std::string_view reason) {
     fmt::print(stderr, "voltarquine: {}\n", reason);
     return EXIT_FAILURE;
+}
+
+/// Why a save folder cannot be used, in plain words: a file where a folder should be is named as such.
+std::string whyNotUsable(const std::string& folder, const std::error_code& error) {
+    std::error_code ignored;
+    for (std::filesystem::path path = std::filesystem::path(folder).parent_path(); path.has_relative_path();
+         path = path.parent_path()) {
+        if (std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored))
+            return fmt::format("\"{}\" is a file, not a folder", path.string());
+    }
+    return fmt::format("cannot keep saves in \"{}\" ({})", folder, error.message());
 }
 
 int play(const Options& options) {
@@ -43,8 +55,8 @@ int play(const Options& options) {
         return fail(
             "neither XDG_DATA_HOME nor HOME names an absolute folder for the saves; choose one with --data-dir");
     if (const std::error_code error = files::setWritablePath(saves))
-        return fail(fmt::format("cannot keep saves in \"{}\" ({}); choose another folder with --data-dir",
-                                files::writablePath(), error.message()));
+        return fail(
+            fmt::format("{}; choose another folder with --data-dir", whyNotUsable(files::writablePath(), error)));
     // Two games on one folder would overwrite each other's programs and undo records.
     const files::FolderLock savesInUse(files::writablePath());
     if (savesInUse.isTaken())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DataManager.h"
+#include "core/save/Saving.h"
 #include "engine/io/Files.h"
 #include "support/GameDriver.h"
 
@@ -32,6 +33,12 @@ protected:
     static void win(const std::string& key, int milliseconds, int lines) {
         data().currentLevelKey = key;
         data().saveCurrentLevelProgress(milliseconds, lines);
+    }
+
+    /// The text of the next notice for the player.
+    static std::optional<std::string> takeNotice() {
+        std::optional<saving::Notice> notice = saving::takeNotice();
+        return notice ? std::optional(notice->text) : std::nullopt;
     }
 
     static constexpr const char* MISSING = "(no file)";

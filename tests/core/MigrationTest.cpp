@@ -79,7 +79,7 @@ TEST_F(Migration, anInterruptedConversionStartsAfresh) {
     // Held in memory, and told.
     ASSERT_EQ(data().levelsReached, 13);
     ASSERT_EQ(saved(program(13)), "old 8");
-    EXPECT_EQ(saving::takeNotice(), fillIn(TextId::MESSAGE_SAVE_FAILED, TextId::SAVE_PROGRESS, game.dataFolder()));
+    EXPECT_EQ(takeNotice(), fillIn(TextId::MESSAGE_SAVE_FAILED, TextId::SAVE_PROGRESS, game.dataFolder()));
 
     files::remove(game.dataFolder() + "progress.json.new");
     reload();
@@ -102,7 +102,7 @@ TEST_F(Migration, aFullDiskDeletesNoOriginalAndWhatIsPlayedMeanwhileWinsOverTheR
     EXPECT_EQ(data().levelsReached, 0);
     std::string waiting = textOf(TextId::MESSAGE_CONVERSION_DISK_FULL);
     waiting.replace(waiting.find("{folder}"), 8, saves + "small/levels.unconverted/");
-    EXPECT_EQ(saving::takeNotice(), waiting);
+    EXPECT_EQ(takeNotice(), waiting);
     EXPECT_EQ(saved("progress.json"), MISSING);
     for (int old = 1; old <= 25; ++old)
         EXPECT_EQ(saved(fmt::format("levels.unconverted/level_{}/group_1/robot_1/ai_1.json", old)),
@@ -125,7 +125,7 @@ TEST_F(Migration, aFullDiskDeletesNoOriginalAndWhatIsPlayedMeanwhileWinsOverTheR
         EXPECT_EQ(saved(program(now)), fmt::format("old {}", old));
     EXPECT_FALSE(files::isFolder(game.dataFolder() + "levels.unconverted"));
     EXPECT_FALSE(files::isFolder(game.dataFolder() + "levels.since"));
-    EXPECT_EQ(saving::takeNotice(), std::nullopt);
+    EXPECT_EQ(takeNotice(), std::nullopt);
     files::setWritablePath(saves);
 }
 

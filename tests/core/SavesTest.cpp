@@ -2,6 +2,7 @@
 #include "core/save/Saving.h"
 #include "core/sound/SoundManager.h"
 #include "core/text/LangManager.h"
+#include "support/SmallDisk.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -209,8 +210,8 @@ TEST_F(Saves, aDamagedFileIsSetAsideAtOnceAndToldOnceWithWhereItWent) {
                                           {"{aside}", "progress.json.damaged"},
                                           {"{folder}", game.dataFolder()}})
             told.replace(told.find(name), name.size(), value);
-        EXPECT_EQ(saving::takeNotice(), told);
-        EXPECT_EQ(saving::takeNotice(), std::nullopt);
+        EXPECT_EQ(takeNotice(), told);
+        EXPECT_EQ(takeNotice(), std::nullopt);
         EXPECT_EQ(saved("progress.json.damaged"), damaged);
         EXPECT_EQ(saved("progress.json"), MISSING);
 
@@ -224,6 +225,28 @@ TEST_F(Saves, aDamagedFileIsSetAsideAtOnceAndToldOnceWithWhereItWent) {
     reload();
     EXPECT_EQ(data().levelsReached, 0);
     EXPECT_EQ(saved("progress.json.damaged2"), "{");
+}
+
+TEST_F(Saves, whatFailsAtOneMomentIsNamedInOneListThatReadsWellInEachLanguage) {
+    const SmallDisk disk(game.dataFolder(), 256);
+    if (!disk.isMounted())
+        GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
+    disk.fillUpTo(0);
+    const std::pair<LangId, std::string> lists[] = {
+        {LANG_EN, "your program, your progress and records, and the marks of new chips"},
+        {LANG_CH, "你的程序、你的进度和成绩以及新芯片的标记"},
+        {LANG_CT, "你的程式、你的進度和成績以及新晶片的標記"}};
+    for (const auto& [language, list] : lists) {
+        saving::endRun();
+        LangManager::getInstance()->setLang(language);
+        for (const auto& [kind, name] : {std::pair{SaveKind::PROGRAM, "ai.json"}, std::pair{SaveKind::PROGRESS, "p"},
+                                         std::pair{SaveKind::USED_CHIPS, "u"}})
+            saving::write(kind, game.dataFolder() + name, "{}");
+        std::string told = textOf(TextId::MESSAGE_SAVE_DISK_FULL);
+        EXPECT_EQ(takeNotice(), told.replace(told.find("{what}"), 6, list));
+    }
+    saving::endRun();
+    LangManager::getInstance()->setLang(LANG_EN);
 }
 
 } // namespace

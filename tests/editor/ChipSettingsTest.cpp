@@ -109,7 +109,7 @@ TEST_F(ChipSettings, CancellingANewChipRemovesItAndGivesTheSpeedBack) {
     EXPECT_EQ(frameDriver().timeGear(), 3);
 }
 
-TEST_F(ChipSettings, TheBackKeyCancelsOneDialogAtATimeAndLeavesANoticeBe) {
+TEST_F(ChipSettings, TheBackKeyClosesOneDialogAtATimeANoticeFirst) {
     const ChipInfo before = walk(MoveMode::WAYPOINT);
     const ChipInfo& chip = edit(before);
     tapChoice(game, BOX_PARAM, before.param);
@@ -118,8 +118,8 @@ TEST_F(ChipSettings, TheBackKeyCancelsOneDialogAtATimeAndLeavesANoticeBe) {
     ASSERT_TRUE(game.shown<DialogMessageBox>());
 
     game.tapKey(Key::BACK);
-    EXPECT_TRUE(game.shown<DialogMessageBox>());
-    tap("button_ok");
+    EXPECT_FALSE(game.shown<DialogMessageBox>());
+    EXPECT_TRUE(game.shown<MinimapDialog>());
     game.tapKey(Key::BACK);
     game.wait(0.25);
     EXPECT_FALSE(game.shown<MinimapDialog>());

@@ -160,7 +160,7 @@ TEST(DownloadErrorText, GivesTheReasonFirstAndTheCodesAfterInTheLanguagesPunctua
     }
 }
 
-TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWithItsRecords) {
+TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldOffersToTryAgainAndLeavesTheInstalledVersionWithItsRecords) {
     publish("k1");
     browse(listOf(1));
     downloadLevel(game, "k1");
@@ -170,7 +170,7 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWith
 
     const std::string path = "/level/k1.zip";
     const std::tuple<std::function<void()>, TextId, TextId> failures[] = {
-        {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR, TextId::DOWNLOAD_NO_SUCH_LEVEL},
+        {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR, TextId::DOWNLOAD_LEVEL_GONE},
         {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR,
          TextId::DOWNLOAD_SERVER_FAILED},
         {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR,
@@ -185,15 +185,53 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldAndLeavesTheInstalledVersionWith
         downloadLevel(game, "k1");
         EXPECT_THAT(textIn("text_message"), StartsWith(textOf(reason)));
         EXPECT_THAT(textIn("text_message"), HasSubstr(textOf(message)));
-        game.tap("button_ok");
-        EXPECT_EQ(game.tryFind("button_start"), nullptr);
-        game.tap("button_close");
+        game.tapKey(Key::BACK);
+        EXPECT_EQ(game.find<Button>("button_start").titleText(), textOf(TextId::RETRY));
+        game.tapKey(Key::BACK);
         EXPECT_FALSE(game.shown<DialogChallengeMode>() || game.shown<BlurLayer>());
     }
-    game.relaunch();
+    // A try again that fails says so again; one that works offers the fight.
+    game.tap(tileOf(game, "k1"));
+    awaitDownload(game);
+    game.tap("button_ok");
+    game.tap("button_start");
+    awaitDownload(game);
+    EXPECT_THAT(textIn("text_message"), StartsWith(textOf(TextId::MESSAGE_INVALID_FILE)));
+    game.tap("button_ok");
     EXPECT_EQ(localList(), list);
     EXPECT_EQ(files::read(downloadPath("k1/info.json")), R"({"name":"Own"})");
-    EXPECT_EQ(data().playerLevelConfigs.at("k1").min_time, 5000);
+    EXPECT_THAT(files::read(game.dataFolder() + "player_level_progress.json").value_or(""),
+                HasSubstr(R"("k1":{"min_time":5000,)"));
+    publish("k1", R"({"name":"New"})");
+    game.tap("button_start");
+    awaitDownload(game);
+    EXPECT_FALSE(game.shown<DialogMessageBox>());
+    EXPECT_EQ(game.find<Button>("button_start").titleText(), textOf(TextId::FIGHT));
+    EXPECT_EQ(files::read(downloadPath("k1/info.json")), R"({"name":"New"})");
+}
+
+TEST_F(PlayerLevelSceneTest, EscapeDoesWhatBackOrCloseDoesOnTheBrowserItsDialogsAndItsNotices) {
+    server.serve("/level/k1.zip", "", 404);
+    browse(listOf(1));
+    // A code that no level has is told as a code.
+    tapCorner(game, 3);
+    game.type("k1");
+    game.tap("button_download");
+    awaitDownload(game);
+    EXPECT_THAT(textIn("text_message"), StartsWith(textOf(TextId::DOWNLOAD_NO_SUCH_LEVEL)));
+    game.tapKey(Key::BACK);
+    EXPECT_TRUE(game.shown<DialogDownloadLevel>());
+    EXPECT_FALSE(game.shown<DialogMessageBox>());
+    game.tapKey(Key::BACK);
+    EXPECT_FALSE(game.shown<DialogDownloadLevel>() || game.shown<BlurLayer>());
+
+    game.tap("button_info");
+    EXPECT_TRUE(game.shown<DialogDiary>());
+    game.tapKey(Key::BACK);
+    EXPECT_FALSE(game.shown<DialogDiary>() || game.shown<BlurLayer>());
+    game.tapKey(Key::BACK);
+    await<TitleLayout>(game);
+    EXPECT_FALSE(data().playerLevelMode);
 }
 
 TEST_F(PlayerLevelSceneTest, TheBrowserCanBeLeftWhateverTheServerDoes) {

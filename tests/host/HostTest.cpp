@@ -86,16 +86,18 @@ TEST(Host, TakesAnEmptyOrRelativeFolderVariableForAnUnsetOne) {
 }
 
 TEST(Host, RefusesASaveFolderThatIsNoneOrCannotBeUsedAndSaysWhy) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"\"$GAME\" --data-dir ''", "voltarquine: --data-dir names no folder; "},
-        {"\"$GAME\" --data-dir '   '", "voltarquine: --data-dir names no folder; "},
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"\"$GAME\" --data-dir ''", "voltarquine: --data-dir names no folder; ", ""},
+        {"\"$GAME\" --data-dir '   '", "voltarquine: --data-dir names no folder; ", ""},
         {"HOME=/proc/1 XDG_DATA_HOME= \"$GAME\"",
-         "voltarquine: cannot keep saves in \"/proc/1/.local/share/voltarquine/\" ("},
-        {"touch file && \"$GAME\" --data-dir file/saves", "voltarquine: cannot keep saves in \"/"},
+         "voltarquine: cannot keep saves in \"/proc/1/.local/share/voltarquine/\" (", ""},
+        {"touch file && \"$GAME\" --data-dir file/saves", "voltarquine: \"/", "/file\" is a file, not a folder; "},
+        {"touch file && \"$GAME\" --data-dir file", "voltarquine: \"/", "/file\" is a file, not a folder; "},
     };
-    for (const auto& [command, line] : cases) {
+    for (const auto& [command, line, reason] : cases) {
         const Outcome outcome = run(fmt::format("{}; echo \"exit $?\" >&2; find . -mindepth 1 -type d >&2", command));
         EXPECT_THAT(outcome.errors, testing::StartsWith(line)) << command;
+        EXPECT_THAT(outcome.errors, HasSubstr(reason)) << command;
         EXPECT_THAT(outcome.errors, testing::EndsWith("--data-dir\nexit 1\n")) << command;
         EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 2) << outcome.errors;
     }

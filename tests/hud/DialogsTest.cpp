@@ -155,9 +155,6 @@ TEST_F(Result, marksOnlyNewRecords) {
     EXPECT_EQ(textIn("text_time"), recordTimeText(data().currentLevel()->min_time));
     EXPECT_TRUE(isYellow("text_line") && isYellow("text_time"));
     EXPECT_FALSE(isShown("panel_failed") || isShown("button_share"));
-    game.tapKey(Key::BACK);
-    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE);
-    EXPECT_TRUE(game.shown<DialogComplete>());
 
     data().currentLevel()->min_time += 5000;
     game.tap("button_replay");
@@ -165,7 +162,8 @@ TEST_F(Result, marksOnlyNewRecords) {
     playOut();
     EXPECT_FALSE(isYellow("text_line"));
     EXPECT_TRUE(isYellow("text_time"));
-    game.tap("button_exit");
+    // The back key is the exit.
+    game.tapKey(Key::BACK);
     EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_PLAYER_LEVELS);
 }
 

@@ -80,25 +80,57 @@ TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
     game.wait(0.5);
     EXPECT_EQ(notice(), "(none)");
 
-    // The win cannot be written either, and the result says so.
+    // The win cannot be written either. What says so waits for the result, and leaves it in sight.
     game.tap("button_play");
     game.wait(1);
     BattleLayer::_instance->state = BATTLE_WON;
+    game.wait(0.9);
+    EXPECT_EQ(notice(), "(none)");
     waitForResult(game);
-    EXPECT_TRUE(game.shown<DialogComplete>());
+    const auto* result = game.shown<DialogComplete>();
+    ASSERT_TRUE(result);
     // With what failed at the same moment, in one sentence.
     EXPECT_EQ(notice(), diskFullText(textOf(TextId::SAVE_PROGRESS) + ", and " + textOf(TextId::SAVE_USED_CHIPS)));
-    game.tap("button_ok");
-    game.wait(0.5);
-    EXPECT_EQ(notice(), "(none)");
+    EXPECT_FALSE(game.rectOf(game.find("Panel_Main")).intersects(result->panelRect()));
     EXPECT_EQ(saved("progress.json"), "(no file)");
 
-    // Room is made: no restart, nothing done twice.
+    // Room is made: no restart, nothing done twice, and the notice says that it is all saved now.
+    const std::string savedNow = textOf(TextId::MESSAGE_SAVED_NOW);
     disk.empty();
-    ASSERT_TRUE(game.waitInRealTime([&] { return !saving::isHolding(); }, 10));
+    EXPECT_TRUE(game.waitInRealTime([&] { return notice() == savedNow; }, 10)) << notice();
+    EXPECT_FALSE(saving::isHolding());
+    game.tap("button_ok");
     EXPECT_EQ(saved("levels/level_1/group_1/robot_1/ai_1.json"), edited);
     game.relaunch();
     EXPECT_EQ(DataManager::getInstance()->levelsReached, 1);
+}
+
+TEST_F(FullDisk, NoNoticeCoversARunningBattleAndWhatIsSavedBeforeItCouldBeShownIsNotTold) {
+    if (!disk.isMounted())
+        GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
+    giveConsent();
+    storeProgram(1, program({{walk(MoveMode::STAND)}}));
+    enterCampaignLevel(game, 1);
+    EditorDriver editor(game);
+    selectRobot(game);
+    editor.close();
+    // Pressing play is a tutorial task done, which cannot be written; a battle that runs is not covered up.
+    disk.fillUpTo(0);
+    game.tap("button_play");
+    game.wait(1);
+    EXPECT_EQ(notice(), "(none)");
+    BattleLayer::_instance->state = BATTLE_WON;
+    game.wait(0.5);
+    disk.empty();
+    saving::retry();
+    waitForResult(game);
+    EXPECT_EQ(notice(), "(none)");
+    EXPECT_THAT(saved("progress.json"), testing::HasSubstr("level_1"));
+
+    disk.fillUpTo(0);
+    DataManager::getInstance()->saveCurrentLevelProgress(500, 1);
+    game.wait(0.5);
+    EXPECT_EQ(notice(), diskFullText(TextId::SAVE_PROGRESS));
 }
 
 } // namespace

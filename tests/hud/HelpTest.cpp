@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/Label.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/RichText.h"
 #include "hud/help/DialogHelp.h"
@@ -232,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout,
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 /// On a screen too short for the whole list, an item shows whole and clear or, cut by an edge, faded across all of it
-/// that shows; the topic on show is whole, and a part of the next item peeks in where the list goes on.
+/// that shows and without its title; the topic on show is whole, and a part of the next item peeks in where the list
+/// goes on.
 TEST(HelpList, showsWholeTopicsAndAFadedPeekWhereMoreLiesBeyond) {
     BattleDriver game({.pixels = {1024, 768}});
     DataManager& data = *DataManager::getInstance();
@@ -263,11 +265,14 @@ TEST(HelpList, showsWholeTopicsAndAFadedPeekWhereMoreLiesBeyond) {
             const float shown = std::max(0.0f, view.intersection(box).size.height);
             beyondTop |= box.maxY() > view.maxY() + 0.5f;
             beyondBottom |= box.minY() < view.minY() - 0.5f;
+            const bool titled = list.item(index)->titleLabel()->isVisible();
             if (shown < 0.01f || std::abs(shown - box.size.height) < 0.5f) {
                 EXPECT_TRUE(index != stored || shown > 0) << "the topic on show is out of view";
+                EXPECT_TRUE(titled || shown < 0.01f) << "topic " << index << " shows whole without its title";
                 continue;
             }
             EXPECT_NE(index, stored) << "the topic on show is cut";
+            EXPECT_FALSE(titled) << "topic " << index << " shows its title cut";
             const bool atTop = box.maxY() > view.maxY();
             EXPECT_GE((atTop ? topFade : bottomFade) * scale, shown - 0.5f) << "topic " << index << " shows cut";
             (atTop ? peeksTop : peeksBottom) |= shown >= box.size.height / 3;

@@ -28,21 +28,25 @@ struct Held {
     SaveKind kind;
     std::string bytes;
     files::Durability durability;
+    int reason; ///< Why it failed the last time it was tried, an errno value.
 };
 
 /// A notice in waiting. Saves that fail for one reason before the player is told are told in one sentence.
-struct Notice {
+struct Waiting {
     std::string text;
     std::optional<TextId> failure;
     std::vector<SaveKind> kinds;
     std::string folder;
+    bool isSaved = false; ///< Tells that all that was told as not saved has been written since.
 };
 
 struct Run {
     std::map<std::string, Held, std::less<>> held;
     std::set<SaveKind> toldKinds;
+    /// Of the kinds told as not saved, those whose notice the player has been shown.
+    std::set<SaveKind> shownKinds;
     std::set<std::string> toldFiles;
-    std::deque<Notice> notices;
+    std::deque<Waiting> notices;
     std::chrono::steady_clock::time_point lastTry;
     Connection retryListener;
     bool isRetrying = false;
@@ -81,22 +85,28 @@ std::string folderShown(std::string_view path) {
     return std::string(files::folderOf(path));
 }
 
-/// "A, B, and C", or "A、B和C".
+/// "A, B, and C", or "A、B以及C": a name may hold "和" itself.
 std::string namesOf(const std::vector<SaveKind>& kinds) {
     const bool isChinese = LangManager::getInstance()->isChinese();
     std::string names;
     for (std::size_t index = 0; index < kinds.size(); ++index) {
         if (index > 0)
-            names += index + 1 < kinds.size() ? (isChinese ? "、" : ", ") : (isChinese ? "和" : ", and ");
+            names += index + 1 < kinds.size() ? (isChinese ? "、" : ", ") : (isChinese ? "以及" : ", and ");
         names += textOf(nameOf(kinds[index]));
     }
     return names;
 }
 
-std::string render(const Notice& notice) {
+std::string render(const Waiting& notice) {
+    if (notice.isSaved)
+        return textOf(TextId::MESSAGE_SAVED_NOW);
     if (!notice.failure)
         return notice.text;
     return fillIn(textOf(*notice.failure), {{"what", namesOf(notice.kinds)}, {"folder", notice.folder}});
+}
+
+bool isDiskFull(int reason) {
+    return reason == ENOSPC || reason == EDQUOT;
 }
 
 void tellFailure(SaveKind kind, const std::string& path, int reason) {
@@ -104,18 +114,30 @@ void tellFailure(SaveKind kind, const std::string& path, int reason) {
                std::strerror(reason));
     if (!run().toldKinds.insert(kind).second)
         return;
-    const TextId failure =
-        reason == ENOSPC || reason == EDQUOT ? TextId::MESSAGE_SAVE_DISK_FULL : TextId::MESSAGE_SAVE_FAILED;
-    std::deque<Notice>& notices = run().notices;
+    const TextId failure = isDiskFull(reason) ? TextId::MESSAGE_SAVE_DISK_FULL : TextId::MESSAGE_SAVE_FAILED;
+    std::deque<Waiting>& notices = run().notices;
     if (!notices.empty() && notices.back().failure == failure && notices.back().folder == folderShown(path))
         notices.back().kinds.push_back(kind);
     else
         notices.push_back({.failure = failure, .kinds = {kind}, .folder = folderShown(path)});
 }
 
-void hold(SaveKind kind, const std::string& path, std::string_view bytes, files::Durability durability) {
+/// Once nothing waits any more, the player learns that what they were told of is saved now, and a later failure of the
+/// same kind is told again. What they have not yet been told of need not be told at all.
+void tellWhenAllSaved() {
     Run& state = run();
-    state.held.insert_or_assign(path, Held{kind, std::string(bytes), durability});
+    if (!state.held.empty() || state.toldKinds.empty())
+        return;
+    std::erase_if(state.notices, [](const Waiting& notice) { return notice.failure.has_value(); });
+    if (!state.shownKinds.empty())
+        state.notices.push_back({.isSaved = true});
+    state.toldKinds.clear();
+    state.shownKinds.clear();
+}
+
+void hold(SaveKind kind, const std::string& path, std::string_view bytes, files::Durability durability, int reason) {
+    Run& state = run();
+    state.held.insert_or_assign(path, Held{kind, std::string(bytes), durability, reason});
     if (std::exchange(state.isRetrying, true))
         return;
     state.retryListener = EVENT_STEP.listen([](float) {
@@ -132,10 +154,12 @@ bool isWithin(std::string_view path, std::string_view folder) {
 
 bool write(SaveKind kind, const std::string& path, std::string_view bytes, files::Durability durability) {
     run().held.erase(path);
-    if (files::write(path, bytes, durability))
+    if (files::write(path, bytes, durability)) {
+        tellWhenAllSaved();
         return true;
+    }
     const int reason = errno;
-    hold(kind, path, bytes, durability);
+    hold(kind, path, bytes, durability, reason);
     run().lastTry = std::chrono::steady_clock::now();
     tellFailure(kind, path, reason);
     return false;
@@ -160,11 +184,17 @@ void retry() {
     Run& state = run();
     state.lastTry = std::chrono::steady_clock::now();
     for (auto entry = state.held.begin(); entry != state.held.end();) {
-        const auto& [path, held] = *entry;
-        entry = files::write(path, held.bytes, held.durability) ? state.held.erase(entry) : std::next(entry);
+        auto& [path, held] = *entry;
+        if (files::write(path, held.bytes, held.durability)) {
+            entry = state.held.erase(entry);
+        } else {
+            held.reason = errno;
+            ++entry;
+        }
     }
     if (state.held.empty() && std::exchange(state.isRetrying, false))
         state.retryListener.disconnect();
+    tellWhenAllSaved();
 }
 
 bool isHolding() {
@@ -189,12 +219,40 @@ void tell(std::string text) {
     run().notices.push_back({.text = std::move(text)});
 }
 
-std::optional<std::string> takeNotice() {
-    std::deque<Notice>& notices = run().notices;
+std::optional<News> nextNews() {
+    const std::deque<Waiting>& notices = run().notices;
     if (notices.empty())
         return std::nullopt;
-    std::string text = render(notices.front());
-    notices.pop_front();
+    const Waiting& next = notices.front();
+    return next.isSaved ? News::SAVED : next.failure ? News::NOT_SAVED : News::OTHER;
+}
+
+std::optional<Notice> takeNotice() {
+    const std::optional<News> news = nextNews();
+    if (!news)
+        return std::nullopt;
+    Run& state = run();
+    const Waiting& next = state.notices.front();
+    Notice notice{*news, render(next)};
+    if (next.failure)
+        state.shownKinds.insert(next.kinds.begin(), next.kinds.end());
+    state.notices.pop_front();
+    return notice;
+}
+
+std::string lossWarning() {
+    // By reason and folder, as the failures are told.
+    std::map<std::pair<TextId, std::string>, std::set<SaveKind>> lost;
+    for (const auto& [path, held] : run().held) {
+        const TextId warning = isDiskFull(held.reason) ? TextId::MESSAGE_QUIT_DISK_FULL : TextId::MESSAGE_QUIT_FAILED;
+        lost[{warning, folderShown(path)}].insert(held.kind);
+    }
+    std::string text;
+    for (const auto& [reason, kinds] : lost) {
+        const auto& [warning, folder] = reason;
+        text += text.empty() ? "" : "\n\n";
+        text += fillIn(textOf(warning), {{"what", namesOf({kinds.begin(), kinds.end()})}, {"folder", folder}});
+    }
     return text;
 }
 
@@ -202,6 +260,7 @@ void endRun() {
     retry();
     run().held.clear();
     run().toldKinds.clear();
+    run().shownKinds.clear();
     run().toldFiles.clear();
     run().notices.clear();
     run().retryListener.disconnect();

@@ -48,8 +48,26 @@ bool setAside(SaveKind kind, const std::string& path);
 
 /// Queues a notice for the player.
 void tell(std::string text);
+
+/// What a notice tells the player.
+enum class News {
+    NOT_SAVED,
+    /// Everything told as not saved has been written since.
+    SAVED,
+    OTHER,
+};
+struct Notice {
+    News news = News::OTHER;
+    std::string text;
+};
+/// What the oldest notice not yet shown tells; nothing when there is none.
+std::optional<News> nextNews();
 /// The oldest notice not yet shown, which leaves the queue.
-std::optional<std::string> takeNotice();
+std::optional<Notice> takeNotice();
+
+/// What would be lost if the game ended now, and what the player can do about it, in their language; empty when
+/// nothing waits to be written.
+std::string lossWarning();
 
 /// Writes what is held a last time, and forgets what was told: the next launch is a new run.
 void endRun();

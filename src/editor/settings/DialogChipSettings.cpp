@@ -24,7 +24,7 @@ namespace {
 
 /// The height of all but the parameter panel.
 constexpr float FRAME_HEIGHT = 380;
-constexpr float DESCRIPTION_WIDTH = 275;
+constexpr float DESCRIPTION_WIDTH = 290;
 constexpr float DIAGRAM_SCALE = 0.5f;
 
 /// The tutorial task that confirming this very chip fulfils.

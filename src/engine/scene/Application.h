@@ -23,6 +23,9 @@ public:
     virtual bool launch() = 0;
     virtual void enterBackground() {}
     virtual void enterForeground() {}
+    /// The player asks to end the program, as by closing the window. The game ends it, by `FrameDriver::quit`, when
+    /// it will.
+    virtual void close() = 0;
 };
 
 } // namespace engine

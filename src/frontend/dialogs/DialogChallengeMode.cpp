@@ -1,5 +1,6 @@
 #include "frontend/dialogs/DialogChallengeMode.h"
 
+#include "core/sound/SoundManager.h"
 #include "core/text/TimeText.h"
 #include "frontend/download/ForeignText.h"
 #include "frontend/menu/StartLevel.h"
@@ -28,15 +29,31 @@ bool DialogChallengeMode::init(const LevelDataConfig& level) {
     loadFrame("scenes/SceneChallengeMode.csb");
     showTitle(level);
     showRecords(level);
-    Button* closeButton = bindButton("button_close", {}, [this] { onButtonCloseClick(); });
-    startButton_ = bindButton("button_start", textOf(TextId::FIGHT), [this] { onButtonStartClick(); });
+    closeButton_ = bindButton("button_close", {}, [this] { onButtonCloseClick(); });
+    offer(TextId::FIGHT, [this] { onButtonStartClick(); });
     addStripe();
 
-    if (!level.isLocal || level.updateAvailable) {
-        startButton_->setVisible(false);
-        download_.start(level.key, *closeButton, [this] { startButton_->setVisible(true); });
-    }
+    key_ = level.key;
+    if (!level.isLocal || level.updateAvailable)
+        download();
     return true;
+}
+
+void DialogChallengeMode::download() {
+    startButton_->setVisible(false);
+    download_.start(
+        key_, *closeButton_, [this] { offer(TextId::FIGHT, [this] { onButtonStartClick(); }); },
+        [this] {
+            offer(TextId::RETRY, [this] {
+                playSound(SOUND_BUTTON_3);
+                download();
+            });
+        });
+}
+
+void DialogChallengeMode::offer(TextId title, std::function<void()> action) {
+    startButton_ = bindButton("button_start", textOf(title), std::move(action));
+    startButton_->setVisible(true);
 }
 
 void DialogChallengeMode::showTitle(const LevelDataConfig& level) {

@@ -29,7 +29,7 @@ private:
 
     engine::TextField* textField_ = nullptr;
     engine::Button* closeButton_ = nullptr;
-    PackageDownload download_{*this};
+    PackageDownload download_{*this, Fetched::LEVEL_BY_CODE};
 };
 
 } // namespace vq

@@ -39,8 +39,10 @@ std::string downloadErrorText(const DownloadTask& task, const DownloadError& err
     TextId reason = TextId::DOWNLOAD_SERVER_FAILED;
     switch (error.failure) {
     case DownloadFailure::NOT_FOUND:
-        // Without its list the server is broken; without a level, the code was mistyped or the level withdrawn.
-        reason = fetched == Fetched::LEVEL ? TextId::DOWNLOAD_NO_SUCH_LEVEL : TextId::DOWNLOAD_SERVER_FAILED;
+        // Without its list the server is broken; a listed level has been withdrawn since; a code may be mistyped.
+        reason = fetched == Fetched::LEVEL_BY_CODE ? TextId::DOWNLOAD_NO_SUCH_LEVEL
+                 : fetched == Fetched::LEVEL       ? TextId::DOWNLOAD_LEVEL_GONE
+                                                   : TextId::DOWNLOAD_SERVER_FAILED;
         break;
     case DownloadFailure::UNREACHABLE: reason = TextId::DOWNLOAD_UNREACHABLE; break;
     case DownloadFailure::SERVER: reason = TextId::DOWNLOAD_SERVER_FAILED; break;

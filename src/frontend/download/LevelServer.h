@@ -21,8 +21,8 @@ std::string downloadPath(std::string_view name);
 void fetchFromServer(engine::Downloader& downloader, std::string_view name, std::string_view storedName,
                      std::string_view identifier = {});
 
-/// What a download was for.
-enum class Fetched { LIST, LEVEL };
+/// What a download was for: a list, a level the player picked from one, or a level by the code they typed.
+enum class Fetched { LIST, LEVEL, LEVEL_BY_CODE };
 
 /// What the player is told when a download fails: a reason in the player's language and then the error's numbers,
 /// never the transfer's own words, which may hold paths of this machine. Those go to stderr.

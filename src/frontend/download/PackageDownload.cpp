@@ -26,9 +26,11 @@ bool isDiskFull(std::error_code fault) {
 
 } // namespace
 
-void PackageDownload::start(const std::string& key, Node& closeButton, std::function<void()> onInstalled) {
+void PackageDownload::start(const std::string& key, Node& closeButton, std::function<void()> onInstalled,
+                            std::function<void()> onFailed) {
+    onFailed_ = std::move(onFailed);
     if (!isLevelKey(key)) {
-        showNotice(textOf(TextId::MESSAGE_INVALID_FILE));
+        fail(textOf(TextId::MESSAGE_INVALID_FILE));
         return;
     }
     key_ = key;
@@ -102,8 +104,7 @@ void PackageDownload::checkInstall() {
     installListener_.disconnect();
     stopWaiting();
     if (installed != Installed::YES) {
-        showNotice(
-            textOf(installed == Installed::DISK_FULL ? TextId::MESSAGE_DISK_FULL : TextId::MESSAGE_INVALID_FILE));
+        fail(textOf(installed == Installed::DISK_FULL ? TextId::MESSAGE_DISK_FULL : TextId::MESSAGE_INVALID_FILE));
         return;
     }
     DataManager::getInstance()->currentLevelKey = key_;
@@ -113,11 +114,13 @@ void PackageDownload::checkInstall() {
 
 void PackageDownload::onTaskError(const DownloadTask& task, const DownloadError& error) {
     stopWaiting();
-    showNotice(downloadErrorText(task, error, Fetched::LEVEL));
+    fail(downloadErrorText(task, error, fetched_));
 }
 
-void PackageDownload::showNotice(std::string_view text) {
+void PackageDownload::fail(std::string_view text) {
     dialog_.addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, text));
+    if (onFailed_)
+        onFailed_();
 }
 
 } // namespace vq

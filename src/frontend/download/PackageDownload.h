@@ -2,6 +2,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/net/Downloader.h"
+#include "frontend/download/LevelServer.h"
 
 #include <future>
 
@@ -25,11 +26,14 @@ public:
     /// For so long a download holds its dialog open. After that the player may give up on it.
     static constexpr float PATIENCE_SECONDS = 3;
 
-    explicit PackageDownload(Dialog& dialog) : dialog_(dialog) {}
+    /// `fetched` says where the key came from, for what a failure tells.
+    PackageDownload(Dialog& dialog, Fetched fetched) : dialog_(dialog), fetched_(fetched) {}
 
     /// On success the level becomes the current one, `EVENT_DOWNLOAD_COMPLETE` is sent, and then `onInstalled` runs.
+    /// A failure is told, and then `onFailed` runs, if there is one.
     /// `closeButton`, a child of the dialog's panel, comes out from under the veil once the player may give up.
-    void start(const std::string& key, engine::Node& closeButton, std::function<void()> onInstalled);
+    void start(const std::string& key, engine::Node& closeButton, std::function<void()> onInstalled,
+               std::function<void()> onFailed = {});
     [[nodiscard]] bool isWaiting() const { return downloader_ != nullptr || isInstalling(); }
     /// The package has arrived, and is being unpacked into its folder.
     [[nodiscard]] bool isInstalling() const { return install_.valid(); }
@@ -48,9 +52,11 @@ private:
     void onFileTaskSuccess(const engine::DownloadTask& task);
     void checkInstall();
     void onTaskError(const engine::DownloadTask& task, const engine::DownloadError& error);
-    void showNotice(std::string_view text);
+    /// Tells of a failure.
+    void fail(std::string_view text);
 
     Dialog& dialog_;
+    Fetched fetched_;
     WaitingOverlay* waitingLayer_ = nullptr;
     engine::Node* closeButton_ = nullptr;
     int closeButtonZ_ = 0;
@@ -60,6 +66,7 @@ private:
     engine::Connection installListener_;
     std::string key_;
     std::function<void()> onInstalled_;
+    std::function<void()> onFailed_;
 };
 
 } // namespace vq

@@ -7,6 +7,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/main/MainScene.h"
+#include "frontend/menu/SaveNotices.h"
 #include "ui/assistant/ALSSprite.h"
 #include "ui/buttons/PCButton.h"
 #include "ui/dialogs/BlurEvent.h"
@@ -84,8 +85,9 @@ void MenuScreen::leaveForTitle() {
 }
 
 void MenuScreen::quitGame() {
-    standStill();
-    frameDriver().quit();
+    askToQuit();
+    if (frameDriver().isQuitRequested())
+        standStill();
 }
 
 void MenuScreen::askForConsent() {

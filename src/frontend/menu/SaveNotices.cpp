@@ -1,9 +1,11 @@
 #include "frontend/menu/SaveNotices.h"
 
+#include "battle/BattleLayer.h"
 #include "core/save/Saving.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/menu/PlayTimeLimit.h"
+#include "hud/dialogs/DialogComplete.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
 #include <memory>
@@ -17,29 +19,72 @@ namespace {
 
 /// Above every dialog of every screen, the result of a battle included.
 constexpr int Z_SAVE_NOTICE = 10000;
+constexpr int Z_QUIT_WARNING = Z_SAVE_NOTICE + 1;
+
+/// The question before quitting, which quits by itself once nothing would be lost.
+class QuitWarning : public DialogMessageBox {
+public:
+    static QuitWarning* create() { return make<QuitWarning>(); }
+    bool init() {
+        DialogMessageBox::init(MESSAGE_BOX_CONFIRM, saving::lossWarning(), TextId::QUIT_ANYWAY);
+        callbackOK = [] { frameDriver().quit(); };
+        scheduleUpdate();
+        return true;
+    }
+
+    void update(float /*dt*/) override {
+        if (!saving::isHolding())
+            frameDriver().quit();
+    }
+};
+
+template <class T>
+T* findIn(Node& node) {
+    if (auto* found = dynamic_cast<T*>(&node); found && node.isRunning())
+        return found;
+    for (Node* child : node.children())
+        if (T* found = findIn<T>(*child))
+            return found;
+    return nullptr;
+}
 
 struct Presenter : std::enable_shared_from_this<Presenter> {
     std::optional<std::string> text;
+    /// Whether the text tells only of saves that failed.
+    bool isAllNotSaved = false;
     RefPtr<DialogMessageBox> box;
     bool wasChangingScene = false;
 
     void step() {
-        if (box && box->isRunning())
-            return;
-        box = nullptr;
-        // What went wrong at one moment is told in one box.
-        if (!text)
-            text = saving::takeNotice();
-        for (std::optional<std::string> next; text && (next = saving::takeNotice());)
-            *text += "\n\n" + *next;
         // A notice given during a change of screen would go with the old scene.
         const bool isChanging = frameDriver().isChangingScene();
-        if (!text || std::exchange(wasChangingScene, isChanging) || isChanging || !canShowNotice())
-            return;
+        // Nor may one cover a battle's end, until its result is up.
+        const bool isPlayingOut = BattleLayer::_instance && BattleLayer::_instance->isPlayingOut();
+        const bool canShow =
+            !std::exchange(wasChangingScene, isChanging) && !isChanging && !isPlayingOut && canShowNotice();
+        const bool isOutdated = text && isAllNotSaved && saving::nextNews() == saving::News::SAVED;
+        if (box && box->isRunning()) {
+            if (!isOutdated || !canShow)
+                return;
+            box->removeFromParent();
+        }
+        box = nullptr;
+        if (isOutdated)
+            text.reset();
         Scene* scene = frameDriver().runningScene();
-        if (!scene)
+        if (!canShow || !scene)
             return;
-        box = RefPtr(DialogMessageBox::create(MESSAGE_BOX_NOTICE, *text));
+        // What went wrong at one moment is told in one box.
+        for (std::optional<saving::Notice> next; (next = saving::takeNotice());) {
+            isAllNotSaved = (!text || isAllNotSaved) && next->news == saving::News::NOT_SAVED;
+            text = text ? *text + "\n\n" + next->text : next->text;
+        }
+        if (!text)
+            return;
+        // Beside a battle's result, which the player must see first.
+        const DialogComplete* result = findIn<DialogComplete>(*scene);
+        box = RefPtr(result ? DialogMessageBox::createBeside(*text, result->panelRect())
+                            : DialogMessageBox::create(MESSAGE_BOX_NOTICE, *text));
         box->callbackOK = [presenter = weak_from_this()] {
             if (const auto shown = presenter.lock())
                 shown->text.reset();
@@ -53,6 +98,18 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
 Connection presentSaveNotices() {
     auto presenter = std::make_shared<Presenter>();
     return EVENT_STEP.listen([presenter](float) { presenter->step(); });
+}
+
+void askToQuit() {
+    if (saving::isHolding())
+        saving::retry();
+    Scene* scene = frameDriver().runningScene();
+    if (!saving::isHolding() || !scene) {
+        frameDriver().quit();
+        return;
+    }
+    if (!findIn<QuitWarning>(*scene))
+        scene->addChild(QuitWarning::create(), Z_QUIT_WARNING);
 }
 
 } // namespace vq

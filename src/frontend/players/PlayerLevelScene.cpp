@@ -55,6 +55,7 @@ bool PlayerLevelScene::init() {
     listeners().touches.began = [this](std::span<const Touch> touches) {
         onTouchBegan(toLocal(touches.front().position));
     };
+    onBackKey([this] { onButtonBackClick(); });
     startFetching();
     return true;
 }

@@ -98,6 +98,12 @@ bool DialogComplete::init(bool won, bool newLineRecord, bool newTimeRecord) {
     return true;
 }
 
+Rect DialogComplete::panelRect() const {
+    const Vec2 lowerLeft = container_->toWorld({});
+    const Vec2 upperRight = container_->toWorld({container_->contentSize().width, container_->contentSize().height});
+    return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
+}
+
 void DialogComplete::update(float /*dt*/) {
     BattleLayer& battle = *BattleLayer::_instance;
     blur_->refresh(battle);

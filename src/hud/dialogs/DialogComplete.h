@@ -8,7 +8,7 @@ namespace vq {
 class BlurLayer;
 
 /// The result of the battle on show, over a live blur of it: the lines and time of a win, or the reason for a loss.
-/// It stays until its replay or exit button changes the scene; the back key leaves it be.
+/// It stays until its replay or exit button changes the scene; the back key is its exit.
 class DialogComplete : public engine::Panel, public Modal {
 public:
     DialogComplete() : Modal(this) {}
@@ -18,6 +18,10 @@ public:
     bool init(bool won, bool newLineRecord, bool newTimeRecord);
 
     void update(float dt) override;
+    void onBackKey() override { onButtonExitClick(); }
+
+    /// Where the result is shown, in world points.
+    [[nodiscard]] engine::Rect panelRect() const;
 
 private:
     /// `outcome` is "complete" or "failed", as in the names of the layout's nodes.

@@ -1,6 +1,9 @@
 #include "ui/dialogs/DialogMessageBox.h"
 
+#include "engine/scene/FrameDriver.h"
 #include "engine/widget/ScrollView.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -10,15 +13,41 @@ namespace {
 constexpr float SIDE_MARGIN = 15;
 constexpr float END_MARGIN = 10;
 constexpr float MIN_VIEW_HEIGHT = 72;
+/// Between a box beside something and that thing or the screen's edge, its frame included.
+constexpr float SIDE_GAP = 44;
+constexpr float NARROWEST_BESIDE = 300;
+constexpr Color4 BESIDE_BACKDROP{2, 7, 20, 96};
 
 } // namespace
 
-bool DialogMessageBox::init(MessageBoxType type, std::string_view text, TextId okTextId) {
+bool DialogMessageBox::init(MessageBoxType type, std::string_view text, TextId okTextId, std::optional<Rect> kept) {
     loadFrame("common/SceneMessageBox.csb");
+    std::optional<std::pair<float, float>> side;
+    if (kept) {
+        // What it leaves in sight is only dimmed enough to show that its buttons wait.
+        widget<Panel>("Panel_Background")->setBackgroundColor(BESIDE_BACKDROP);
+        side = sideOf(*kept);
+        resizePanel({side->second, visibleSize().height - 2 * SIDE_GAP});
+    }
     setUpMessage(text);
+    if (side) {
+        Panel* panel = mainPanel();
+        const float width = panel->contentSize().width;
+        panel->setPositionX(side->first - width / 2 + width * panel->anchor().x);
+    }
     setUpButtons(type, okTextId);
     addStripe();
     return true;
+}
+
+std::pair<float, float> DialogMessageBox::sideOf(Rect kept) const {
+    const float left = kept.origin.x;
+    const float right = visibleSize().width - (kept.origin.x + kept.size.width);
+    const float room = std::max(left, right);
+    const float width = std::clamp(room - 2 * SIDE_GAP, NARROWEST_BESIDE, mainPanel()->contentSize().width);
+    // A screen too narrow for both keeps the box whole, over the edge of what it was to leave in sight.
+    const float center = left >= right ? left / 2 : visibleSize().width - right / 2;
+    return {std::clamp(center, SIDE_GAP + width / 2, visibleSize().width - SIDE_GAP - width / 2), width};
 }
 
 void DialogMessageBox::onEnter() {
@@ -27,8 +56,7 @@ void DialogMessageBox::onEnter() {
 }
 
 void DialogMessageBox::onBackKey() {
-    if (confirms_)
-        close(callbackCancel);
+    close(confirms_ ? callbackCancel : callbackOK);
 }
 
 void DialogMessageBox::setUpButtons(MessageBoxType type, TextId okTextId) {

@@ -2,6 +2,9 @@
 
 #include "ui/dialogs/Dialog.h"
 
+#include <optional>
+#include <utility>
+
 namespace vq {
 
 enum MessageBoxType : int { MESSAGE_BOX_NOTICE, MESSAGE_BOX_CONFIRM };
@@ -17,9 +20,13 @@ public:
     static DialogMessageBox* create(MessageBoxType type, TextId textId, TextId okTextId = TextId::OK) {
         return create(type, textOf(textId), okTextId);
     }
-    bool init(MessageBoxType type, std::string_view text, TextId okTextId);
+    /// A notice in a narrower, taller box, on the wider side of `kept` (in world points), which it leaves in sight.
+    static DialogMessageBox* createBeside(std::string_view text, engine::Rect kept) {
+        return engine::make<DialogMessageBox>(MESSAGE_BOX_NOTICE, text, TextId::OK, kept);
+    }
+    bool init(MessageBoxType type, std::string_view text, TextId okTextId, std::optional<engine::Rect> kept = {});
 
-    /// Cancels a question; a notice waits for its button.
+    /// Cancels a question, and answers a notice as its one button does.
     void onBackKey() override;
 
 protected:
@@ -28,6 +35,8 @@ protected:
 private:
     void setUpButtons(MessageBoxType type, TextId okTextId);
     void setUpMessage(std::string_view text);
+    /// The side of `kept` with more room, as the centre of the panel's column and its width.
+    [[nodiscard]] std::pair<float, float> sideOf(engine::Rect kept) const;
 
     bool confirms_ = false;
 };

@@ -89,5 +89,21 @@ const Tour FULL_PAGES("player-pages", [](Gallery& gallery) {
     gallery.shot("players_stalled");
 });
 
+/// A listed level that the server no longer has, and the card that offers to try again.
+const Tour GONE_LEVEL("player-level-gone", [](Gallery& gallery) {
+    test::HttpServer server;
+    server.serve("/level/list.json", R"([{"f": "gone", "n": "迷宫", "a": "三号", "r": 2}])");
+    server.serve("/level/gone.zip", "", 404);
+    test::GameDriver& game = gallery.launch({}, server.url());
+    test::openBrowser(game);
+    game.wait(3);
+    test::downloadLevel(game, "gone");
+    game.wait(0.5);
+    gallery.shot("players_level_gone");
+    game.tap("button_ok");
+    game.wait(0.5);
+    gallery.shot("players_try_again");
+});
+
 } // namespace
 } // namespace vq::gallery
