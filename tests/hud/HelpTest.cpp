@@ -6,6 +6,7 @@
 #include "engine/widget/ListView.h"
 #include "engine/widget/RichText.h"
 #include "hud/help/DialogHelp.h"
+#include "support/Campaign.h"
 #include "ui/assistant/ALSDialog.h"
 #include "ui/assistant/ALSSprite.h"
 
@@ -23,6 +24,7 @@ protected:
         data().levelsReached = 1;
         enterCampaignLevel(game, 1);
         data().helpTerms.clear();
+        data().doneTasks.clear();
         for (const TutorialTask task : tasks)
             data().helpTerms.push_back({.title = "Topic", .task_id = task});
         data().maxHelpIndex = static_cast<int>(tasks.size());
@@ -103,6 +105,21 @@ TEST_F(Help, theButtonCallsUntilAllIsReadAndPointsOnlyAtAnUnseenTask) {
     game.tap("button_play");
     EXPECT_EQ(ringCount(), 0u);
     EXPECT_EQ(game.find("button_tips").scaleX(), 1);
+}
+
+// Help progress lost, or never kept, by a player who has won the levels that teach its tasks.
+TEST_F(Help, aLateLevelWithNothingReadListsAllThatTheWonLevelsTaughtAndOpensTheNewest) {
+    winLevels(DataManager::totalLevels - 3);
+    for (const int number : {DataManager::totalLevels - 2, DataManager::totalLevels}) {
+        SCOPED_TRACE(testing::Message() << "level " << number);
+        enterCampaignLevel(game, number);
+        EXPECT_EQ(data().getUndoneTaskId(), TASK_NONE);
+        const int count = static_cast<int>(data().helpTerms.size());
+        ASSERT_GT(count, 1);
+        EXPECT_EQ(open(), count - 1);
+        EXPECT_EQ(list().itemCount(), count);
+        close();
+    }
 }
 
 TEST_F(Help, aPlayerLevelListsEverythingAndPointsAtNothing) {
@@ -229,6 +246,8 @@ TEST(HelpList, showsWholeTopicsAndAFadedPeekWhereMoreLiesBeyond) {
         data.helpTerms.assign(count, {.title = "Topic"});
         data.maxHelpIndex = count;
         data.readHelpItems.assign(count, false);
+        // The topic that the player opened last.
+        data.readHelpItems[stored] = true;
         data.helpIndex = stored;
         game.tap("button_tips");
         game.wait(0.5);

@@ -2,6 +2,8 @@
 
 #include "engine/scene/FrameDriver.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // Callbacks are copied before they are called, since one may replace itself, and contacts are looked up afresh after
@@ -114,7 +116,11 @@ void InputDispatcher::cancelTouches() {
 }
 
 void InputDispatcher::coverLeft() {
-    holdUntil_ = frameDriver().clock() + HOLD_SECONDS;
+    holdWhileArriving(0);
+}
+
+void InputDispatcher::holdWhileArriving(double seconds) {
+    holdUntil_ = std::max(holdUntil_, frameDriver().clock() + seconds + HOLD_SECONDS);
 }
 
 bool InputDispatcher::isHolding() const {

@@ -19,8 +19,9 @@ struct Finger {
 ///
 /// After a screen or something that covered it goes away, presses are held for `HOLD_SECONDS`: a finger, key or mouse
 /// button pressed then is not heard of until it is let go, so that a press meant for what went away, a reflex
-/// double press among them, never lands on what lay beneath. Back (Escape) pressed while a finger is down cancels
-/// the finger, as a lost focus does, and is not heard of either.
+/// double press among them, never lands on what lay beneath. A screen that comes up by an animation holds presses
+/// while it does and for `HOLD_SECONDS` after it has come, so that the rule is the same whichever way it came. Back
+/// (Escape) pressed while a finger is down cancels the finger, as a lost focus does, and is not heard of either.
 class InputDispatcher {
 public:
     /// Longer than the second press of a reflex double press, which follows the first by 0.15 to 0.4 s, and shorter
@@ -36,6 +37,8 @@ public:
 
     /// Something that covered the screen has gone away: presses are held from now for `HOLD_SECONDS`.
     void coverLeft();
+    /// A screen comes up over `seconds`: presses are held until `HOLD_SECONDS` after it has.
+    void holdWhileArriving(double seconds);
     /// Whether a press would be held now.
     [[nodiscard]] bool isHolding() const;
 

@@ -262,7 +262,13 @@ int DialogHelp::firstTopic() {
     const auto task = std::ranges::find_if(topics, [](const HelpTerm& topic) { return data().hasTaskToDo(topic); });
     if (task != topics.end())
         return static_cast<int>(task - topics.begin());
-    return topics.empty() ? -1 : std::clamp(data().helpIndex, 0, static_cast<int>(std::ssize(topics)) - 1);
+    if (topics.empty())
+        return -1;
+    const int last = static_cast<int>(std::ssize(topics)) - 1;
+    const int stored = std::clamp(data().helpIndex, 0, last);
+    // A topic that was never read was never opened: with no page of the player's own to go back to, the newest
+    // topic is the nearest to the level at hand.
+    return data().isHelpItemRead(stored) ? stored : last;
 }
 
 void DialogHelp::openFirstTopic() {
