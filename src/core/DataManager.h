@@ -149,6 +149,9 @@ public:
     [[nodiscard]] int getUndoneHelpAmount() const;
     void setHelpItemRead(int index);
     void setTaskDone(TutorialTask task);
+    /// Counts the tasks of the first `topicCount` topics as done, as they are once the levels that teach them are won,
+    /// whatever the help progress holds.
+    void takeTasksAsDone(int topicCount);
     void setHelpIndex(int index);
 
     // Settings.

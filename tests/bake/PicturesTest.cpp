@@ -1,8 +1,12 @@
 #include "Kitchen.h"
 #include "bake/art/Bitmap.h"
 #include "bake/art/Sheet.h"
+#include "engine/base/Strings.h"
+#include "engine/text/LineBreaks.h"
+#include "ui/Layouts.h"
 
 #include <algorithm>
+#include <regex>
 
 namespace vq::test {
 namespace {
@@ -122,6 +126,29 @@ TEST_F(Pictures, PackedFramesKeepTheirDistance) {
     }
     EXPECT_EQ(std::ranges::max(uses.pixels), 1u);
     EXPECT_LE(packing.width * packing.height, 1024 * 512);
+}
+
+/// The help pages show the example programs at the size of their pictures, a fraction of the editor's own; the Chinese
+/// of their labels and captions reads at no less than the size that every text keeps on the screen.
+TEST(HelpPictures, ChineseReadsAtTheReadableSize) {
+    const std::regex viewBox(R"re(viewBox="0 0 ([0-9.]+) )re");
+    const std::regex text(R"re(<text[^>]* font-size="([0-9.]+)"[^>]*>([^<]*)</text>)re");
+    int checked = 0;
+    for (const Picture& picture : readPictures(sourcePath("content"), sourcePath("content/art/help/programs.svg"))) {
+        std::smatch box;
+        ASSERT_TRUE(std::regex_search(picture.svg, box, viewBox)) << picture.name;
+        const float scale = static_cast<float>(picture.width) / std::stof(box[1]);
+        for (auto found = std::sregex_iterator(picture.svg.begin(), picture.svg.end(), text);
+             found != std::sregex_iterator(); ++found) {
+            const std::u32string characters = engine::decodeUtf8((*found)[2].str());
+            if (std::ranges::none_of(characters, engine::isChineseCharacter))
+                continue;
+            ++checked;
+            EXPECT_GE(std::stof((*found)[1]) * scale + 0.01f, READABLE_TEXT_SIZE)
+                << picture.name << ": " << (*found)[2].str();
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

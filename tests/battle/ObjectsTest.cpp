@@ -208,6 +208,8 @@ TestLevel portalLevel(const std::string& sequence, bool loop = false) {
 TEST(Portal, CountsDownSpawnsEachEntryAndGoesOff) {
     BattleDriver game(portalLevel("3,35,1,2,36,2,1"));
     const Portal& portal = *game.shown<Portal>();
+    game.wait(5);
+    EXPECT_EQ(portal.countdownLabel->text(), "3") << "while the program is written";
     game.start();
     game.wait(0.5);
     EXPECT_EQ(portal.countdownLabel->text(), "3");

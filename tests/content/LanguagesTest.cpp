@@ -221,9 +221,9 @@ TEST_F(Languages, theAssistantGoesByOneNameInChinese) {
 /// Traditional is written as Taiwan writes it, not as mainland text in other characters.
 TEST_F(Languages, traditionalUsesTaiwansWords) {
     constexpr std::u32string_view MAINLAND[] = {
-        U"依次", U"點擊",   U"流水線", U"推遲", U"批准", U"默認",   U"信息",   U"屏幕", U"鼠標",
-        U"軟件", U"網絡",   U"設置",   U"保存", U"數據", U"服務器", U"芯片",   U"程序", U"運行",
-        U"鏈接", U"文件夾", U"窗口",   U"撤銷", U"粘貼", U"賬號",   U"沒有誰",
+        U"依次", U"點擊", U"流水線", U"推遲", U"批准",   U"默認", U"信息", U"屏幕", U"鼠標", U"軟件",
+        U"網絡", U"設置", U"保存",   U"數據", U"服務器", U"芯片", U"程序", U"運行", U"鏈接", U"文件夾",
+        U"窗口", U"撤銷", U"粘貼",   U"賬號", U"沒有誰", U"騰出", U"菜單", U"登錄", U"打印",
     };
     for (const Writing& writing : writingIn("ct"))
         for (const std::u32string_view word : MAINLAND)

@@ -252,6 +252,48 @@ TEST_F(LevelMapTest, ALongDiaryPageStartsAtItsTopAndCrawlsToItsEnd) {
 namespace vq::test {
 namespace {
 
+/// Wherever the map is scrolled, on every shape, a shown arrow lies over no level or piece that can be seen, and what
+/// has faded out takes no tap.
+TEST(LevelMapArrows, LieOverNothingThatCanBeSeen) {
+    const auto boundsOf = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
+    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
+        GameDriver game({.pixels = pixels});
+        for (const int won : {0, 7, 25, 29}) {
+            winLevels(won);
+            goTo(game, LEVEL_LAYOUT);
+            game.wait(2);
+            const Vec2 middle = visibleSize().center() - Vec2{0, 250};
+            for (const float drag : {0.0f, 90.0f, 90.0f, -300.0f, 40.0f, 500.0f, -120.0f}) {
+                SCOPED_TRACE(fmt::format("{}x{}, {} won, dragged {}", pixels.width, pixels.height, won, drag));
+                if (drag != 0)
+                    game.drag(middle, middle + Vec2{drag, 0}, 20);
+                game.wait(1.5);
+                std::vector<Widget*> controls;
+                for (LevelButton* button : game.all<LevelButton>())
+                    controls.push_back(button);
+                for (ButtonDataPiece* piece : game.all<ButtonDataPiece>())
+                    controls.push_back(piece);
+                for (const char* name : {"arrow_left", "arrow_right"}) {
+                    const Node* arrow = game.tryFind(name);
+                    if (!arrow)
+                        continue;
+                    for (const Widget* control : controls) {
+                        if (control->opacity() > 0) {
+                            EXPECT_FALSE(boundsOf(*control).intersects(boundsOf(*arrow)))
+                                << name << " over " << control->name();
+                        }
+                    }
+                }
+                for (const Widget* control : controls) {
+                    if (control->opacity() == 0) {
+                        EXPECT_FALSE(control->takesTouchAt(Driver::centerOf(*control))) << control->name();
+                    }
+                }
+            }
+        }
+    }
+}
+
 /// Every line the assistant has, said on the level map in two shapes and two languages, keeps its bubble on the
 /// screen and off every level, lore piece and button of the map.
 TEST(LevelMapBubble, NoLineLiesOverWhatTheMapShows) {

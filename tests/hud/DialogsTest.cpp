@@ -203,6 +203,21 @@ TEST_F(Result, losingALevelOnceWonEarnsARemark) {
     }
 }
 
+// It comes up by itself, where the player may be pressing the battle.
+TEST_F(Result, aPressWhileItComesUpOrAMomentAfterReachesNothing) {
+    enterCampaignLevel(game, 2);
+    hud().showComplete(false, false, false);
+    ASSERT_TRUE(game.waitUntil([&] { return game.shown<DialogComplete>() != nullptr; }));
+    const Vec2 exit = Driver::centerOf(game.find("button_exit"));
+    for (const double moment : {0.0, 0.3, 0.3}) {
+        game.wait(moment);
+        game.tapAtOnce(exit);
+        EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_BATTLE) << moment;
+    }
+    game.tap("button_exit");
+    EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
+}
+
 TEST_F(Result, onlyAWinOfTheLastLevelLeadsToTheEnding) {
     const std::tuple<int, bool, SceneId> CASES[] = {
         {30, true, SCENE_ENDING_MOVIE}, {30, false, SCENE_MAIN}, {29, true, SCENE_MAIN}};

@@ -2,9 +2,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/text/Label.h"
 #include "engine/widget/ListView.h"
 #include "engine/widget/RichText.h"
 #include "hud/help/DialogHelp.h"
+#include "support/Campaign.h"
 #include "ui/assistant/ALSDialog.h"
 #include "ui/assistant/ALSSprite.h"
 
@@ -22,6 +24,7 @@ protected:
         data().levelsReached = 1;
         enterCampaignLevel(game, 1);
         data().helpTerms.clear();
+        data().doneTasks.clear();
         for (const TutorialTask task : tasks)
             data().helpTerms.push_back({.title = "Topic", .task_id = task});
         data().maxHelpIndex = static_cast<int>(tasks.size());
@@ -102,6 +105,21 @@ TEST_F(Help, theButtonCallsUntilAllIsReadAndPointsOnlyAtAnUnseenTask) {
     game.tap("button_play");
     EXPECT_EQ(ringCount(), 0u);
     EXPECT_EQ(game.find("button_tips").scaleX(), 1);
+}
+
+// Help progress lost, or never kept, by a player who has won the levels that teach its tasks.
+TEST_F(Help, aLateLevelWithNothingReadListsAllThatTheWonLevelsTaughtAndOpensTheNewest) {
+    winLevels(DataManager::totalLevels - 3);
+    for (const int number : {DataManager::totalLevels - 2, DataManager::totalLevels}) {
+        SCOPED_TRACE(testing::Message() << "level " << number);
+        enterCampaignLevel(game, number);
+        EXPECT_EQ(data().getUndoneTaskId(), TASK_NONE);
+        const int count = static_cast<int>(data().helpTerms.size());
+        ASSERT_GT(count, 1);
+        EXPECT_EQ(open(), count - 1);
+        EXPECT_EQ(list().itemCount(), count);
+        close();
+    }
 }
 
 TEST_F(Help, aPlayerLevelListsEverythingAndPointsAtNothing) {
@@ -215,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpLayout,
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 /// On a screen too short for the whole list, an item shows whole and clear or, cut by an edge, faded across all of it
-/// that shows; the topic on show is whole, and a part of the next item peeks in where the list goes on.
+/// that shows and without its title; the topic on show is whole, and a part of the next item peeks in where the list
+/// goes on.
 TEST(HelpList, showsWholeTopicsAndAFadedPeekWhereMoreLiesBeyond) {
     BattleDriver game({.pixels = {1024, 768}});
     DataManager& data = *DataManager::getInstance();
@@ -227,6 +246,8 @@ TEST(HelpList, showsWholeTopicsAndAFadedPeekWhereMoreLiesBeyond) {
         data.helpTerms.assign(count, {.title = "Topic"});
         data.maxHelpIndex = count;
         data.readHelpItems.assign(count, false);
+        // The topic that the player opened last.
+        data.readHelpItems[stored] = true;
         data.helpIndex = stored;
         game.tap("button_tips");
         game.wait(0.5);
@@ -244,11 +265,14 @@ TEST(HelpList, showsWholeTopicsAndAFadedPeekWhereMoreLiesBeyond) {
             const float shown = std::max(0.0f, view.intersection(box).size.height);
             beyondTop |= box.maxY() > view.maxY() + 0.5f;
             beyondBottom |= box.minY() < view.minY() - 0.5f;
+            const bool titled = list.item(index)->titleLabel()->isVisible();
             if (shown < 0.01f || std::abs(shown - box.size.height) < 0.5f) {
                 EXPECT_TRUE(index != stored || shown > 0) << "the topic on show is out of view";
+                EXPECT_TRUE(titled || shown < 0.01f) << "topic " << index << " shows whole without its title";
                 continue;
             }
             EXPECT_NE(index, stored) << "the topic on show is cut";
+            EXPECT_FALSE(titled) << "topic " << index << " shows its title cut";
             const bool atTop = box.maxY() > view.maxY();
             EXPECT_GE((atTop ? topFade : bottomFade) * scale, shown - 0.5f) << "topic " << index << " shows cut";
             (atTop ? peeksTop : peeksBottom) |= shown >= box.size.height / 3;

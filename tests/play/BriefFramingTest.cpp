@@ -1,4 +1,4 @@
-// Reads every brief of the campaign and holds its caption box off what each step shows.
+// Reads every brief of the campaign and holds its caption box off every robot, building and waypoint in sight.
 
 #include "battle/BattleLayer.h"
 #include "battle/control/BattleCamera.h"
@@ -21,20 +21,10 @@ namespace {
 
 using namespace engine;
 
-/// A mark's reach on the screen around its centre: half a tile at the least zoom of a brief.
-constexpr float MARK_REACH = 12;
+/// A mark's reach on the screen around its centre, in tiles, and at the least in points.
+constexpr float MARK_REACH_TILES = 0.4f;
+constexpr float LEAST_MARK_REACH = 10;
 constexpr double READING_SECONDS = 0.6;
-
-/// The part of the map that a camera step asks to show, less the half tile along its edges where a mark would be cut
-/// anyway; the whole map for none and for the fitting zoom.
-Rect askedView(const BriefNode* camera) {
-    const MapManager& map = *MapManager::_instance;
-    if (!camera || camera->scale < 0)
-        return {{}, map.mapPixelSize};
-    const Vec2 point = map.positionForTileCoord({}) + map.tileSizeInPoints.at({camera->x, -camera->y});
-    const Size seen = visibleSize() * (1 / camera->scale) - map.tileSizeInPoints;
-    return {point - Vec2{seen.width, seen.height} / 2, seen};
-}
 
 /// The robots, buildings and waypoints that the camera shows, where they are on the map.
 std::vector<const Node*> marks() {
@@ -53,39 +43,36 @@ std::vector<const Node*> marks() {
 
 class CampaignBriefs : public testing::TestWithParam<std::pair<Size, const char*>> {};
 
-TEST_P(CampaignBriefs, NoCaptionLiesOverWhatItsStepShows) {
+TEST_P(CampaignBriefs, NoCaptionLiesOverAnythingInSight) {
     const auto [pixels, language] = GetParam();
     BattleDriver game({.pixels = pixels, .language = language});
+    const Rect screen{{}, visibleSize()};
     for (int number = 1; number <= DataManager::totalLevels; ++number) {
         enterCampaignLevel(game, number, Brief::SHOWN);
-        const DataManager& data = *DataManager::getInstance();
-        const std::vector<BriefNode> steps = loadBriefScript(data.levelFolder(data.currentLevelKey) + "brief_" +
-                                                             LangManager::getInstance()->getLangName() + ".json");
-        const BriefNode* camera = nullptr;
         int caption = 0;
-        for (const BriefNode& step : steps) {
-            if (step.type == BriefNode::Type::CAMERA)
-                camera = &step;
-            if (step.type != BriefNode::Type::TEXT)
-                continue;
+        while (
+            game.waitUntil([&] { return game.tryFind("caption") || BattleLayer::_instance->state != BATTLE_BRIEF; })) {
+            if (BattleLayer::_instance->state != BATTLE_BRIEF)
+                break;
             ++caption;
-            ASSERT_TRUE(game.waitUntil([&] { return game.tryFind("caption") != nullptr; }));
             game.wait(READING_SECONDS);
             const Rect box = Driver::rectOf(game.find("caption_box"));
-            const Rect asked = askedView(camera);
+            const float mapScale = BattleLayer::_instance->camera().mapContainer().scaleX();
+            const float reach =
+                std::max(LEAST_MARK_REACH, MapManager::_instance->tileSizeInPoints.width * mapScale * MARK_REACH_TILES);
             for (const Node* mark : marks()) {
-                if (!asked.contains(mark->position()))
-                    continue;
                 const Vec2 onScreen = screenPointOf(*mark);
-                const Rect reach{onScreen - Vec2{MARK_REACH, MARK_REACH}, {2 * MARK_REACH, 2 * MARK_REACH}};
-                EXPECT_FALSE(reach.intersects(box))
+                if (!screen.contains(onScreen))
+                    continue;
+                const Rect area{onScreen - Vec2{reach, reach}, {2 * reach, 2 * reach}};
+                EXPECT_FALSE(area.intersects(box))
                     << fmt::format("level {}, caption {}: the box hides the mark at {:.0f}, {:.0f} of the map", number,
                                    caption, mark->position().x, mark->position().y);
             }
             game.tap("caption");
             game.wait(READING_SECONDS);
         }
-        ASSERT_TRUE(game.waitUntil([] { return BattleLayer::_instance->state != BATTLE_BRIEF; }));
+        ASSERT_EQ(BattleLayer::_instance->state, BATTLE_EDITING) << "level " << number;
     }
 }
 

@@ -190,6 +190,28 @@ TEST_P(ReflexPress, BackTwiceFromTheCreditsLeavesTheGameRunning) {
     }
 }
 
+// The map's back button stands where the title's exit does, and the title fades in for a second: a press while it
+// does, or a moment after, is not the exit's. Once the title has settled the exit quits.
+TEST_P(ReflexPress, BackTwiceFromTheMapLeavesTheGameRunning) {
+    for (const bool byKey : {false, true}) {
+        for (const double delay : {REFLEX_SECONDS, 0.6, 1.0, 1.3}) {
+            SCOPED_TRACE(testing::Message() << (byKey ? "by key" : "by button") << " after " << delay << " s");
+            goTo(game, LEVEL_LAYOUT);
+            game.wait(2);
+            const Vec2 back = Driver::centerOf(game.find("button_back"));
+            byKey ? game.tapKey(Key::BACK) : game.tap(back);
+            ASSERT_EQ(MainScene::current_layout, START_LAYOUT);
+            game.wait(delay);
+            byKey ? game.tapKeyAtOnce(Key::BACK) : game.tapAtOnce(back);
+            game.step();
+            EXPECT_FALSE(frameDriver().isQuitRequested());
+        }
+    }
+    game.wait(1);
+    game.tap("button_exit");
+    EXPECT_TRUE(frameDriver().isQuitRequested());
+}
+
 // A key that went down while the screen was changing is not heard when it comes up on the next.
 TEST_P(ReflexPress, AKeyHeldAcrossAChangeOfScreenIsNotHeard) {
     goTo(game, SCENE_OPTIONS);

@@ -202,6 +202,7 @@ TEST_F(WholeGame, isPlayedByTouchFromAnEmptySaveFolderToChallengeMode) {
 
     openMap();
     const int last = DataManager::totalLevels;
+    bringLevelIntoView(game, last);
     tapAndLook(game.find(campaignLevelKey(last)));
     ASSERT_TRUE(game.shown<DialogChallengeMode>());
     EXPECT_EQ(game.find<Text>("text_line_usage").text(), std::to_string(data().currentLevel()->min_chips));

@@ -18,6 +18,9 @@ void goTo(GameDriver& game, SceneId scene);
 /// The same for the title or the map, with the terms accepted.
 void goTo(GameDriver& game, MainSceneLayout layout);
 
+/// Drags the level map, as a player does, until the level stands near the middle of the screen.
+void bringLevelIntoView(GameDriver& game, int number);
+
 /// Waits out both fades of a change of screen that has been asked for.
 void waitForScreen(GameDriver& game);
 

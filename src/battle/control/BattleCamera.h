@@ -32,10 +32,18 @@ public:
     /// Zooms about the middle of the view.
     void zoomView(float delta);
     void setDefaultCamera();
+    /// Where the map's lower left corner lies on the screen, and its zoom.
+    struct View {
+        engine::Vec2 position;
+        float scale = 1;
+    };
+
     /// Glides until `tile` is in the middle of the screen; a negative `scale` shows the whole map instead.
     void moveCamera(engine::Vec2 tile, float scale, float seconds);
     /// The same view, but shown whole within `frame`, a part of the screen, and so smaller where the frame is.
     void moveCamera(engine::Vec2 tile, float scale, float seconds, const engine::Rect& frame);
+    /// The view that `moveCamera` glides to.
+    [[nodiscard]] View scriptedView(engine::Vec2 tile, float scale, const engine::Rect& frame) const;
     /// Hands the view back to the player as the scripted moves have left it, on the whole screen again.
     void keepScriptedView();
 
@@ -72,11 +80,6 @@ public:
 private:
     void glide();
     void placeMap(engine::Vec2 position);
-    struct View {
-        engine::Vec2 position;
-        float scale = 1;
-    };
-    [[nodiscard]] View scriptedView(engine::Vec2 tile, float scale, const engine::Rect& frame) const;
     /// Where the map may lie: the split frame or the whole screen.
     [[nodiscard]] engine::Rect viewFrame() const;
 

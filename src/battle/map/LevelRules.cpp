@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "engine/base/Strings.h"
 #include "engine/tilemap/Properties.h"
+#include "engine/tilemap/TileMapData.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,18 @@ void readBans(const std::string& text, List& bans) {
         bans.insert(bans.end(), static_cast<typename List::value_type>(saturateToInt(number)));
 }
 
+int helpTopicCount(const Properties& properties) {
+    const int limit = properties.asInt("max_help_index");
+    return limit < 1 ? DataManager::getInstance()->helpItemCount : limit;
+}
+
+/// How many help topics a campaign level offers.
+int helpTopicsOfLevel(int number) {
+    const DataManager& data = *DataManager::getInstance();
+    const std::optional<TileMapData> map = loadTileMapData(data.levelFolder(campaignLevelKey(number)) + "map.tmx");
+    return map ? helpTopicCount(map->properties) : 0;
+}
+
 } // namespace
 
 void applyLevelRules(const Properties& properties, LevelDataConfig& record) {
@@ -43,9 +56,11 @@ void applyLevelRules(const Properties& properties, LevelDataConfig& record) {
     readBans(data.challengeMode ? "" : properties.asString("ban_module"), data.bannedModules);
 
     data.userControlMap = false;
-    const int helpLimit = properties.asInt("max_help_index");
-    data.maxHelpIndex = data.playerLevelMode || helpLimit < 1 ? data.helpItemCount : helpLimit;
+    data.maxHelpIndex = data.playerLevelMode ? data.helpItemCount : helpTopicCount(properties);
     data.loadHelpTerms();
+    // A player who has won a level has done what its help teaches, even where the help progress says otherwise.
+    if (!data.playerLevelMode && data.levelsReached > 0)
+        data.takeTasksAsDone(helpTopicsOfLevel(data.levelsReached));
 }
 
 } // namespace vq

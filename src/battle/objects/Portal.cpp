@@ -48,6 +48,9 @@ void Portal::setSequence(std::string_view text) {
     entryIndex_ = 0;
     for (std::size_t i = 0; i + 3 <= numbers.size(); i += 3)
         spawnSequence_.push_back({numbers[i], saturateToInt(numbers[i + 1]), saturateToInt(numbers[i + 2])});
+    // The player plans round the first wave before the battle starts, so its count is shown from the first: the
+    // whole seconds that it will take.
+    showCountdown(spawnSequence_.empty() ? 0 : saturateToInt(std::ceil(secondsLeft())));
 }
 
 void Portal::doActions(float dt) {
@@ -60,8 +63,11 @@ void Portal::doActions(float dt) {
     } else if (!bornPlayed_ && secondsLeft() < BORN_LEAD_SECONDS) {
         announceSpawn();
     }
-    const int countdown = saturateToInt(std::floor(secondsLeft()) + 1);
-    countdownLabel->setText(countdown > 0 && !sequenceDone_ ? std::to_string(countdown) : "");
+    showCountdown(saturateToInt(std::floor(secondsLeft()) + 1));
+}
+
+void Portal::showCountdown(int seconds) {
+    countdownLabel->setText(seconds > 0 && !sequenceDone_ ? std::to_string(seconds) : "");
 }
 
 void Portal::spawnRobot(const Spawn& spawn) {

@@ -8,7 +8,8 @@ class Label;
 
 namespace vq {
 
-/// Brings robots of its team into the battle on a timed sequence, and counts down the seconds to the next.
+/// Brings robots of its team into the battle on a timed sequence, and counts down the seconds to the next, from
+/// before the battle starts.
 /// Its clock stands still while the battle has no room for another robot.
 class Portal : public BaseBuilding {
 public:
@@ -37,6 +38,7 @@ private:
     void spawnRobot(const Spawn& spawn);
     void advanceSequence();
     void announceSpawn();
+    void showCountdown(int seconds);
 
     std::vector<Spawn> spawnSequence_;
     std::size_t entryIndex_ = 0;

@@ -6,6 +6,7 @@
 #include "core/text/LangManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 using namespace engine;
 
@@ -99,6 +100,13 @@ void DataManager::setHelpItemRead(int index) {
 void DataManager::setTaskDone(TutorialTask task) {
     if (!playerLevelMode && doneTasks.insert(task).second)
         writeIdList(PATH_HELP_FILE, "done_task", {doneTasks.begin(), doneTasks.end()});
+}
+
+void DataManager::takeTasksAsDone(int topicCount) {
+    const Json topics = loadTopics();
+    for (const JsonView topic : topics.root().items() | std::views::take(std::max(topicCount, 0)))
+        if (const TutorialTask task = readTopic(topic).task_id; task > TASK_NONE)
+            doneTasks.insert(task);
 }
 
 void DataManager::setHelpIndex(int index) {

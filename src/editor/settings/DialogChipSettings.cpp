@@ -27,7 +27,7 @@ namespace {
 constexpr float FRAME_HEIGHT = 380;
 /// The least room that a widened dialog leaves on either side.
 constexpr float SCREEN_MARGIN = 20;
-constexpr float DESCRIPTION_WIDTH = 275;
+constexpr float DESCRIPTION_WIDTH = 290;
 constexpr float DIAGRAM_SCALE = 0.5f;
 
 /// The tutorial task that confirming this very chip fulfils.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/FrameDriver.h"
 
+#include <algorithm>
+
 namespace engine {
 
 // Callbacks are copied before they are called, since one may replace itself, and contacts are looked up afresh after
@@ -115,13 +117,17 @@ void InputDispatcher::cancelTouches() {
 
 void InputDispatcher::coverLeft(const Rect& area) {
     const double now = frameDriver().clock();
-    holdUntil_ = now + HOLD_SECONDS;
+    holdWhileArriving(0);
     std::erase_if(covers_, [now](const LeftCover& cover) { return now - cover.leftAt >= DELIBERATE_SECONDS; });
     covers_.push_back({area, now});
 }
 
 void InputDispatcher::coverArrived() {
-    holdUntil_ = std::max(holdUntil_, frameDriver().clock() + HOLD_SECONDS);
+    holdWhileArriving(0);
+}
+
+void InputDispatcher::holdWhileArriving(double seconds) {
+    holdUntil_ = std::max(holdUntil_, frameDriver().clock() + seconds + HOLD_SECONDS);
 }
 
 bool InputDispatcher::wasCoveredLately(Vec2 point) const {

@@ -20,8 +20,9 @@ struct Finger {
 ///
 /// After a screen or something that covered it goes away or comes up, presses are held for `HOLD_SECONDS`: a finger,
 /// key or mouse button pressed then is not heard of until it is let go, so that a press meant for what went away, a
-/// reflex double press among them, never lands on what lay beneath. Back (Escape) pressed while a finger is down
-/// cancels the finger, as a lost focus does, and is not heard of either.
+/// reflex double press among them, never lands on what lay beneath. A screen that comes up by an animation holds
+/// presses while it does and for `HOLD_SECONDS` after it has come, so that the rule is the same whichever way it came.
+/// Back (Escape) pressed while a finger is down cancels the finger, as a lost focus does, and is not heard of either.
 ///
 /// What cannot be taken back (starting the battle, leaving a screen, ending the editing) waits longer: a press that
 /// falls where something covered the screen in the last `DELIBERATE_SECONDS` does not reach it
@@ -49,6 +50,8 @@ public:
     /// Something came up over the screen: presses are held from now for `HOLD_SECONDS`, since one made then was meant
     /// for what lay there before, as the second press of a double press is.
     void coverArrived();
+    /// A screen comes up over `seconds`: presses are held until `HOLD_SECONDS` after it has.
+    void holdWhileArriving(double seconds);
     /// Whether a press would be held now.
     [[nodiscard]] bool isHolding() const;
     /// Whether something that covered the world point went away less than `DELIBERATE_SECONDS` ago.

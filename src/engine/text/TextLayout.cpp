@@ -293,6 +293,15 @@ void keepNamesWithTheirWords(std::span<const Item> items, const std::vector<std:
     }
 }
 
+/// Whether the word at `at` is a small number and its measure word, such as 一点 or 两台, which goes with the word
+/// before it as much as with the one after: 「提前一点」, 「另一个」.
+bool countsFew(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
+    constexpr std::u32string_view FEW = U"一两兩几幾";
+    return FEW.find(characters[at]) != std::u32string_view::npos && at + 2 <= characters.size() &&
+           !wordStarts[at + 1] && isChineseCharacter(characters[at + 1]) &&
+           (at + 2 == characters.size() || wordStarts[at + 2]);
+}
+
 /// Whether the word at `at` gives the direction of a verb of one character before it.
 bool finishesVerb(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
     if (at < 1 || !wordStarts[at] || !wordStarts[at - 1] || !isChineseCharacter(characters[at - 1]))
@@ -329,7 +338,7 @@ BreakRules judgeBreaks(std::span<const Item> items) {
                  (isLoneWord(i) && contains(PARTICLES, characters[i])) || finishesVerb(characters, wordStarts, i))
             rules.cost[i] = INSIDE_WORD_BREAK_COST;
         else if (isChinese(i) && ((characters[i - 1] == U'的' && isChinese(i - 1)) ||
-                                  (isChineseNumeral(characters[i]) && isChinese(i - 1)) ||
+                                  (isChinese(i - 1) && countsFew(characters, wordStarts, i)) ||
                                   (i >= 2 && isChineseNumeral(characters[i - 2]) && isChinese(i - 1) &&
                                    !isChineseNumeral(characters[i - 1]))))
             rules.cost[i] = PHRASE_BREAK_COST;

@@ -6,6 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/io/Json.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/main/TitleLayout.h"
@@ -139,6 +140,9 @@ void MainScene::switchLayout(MainSceneLayout layout, bool animated) {
     for (Node* child : startLayout_->children())
         child->stopAllActions();
     levelLayout_->takeFastScroll();
+    // Both layouts lead off the screen from where the other's back button is, the title even out of the game.
+    if (animated)
+        input().holdWhileArriving(SHOW_SECONDS);
 
     if (layout == START_LAYOUT) {
         showStartLayout(animated);

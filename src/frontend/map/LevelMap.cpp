@@ -33,11 +33,18 @@ constexpr float PIECE_GAP = 8;
 constexpr float ARROW_MARGIN = 50;
 constexpr std::uint8_t ARROW_OPACITY = 128;
 constexpr float ARROW_SCROLL_SECONDS = 0.4f;
+/// Kept free round a shown arrow, and how far from there a level or piece fades as it comes nearer.
+constexpr float ARROW_CLEARANCE = 10;
+constexpr float ARROW_FADE = 80;
 constexpr float LINE_WIDTH = 2;
 constexpr float LINE_ALPHA = 0.3f;
 constexpr int Z_BACK_BUTTON = 1;
 constexpr int Z_FRONT = 200;
 constexpr const char* PIECE_FOLDER = "ui/data_piece/";
+
+Rect worldBounds(const Node& node) {
+    return node.transformToWorld().bounds({{}, node.contentSize()});
+}
 
 PieceAnchor anchorOf(const ButtonDataPiece& piece) {
     const float turn = -toRadians(piece.rotation());
@@ -195,10 +202,31 @@ void LevelMap::refresh() {
     rightArrow_->setVisible(levelButtons_.back()->homePosition.x > offset + scrollView_->contentSize().width);
 
     for (LevelButton* button : levelButtons_)
-        fadeAtEdges(*button);
+        fadeNearTheSides(*button);
     for (ButtonDataPiece* piece : dataPieces_)
-        fadeAtEdges(*piece);
+        fadeNearTheSides(*piece);
     drawLines();
+}
+
+// A shown arrow lies over nothing that can be seen: a level or piece fades out before it reaches one. What has faded
+// out, there or at the edge, takes no touch.
+void LevelMap::fadeNearTheSides(Widget& node) const {
+    fadeAtEdges(node);
+    const Rect box = worldBounds(node);
+    float share = 1;
+    for (const Widget* arrow : {leftArrow_, rightArrow_}) {
+        if (!arrow->isVisible())
+            continue;
+        const Rect bounds = worldBounds(*arrow);
+        const Rect reach{bounds.origin - Vec2{ARROW_CLEARANCE, ARROW_CLEARANCE},
+                         bounds.size + Size{2 * ARROW_CLEARANCE, 2 * ARROW_CLEARANCE}};
+        if (box.maxY() < reach.minY() || box.minY() > reach.maxY())
+            continue;
+        const float gap = std::max({reach.minX() - box.maxX(), box.minX() - reach.maxX(), 0.0f});
+        share = std::min(share, gap / ARROW_FADE);
+    }
+    node.setOpacity(std::min(node.opacity(), static_cast<std::uint8_t>(share * 255)));
+    node.setTouchEnabled(node.opacity() > 0);
 }
 
 void LevelMap::drawLines() {

@@ -19,6 +19,7 @@ public:
     /// Fades the caption, which is rich-text markup, in over the one before.
     void say(std::string_view markup, int faceId);
     void hide();
+    [[nodiscard]] bool isShown() const { return caption_ != nullptr; }
 
 private:
     void addCaption(std::string_view markup);

@@ -7,6 +7,7 @@
 #include "engine/scene/FrameDriver.h"
 #include "hud/BattleUILayer.h"
 #include "hud/brief/CaptionBox.h"
+#include "hud/brief/CaptionPlace.h"
 #include "hud/brief/HoldToSkip.h"
 
 using namespace engine;
@@ -14,10 +15,11 @@ using namespace engine;
 namespace vq {
 namespace {
 
-constexpr float BOX_Y = 131;
-/// Between the caption box and the part of the map that is shown above it.
-constexpr float BOX_CLEARANCE = 8;
 constexpr float DOUBLE_TAP_SECONDS = 0.5f;
+/// A camera step that cannot show its part of the map with the caption box clear of every robot, building and
+/// waypoint in sight draws back by this share of its zoom until it can, at most this many times.
+constexpr float ZOOM_OUT = 0.85f;
+constexpr int MOST_ZOOM_OUTS = 12;
 
 std::string scriptFile() {
     const DataManager& data = *DataManager::getInstance();
@@ -29,11 +31,9 @@ BattleCamera& camera() {
     return BattleLayer::_instance->camera();
 }
 
-/// The part of the screen that the caption box leaves free: the camera shows there what a step asks for, so that the
-/// box never lies over what a caption talks about.
-Rect viewAboveTheBox() {
-    const float bottom = BOX_Y + CaptionBox::DIALOG_HEIGHT / 2 + BOX_CLEARANCE;
-    return {0, bottom, visibleSize().width, visibleSize().height - bottom};
+BattleCamera::View viewNow() {
+    const Node& map = camera().mapContainer();
+    return {map.position(), map.scaleX()};
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool MissionBriefLayer::init() {
     steps_ = loadBriefScript(scriptFile());
 
     captionBox_ = CaptionBox::create();
-    captionBox_->setPosition({visibleSize().width / 2, BOX_Y});
+    captionBox_->setPosition(captionPlaces().front().boxCenter);
     addChild(captionBox_);
 
     skip_ = HoldToSkip::create();
@@ -77,11 +77,57 @@ void MissionBriefLayer::update(float dt) {
 void MissionBriefLayer::start(BriefNode& step) {
     step.started = true;
     if (step.type == BriefNode::Type::CAMERA)
-        camera().moveCamera({step.x, step.y}, step.scale, step.duration, viewAboveTheBox());
-    if (step.type == BriefNode::Type::TEXT)
+        moveCamera(step);
+    if (step.type == BriefNode::Type::TEXT) {
+        if (!captionBox_->isShown())
+            captionBox_->setPosition(placeForCaption().boxCenter);
         captionBox_->say(step.text, step.emoji);
-    else
+    } else {
         captionBox_->hide();
+    }
+}
+
+bool MissionBriefLayer::speaksBeforeTheNextMove() const {
+    for (std::size_t index = stepIndex_ + 1; index < steps_.size(); ++index) {
+        if (steps_[index].type == BriefNode::Type::TEXT)
+            return true;
+        if (steps_[index].type == BriefNode::Type::CAMERA)
+            return false;
+    }
+    return false;
+}
+
+// The camera shows what the step asks for beside the caption box, and the box lies over no robot, building or
+// waypoint in sight: neither what the caption talks about nor what stands around it.
+void MissionBriefLayer::moveCamera(const BriefNode& step) {
+    const Vec2 tile{step.x, step.y};
+    const std::vector<CaptionPlace> places = captionPlaces();
+    plannedPlace_.reset();
+    if (speaksBeforeTheNextMove()) {
+        const MapMarks marks(camera().mapContainer());
+        float scale = step.scale;
+        for (int zoomOut = 0; zoomOut <= MOST_ZOOM_OUTS; ++zoomOut) {
+            for (const CaptionPlace& place : places) {
+                if (marks.areClearOf(place.boxCenter, camera().scriptedView(tile, scale, place.mapFrame))) {
+                    plannedPlace_ = place;
+                    camera().moveCamera(tile, scale, step.duration, place.mapFrame);
+                    return;
+                }
+            }
+            // The whole map is shown at its fitting zoom, so there is nothing to draw back to.
+            if (step.scale < 0)
+                break;
+            scale *= ZOOM_OUT;
+        }
+    }
+    camera().moveCamera(tile, step.scale, step.duration, places.front().mapFrame);
+}
+
+CaptionPlace MissionBriefLayer::placeForCaption() const {
+    if (plannedPlace_)
+        return *plannedPlace_;
+    const std::vector<CaptionPlace> places = captionPlaces();
+    return MapMarks(camera().mapContainer()).clearPlace(places, viewNow()).value_or(places.front());
 }
 
 void MissionBriefLayer::onRelease() {

@@ -3,6 +3,7 @@
 #include "core/LiveInstance.h"
 #include "engine/scene/Scene.h"
 #include "hud/brief/BriefScript.h"
+#include "hud/brief/CaptionPlace.h"
 
 namespace vq {
 
@@ -21,12 +22,18 @@ public:
 
 private:
     void start(BriefNode& step);
+    /// Whether a caption follows before the camera moves again.
+    [[nodiscard]] bool speaksBeforeTheNextMove() const;
+    void moveCamera(const BriefNode& step);
+    [[nodiscard]] CaptionPlace placeForCaption() const;
     void onRelease();
     void finish();
 
     std::vector<BriefNode> steps_;
     std::size_t stepIndex_ = 0;
     CaptionBox* captionBox_ = nullptr;
+    /// Where the last camera step left room for the box.
+    std::optional<CaptionPlace> plannedPlace_;
     HoldToSkip* skip_ = nullptr;
     float tapWindow_ = 0; ///< Seconds left in which another tap makes a double tap.
 };

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/text/TimeText.h"
 #include "engine/action/Actions.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
@@ -91,6 +92,8 @@ bool DialogComplete::init(bool won, bool newLineRecord, bool newTimeRecord) {
 
     won ? showWin(newLineRecord, newTimeRecord) : showLoss();
     addButtons();
+    // It comes up by itself, while the player may still be pressing on the battle where its buttons now are.
+    input().holdWhileArriving(PANEL_SECONDS + CONTENT_SECONDS);
     scheduleUpdate();
     return true;
 }

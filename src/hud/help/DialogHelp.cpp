@@ -203,21 +203,25 @@ void DialogHelp::scrollToTopicOnShow() {
     listView_->jumpToPercent(100 * std::min(offset, range) / range);
 }
 
-/// An item that an edge of the list cuts fades out over the part of it in view, so that no letter shows cut off and
-/// the sliver says that the list goes on; a whole item keeps its title and frame clear.
+/// An item that an edge of the list cuts fades out over the part of it in view and hides its title, so that no letter
+/// shows cut off and the sliver of its frame says that the list goes on; a whole item keeps its title and frame clear.
 void DialogHelp::fadeCutItems() {
     const float viewTop = listView_->contentSize().height;
     const float containerY = listView_->innerPosition().y;
     float top = 0;
     float bottom = 0;
-    for (const Button* item : listView_->items()) {
+    for (Button* item : listView_->items()) {
         const Rect box = item->boundingBox();
         const float low = containerY + box.minY();
         const float high = containerY + box.maxY();
-        if (low < viewTop && high - viewTop > WHOLE_ITEM_SLACK)
+        const bool cutAtTop = low < viewTop && high - viewTop > WHOLE_ITEM_SLACK;
+        const bool cutAtBottom = high > 0 && -low > WHOLE_ITEM_SLACK;
+        if (cutAtTop)
             top = viewTop - low;
-        if (high > 0 && -low > WHOLE_ITEM_SLACK)
+        if (cutAtBottom)
             bottom = high;
+        if (Label* title = item->titleLabel())
+            title->setVisible(!cutAtTop && !cutAtBottom);
     }
     listView_->setEdgeFade(top, bottom);
 }
@@ -258,7 +262,13 @@ int DialogHelp::firstTopic() {
     const auto task = std::ranges::find_if(topics, [](const HelpTerm& topic) { return data().hasTaskToDo(topic); });
     if (task != topics.end())
         return static_cast<int>(task - topics.begin());
-    return topics.empty() ? -1 : std::clamp(data().helpIndex, 0, static_cast<int>(std::ssize(topics)) - 1);
+    if (topics.empty())
+        return -1;
+    const int last = static_cast<int>(std::ssize(topics)) - 1;
+    const int stored = std::clamp(data().helpIndex, 0, last);
+    // A topic that was never read was never opened: with no page of the player's own to go back to, the newest
+    // topic is the nearest to the level at hand.
+    return data().isHelpItemRead(stored) ? stored : last;
 }
 
 void DialogHelp::openFirstTopic() {

@@ -117,7 +117,7 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         const char* wrongBreak;
     };
     constexpr const char* LONG_BRIEF =
-        "两把锁都毁掉之前，哨塔连桥脚下也打得到：两翼要同时拿下，堡垒和狂怒者经 B，其余三个经 "
+        "两把锁都毁掉之前，哨塔连桥脚下也打得到：两翼要同时拿下，堡垒和狂战士经 B，其余三个经 "
         "A。由在翼里活下来的机器人在“敌人数量”为 0 时用信号通报；到 C 会合，再打开信号 9（打开它的机器人得活着走到 "
         "C），一起冲上去。“标记目标”在两翼会选锁，在桥上会选守桥者。";
     // Speech bubbles are 256 points wide at 22 points, captions 480 at 24; the rest as in pages and dialogs.

@@ -83,6 +83,13 @@ void challengeNotice(GameDriver& game, Random&) {
     game.wait(SETTLE_SECONDS);
 }
 
+void challengeDialog(GameDriver& game, Random& random) {
+    then(challengeNotice, {"button_ok"})(game, random);
+    bringLevelIntoView(game, 1);
+    game.tap("level_1");
+    game.wait(SETTLE_SECONDS);
+}
+
 void lore(GameDriver& game, Random&) {
     const Json pieces = Json::load("ui/data_piece/data_en.json");
     mapAfter(game, pieces.root().items().at(0)["position"].asInt());
@@ -221,7 +228,7 @@ const std::vector<Stage>& allStages() {
         {"MainScene", title},
         {"LevelMap", map},
         {"DialogMessageBox", challengeNotice},
-        {"DialogChallengeMode", then(challengeNotice, {"button_ok", "level_1"})},
+        {"DialogChallengeMode", challengeDialog},
         {"DialogDiary", lore},
         {"OptionsScene", options},
         {"DialogItemSelection", then(options, {"button_switch_lang"})},
