@@ -6,6 +6,7 @@
 #include "ui/Layouts.h"
 
 #include <algorithm>
+#include <fstream>
 #include <regex>
 
 namespace vq::test {
@@ -128,27 +129,48 @@ TEST_F(Pictures, PackedFramesKeepTheirDistance) {
     EXPECT_LE(packing.width * packing.height, 1024 * 512);
 }
 
-/// The help pages show the example programs at the size of their pictures, a fraction of the editor's own; the Chinese
-/// of their labels and captions reads at no less than the size that every text keeps on the screen.
+/// How many Chinese texts `picture` holds, each checked to read at no less than the size that every text keeps on the
+/// screen when the picture is drawn `scale` times its size in points.
+int checkChineseSize(const Picture& picture, float scale) {
+    const std::regex text(R"re(<text[^>]* font-size="([0-9.]+)"[^>]*>([^<]*)</text>)re");
+    int checked = 0;
+    for (auto found = std::sregex_iterator(picture.svg.begin(), picture.svg.end(), text);
+         found != std::sregex_iterator(); ++found) {
+        const std::u32string characters = engine::decodeUtf8((*found)[2].str());
+        if (std::ranges::none_of(characters, engine::isChineseCharacter))
+            continue;
+        ++checked;
+        EXPECT_GE(std::stof((*found)[1]) * scale + 0.01f, READABLE_TEXT_SIZE)
+            << picture.name << ": " << (*found)[2].str();
+    }
+    return checked;
+}
+
+/// The help pages show the example programs at the size of their pictures, a fraction of the editor's own, and the
+/// editor's animations at their rig's scale; the Chinese of their labels and captions stays readable.
 TEST(HelpPictures, ChineseReadsAtTheReadableSize) {
     const std::regex viewBox(R"re(viewBox="0 0 ([0-9.]+) )re");
-    const std::regex text(R"re(<text[^>]* font-size="([0-9.]+)"[^>]*>([^<]*)</text>)re");
     int checked = 0;
     for (const Picture& picture : readPictures(sourcePath("content"), sourcePath("content/art/help/programs.svg"))) {
         std::smatch box;
         ASSERT_TRUE(std::regex_search(picture.svg, box, viewBox)) << picture.name;
-        const float scale = static_cast<float>(picture.width) / std::stof(box[1]);
-        for (auto found = std::sregex_iterator(picture.svg.begin(), picture.svg.end(), text);
-             found != std::sregex_iterator(); ++found) {
-            const std::u32string characters = engine::decodeUtf8((*found)[2].str());
-            if (std::ranges::none_of(characters, engine::isChineseCharacter))
-                continue;
-            ++checked;
-            EXPECT_GE(std::stof((*found)[1]) * scale + 0.01f, READABLE_TEXT_SIZE)
-                << picture.name << ": " << (*found)[2].str();
-        }
+        checked += checkChineseSize(picture, static_cast<float>(picture.width) / std::stof(box[1]));
     }
     EXPECT_GT(checked, 0);
+
+    std::ifstream rig(sourcePath("content/skeletons/help/editor_chinese.json"));
+    const std::string json((std::istreambuf_iterator<char>(rig)), std::istreambuf_iterator<char>());
+    std::smatch scale;
+    ASSERT_TRUE(std::regex_search(json, scale, std::regex(R"re("root\.scale": ([0-9.]+))re")));
+    const std::pair<const char*, const char*> languages[] = {{"ch", "移动方式"}, {"ct", "移動方式"}};
+    for (const auto& [lang, move] : languages) {
+        checked = 0;
+        for (const Picture& picture :
+             readPictures(sourcePath("content"), sourcePath("content/skeletons/help/editor.svg"),
+                          {{"lang", lang}, {"move", move}}))
+            checked += checkChineseSize(picture, std::stof(scale[1]));
+        EXPECT_GT(checked, 0) << lang;
+    }
 }
 
 } // namespace
