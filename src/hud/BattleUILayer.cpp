@@ -97,6 +97,7 @@ bool BattleUILayer::init() {
 void BattleUILayer::addControls() {
     playBar_ = PlayBar::create([this] { pauseCallback(); }, [this] { replayCallback(); });
     buttonBack_ = HudButton::create("back", [this] { exitCallback(); });
+    buttonBack_->setDeliberate(true);
     buttonInfo_ = HudButton::create("info", [this] { infoCallback(); });
     buttonTips_ = HelpButton::create([this] { tipsCallback(); });
     if (const int topic = DialogHelp::firstTopic(); topic >= 0)

@@ -227,7 +227,8 @@ TEST_F(ChipSettings, ModesFillTheirRowBeforeTheyWrap) {
         open(program({{stand}}), {{"ban_movemode", banned}});
         editOnlyChip();
         const FlatButtonBox& modes = *game.shown<FlatButtonBox>();
-        const Node& panel = game.find("Panel_Select_Mode");
+        // The dialog widens for a box that its panel cannot hold.
+        const Node& panel = game.find("Panel_Main");
         const float right = panel.toWorld({panel.contentSize().width, 0}).x;
         std::vector<FlatButton*> items;
         for (const MoveMode mode : DataManager::getInstance()->offeredMoveModes())

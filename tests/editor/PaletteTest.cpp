@@ -119,7 +119,12 @@ TEST_F(Palette, ScrollsWhenTheWindowIsTooLow) {
     open(blank);
     editor.window().resizeWindow({640, 400});
     openPalette(CHIP_CONDITION);
-    EXPECT_FLOAT_EQ(game.shown<ChipList>()->mainPanel()->contentSize().height, 400 - 54 - 74);
+    // Clear of the hint, and whole items only.
+    const Node& panel = *game.shown<ChipList>()->mainPanel();
+    EXPECT_GE(Driver::rectOf(panel).minY(), Driver::rectOf(game.find("hint")).maxY());
+    const float items = (panel.contentSize().height - 2 * ChipList::LIST_MARGIN) / 52;
+    EXPECT_GE(items, 2);
+    EXPECT_FLOAT_EQ(items, std::round(items));
     const ChipInfo last = when(ConditionId::CHECK_SIGNAL, {}, 4, "0");
     enterChip(game, last);
     EXPECT_EQ(editor.text(), program({{last}}));

@@ -87,6 +87,63 @@ TEST_F(ProgramWindow, PastesTheCopiedProgramAsItIsStoredByThen) {
     EXPECT_EQ(editor.text(), copied);
 }
 
+// However a program reaches a level, from its stored file, a tag or the clipboard, it keeps what the level offers.
+TEST_F(ProgramWindow, AProgramFromElsewhereKeepsWhatTheLevelOffers) {
+    using enum ConditionId;
+    using enum ComparisonOp;
+    const struct {
+        const char* what;
+        MapKeys bans;
+        std::vector<TestLine> written;
+        std::vector<TestLine> kept;
+    } cases[] = {
+        {"a banned condition takes its line and the lines nested under it",
+         {{"ban_condition", "12"}},
+         {{when(VISIBLE_FRIEND_COUNT, OP_GREATER_OR_EQ, 2), stand}, nested({fire()}), {sees, chase}},
+         {{sees, chase}}},
+        {"a banned command goes alone", {{"ban_command", "2"}}, {{sees, fire(), chase}}, {{sees, chase}}},
+        {"banned modes and hidden waypoints",
+         {{"ban_movemode", "6"}},
+         {{walk(MoveMode::PATROL)},
+          {walk(MoveMode::WAYPOINT, "ACB&")},
+          {walk(MoveMode::PATHFINDING, "C")},
+          {when(CHECK_WAYPOINT_DISTANCE, OP_LESS_THAN, 3, "C"), fire()},
+          {walk(MoveMode::WAYPOINT, "C")}},
+         {{}, {walk(MoveMode::WAYPOINT, "AB&")}, {}, {}}},
+        {"nested lines where lines stay at the left",
+         {{"ban_module", "6"}},
+         {{sees, chase}, nested({fire()}), {fire()}},
+         {{sees, chase}, {fire()}}},
+    };
+    for (const auto& [what, bans, written, kept] : cases) {
+        SCOPED_TRACE(what);
+        TestLevel level({"##############", //
+                         "#.A......B...#", //
+                         "#...1.2.....e#", //
+                         "#.C..........#", //
+                         "##############"});
+        level.robot('1', {.program = program(written)}).robot('2', {.program = program(written)});
+        level.robot('e', {.team = 2}).waypoint('C', {{"type", "1"}});
+        for (const auto& [key, value] : bans)
+            level.property(key, value);
+        game.load(level);
+        int keptChips = 0;
+        for (const TestLine& line : kept)
+            keptChips += static_cast<int>(line.chips.size());
+        EXPECT_EQ(game.robot(TEAM_PLAYER).chipCount, keptChips) << "the robot runs what the level offers";
+
+        show(1);
+        EXPECT_EQ(editor.text(), program(kept));
+        editor.tap("editor_clear");
+        answer(TextId::MESSAGE_CLEAR_WARNING);
+        show(2);
+        editor.tap("editor_copy");
+        show(1);
+        editor.tap("editor_paste");
+        EXPECT_EQ(editor.text(), program(kept)) << "pasted";
+    }
+}
+
 TEST_F(ProgramWindow, EachBannedModuleIsGoneAndNoOther) {
     const std::pair<EditorModule, const char*> controls[] = {
         {MODULE_TAGS, "tag_1"},

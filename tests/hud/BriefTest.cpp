@@ -42,7 +42,7 @@ TEST_F(MissionBrief, missingAndMistypedMembersTakeTheirDefaults) {
 TEST_F(MissionBrief, aCaptionWaitsForATapThatIsNotTooEarly) {
     play(R"([{"type": "text", "text": "One"}, {"type": "text", "text": "<b>Two</b>", "duration": 0.25}, {}])");
     EXPECT_FALSE(isShown("button_back"));
-    game.tap(GROUND);
+    game.tapAtOnce(GROUND);
     game.wait(5);
     EXPECT_EQ(caption(), "One");
 

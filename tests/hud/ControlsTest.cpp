@@ -153,8 +153,8 @@ TEST_F(Controls, replayReopensTheEditorOnlyIfItWasOpen) {
 TEST_F(Controls, buttonsWaitForTheEditorsSlide) {
     enter(field().robot('1'));
     game.tap(screenPointOf(game.robot(1)));
-    game.tap("button_play");
-    game.tapKey(Key::BACK);
+    game.tapAtOnce(Driver::centerOf(game.find("button_play")));
+    game.tapKeyAtOnce(Key::BACK);
     EXPECT_EQ(battle().state, BATTLE_EDITING);
 }
 

@@ -52,7 +52,8 @@ TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
     if (!disk.isMounted())
         GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
     giveConsent();
-    storeProgram(1, program({{walk(MoveMode::STAND), fire()}}));
+    // What the first level offers.
+    storeProgram(1, program({{walk(MoveMode::WAYPOINT, "A")}, {walk(MoveMode::WAYPOINT, "B")}}));
     enterCampaignLevel(game, 1);
     disk.fillUpTo(0);
 
@@ -65,7 +66,7 @@ TEST_F(FullDisk, KeepsWhatCannotBeSavedTellsOnceAndSavesItOnceThereIsRoom) {
     // A chip dragged out and the editor closed: the program cannot be written, and is kept all the same.
     editor.drag(*editor.line(1).commandButtons().at(0), {900, 400});
     const std::string edited = editor.text();
-    ASSERT_EQ(edited, program({{fire()}}));
+    ASSERT_EQ(edited, program({{}, {walk(MoveMode::WAYPOINT, "B")}}));
     game.wait(0.5);
     EXPECT_EQ(notice(), diskFullText(TextId::SAVE_UNDO));
     game.tap("button_ok");

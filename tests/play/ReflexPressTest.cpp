@@ -1,7 +1,11 @@
 #include "battle/BattleLayer.h"
+#include "core/scene/NodeLookup.h"
+#include "editor/lines/DraggableLine.h"
+#include "editor/palette/ChipList.h"
 #include "editor/settings/ChipBoxes.h"
 #include "editor/settings/DialogChipSettings.h"
 #include "editor/window/AIWindow.h"
+#include "editor/window/LineList.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/movies/CreditsScene.h"
 #include "frontend/options/OptionsScene.h"
@@ -19,6 +23,14 @@ namespace {
 
 /// A second press that follows the first as a reflex does, before the player has seen what came up.
 constexpr double REFLEX_SECONDS = 0.2;
+/// A press made out of habit where a dialog's button was, by a player who expects the dialog still there.
+constexpr double HABIT_SECONDS = 0.6;
+
+/// The add-command button of the last line.
+Node* lastAddCommand() {
+    const std::vector<DraggableLine*>& lines = AIWindow::_instance->lineList().lines();
+    return lines.empty() ? nullptr : seekNodeByName(lines.back(), "button_addcommand");
+}
 
 /// A player who presses again where the last button was, on a screen of each shape.
 class ReflexPress : public testing::TestWithParam<Size> {
@@ -42,8 +54,9 @@ protected:
 // Done of the route closes the Move dialog with it; where the Move dialog's Done was lies the play button or the
 // editor's close button.
 TEST_P(ReflexPress, AfterTheRouteItReachesNothingBeneathTheMoveDialog) {
-    for (const int level : {14, 28, 30}) {
-        SCOPED_TRACE(testing::Message() << "level " << level);
+    for (const auto& [level, delay] :
+         {std::pair{14, HABIT_SECONDS}, {26, REFLEX_SECONDS}, {28, HABIT_SECONDS}, {30, HABIT_SECONDS}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", " << delay << " s after");
         enterCampaignLevel(game, level);
         selectRobot(game);
         game.wait(0.7);
@@ -60,7 +73,7 @@ TEST_P(ReflexPress, AfterTheRouteItReachesNothingBeneathTheMoveDialog) {
         dismissGuide(game);
         tapWaypoints(game, "A");
         game.tap("button_done");
-        game.wait(REFLEX_SECONDS);
+        game.wait(delay);
         game.tapAtOnce(moveDone);
         game.wait(1);
 
@@ -93,6 +106,71 @@ TEST_P(ReflexPress, ThePlayButtonStartsOnlyOnAPressThatBeganOnIt) {
 
     game.tap(play);
     EXPECT_NE(BattleLayer::_instance->state, BATTLE_EDITING);
+}
+
+// A double press on what adds a line or a chip adds one, also where the lines have filled the window and scroll up as
+// a line is added, keeping the button under the pointer.
+TEST_P(ReflexPress, ADoublePressAddsOneThing) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    const Vec2 addCommand = Driver::centerOf(game.find("button_addcommand"));
+    game.tap(addCommand);
+    game.wait(REFLEX_SECONDS);
+    game.tapAtOnce(addCommand);
+    game.wait(1);
+    EXPECT_TRUE(game.shown<ChipList>()) << "the second press took the palette away";
+    if (game.shown<ChipList>())
+        game.tapKey(Key::BACK);
+    game.wait(1);
+
+    const auto lineCount = [] { return AIWindow::_instance->lineList().lines().size(); };
+    for (int added = 0; added < 8; ++added) {
+        SCOPED_TRACE(testing::Message() << lineCount() << " lines");
+        const std::size_t before = lineCount();
+        const Vec2 add = Driver::centerOf(game.find("button_addline"));
+        game.tap(add);
+        game.wait(REFLEX_SECONDS);
+        game.tapAtOnce(add);
+        game.wait(1);
+        EXPECT_EQ(lineCount(), before + 1);
+    }
+}
+
+// Picking an option widens it to show its name, and brings out its edit button, into room of its own: the other
+// options stay where they were under the pointer, and only the one picked before narrows back, in every box of choices
+// of a level that offers every mode.
+TEST_P(ReflexPress, PickingAnOptionLeavesTheOthersWhereTheyWere) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    for (const CommandId command : {CommandId::SET_MOVE_MODE, CommandId::SET_TARGET, CommandId::SET_ATTACK_MODE}) {
+        SCOPED_TRACE(testing::Message() << "command " << numberOf(command));
+        game.tap(*lastAddCommand());
+        game.wait(0.3);
+        pickChip(game, numberOf(command));
+        const FlatButtonBox& box = *game.shown<FlatButtonBox>();
+        std::vector<FlatButton*> options;
+        for (Node* child : box.children())
+            if (auto* option = dynamic_cast<FlatButton*>(child); option && option == box.getButton(option->id))
+                options.push_back(option);
+        for (FlatButton* picked : options) {
+            std::vector<Rect> before;
+            for (const FlatButton* option : options)
+                before.push_back(Driver::rectOf(*option));
+            game.tap(*picked);
+            game.wait(0.5);
+            for (std::size_t i = 0; i < options.size(); ++i) {
+                const Rect after = Driver::rectOf(*options[i]);
+                if (options[i] != picked) {
+                    EXPECT_EQ(after.origin, before[i].origin) << options[i]->id << " after picking " << picked->id;
+                    EXPECT_LE(after.size.width, before[i].size.width) << "the one picked before may only narrow";
+                }
+            }
+        }
+        game.tap("button_close");
+        game.wait(0.5);
+    }
 }
 
 // Options, credits, and back twice, by button or by key: the second press falls on the title's exit.

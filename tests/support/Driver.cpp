@@ -144,13 +144,13 @@ Rect Driver::rectOf(const Node& node) {
     return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
 }
 
-void Driver::waitOutHold() {
-    while (input().isHolding())
+void Driver::waitOutHold(std::optional<Vec2> point) {
+    while (input().isHolding() || (point && input().wasCoveredLately(*point)))
         step();
 }
 
 void Driver::press(Vec2 point, int finger) {
-    waitOutHold();
+    waitOutHold(point);
     pressAtOnce(point, finger);
 }
 

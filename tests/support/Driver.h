@@ -7,6 +7,7 @@
 #include "support/Folders.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,7 +148,8 @@ private:
     }
     [[noreturn]] static void throwMissing(std::string_view name);
     [[nodiscard]] std::vector<engine::Node*> shownNodes() const;
-    void waitOutHold();
+    /// Also waits while a press at `point` would fall where a dialog or screen has just gone.
+    void waitOutHold(std::optional<engine::Vec2> point = std::nullopt);
 
     TempFolder temporaryData_;
     std::vector<std::string> problems_;

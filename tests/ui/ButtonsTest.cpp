@@ -120,10 +120,10 @@ TEST_F(ButtonsTest, DataPieceFloatsNearHomeAndItsWaveOutlivesIt) {
     EXPECT_EQ(game.scene().childCount(), 0u);
 }
 
-TEST_F(ButtonsTest, BoxMakesRoomForTheSelectedItemAndItsEditButton) {
+TEST_F(ButtonsTest, BoxKeepsRoomForTheSelectedItemAndItsEditButton) {
     FlatButtonBox* box = putBox(0);
     EXPECT_EQ(box->selectedButton, nullptr);
-    EXPECT_EQ(box->getButton(30)->position(), (Vec2{168, 0}));
+    const Vec2 third = box->getButton(30)->position();
     EXPECT_FALSE(box->getEditButton(20)->isVisible());
 
     game.tap(*box->getButton(20));
@@ -131,15 +131,17 @@ TEST_F(ButtonsTest, BoxMakesRoomForTheSelectedItemAndItsEditButton) {
     const Rect item = box->getButton(20)->boundingBox();
     EXPECT_GT(item.size.width, 120);
     EXPECT_FLOAT_EQ(box->getEditButton(20)->position().x, item.maxX());
-    EXPECT_FLOAT_EQ(box->getButton(30)->position().x, item.maxX() + 84);
+    EXPECT_EQ(box->getButton(30)->position(), third) << "the others keep their places";
+    EXPECT_LE(box->getEditButton(20)->boundingBox().maxX(), third.x);
     EXPECT_THAT(game.all<Label>(), testing::Contains(testing::Property(&Label::text, "ABCDEF...")));
 
     game.tap(*box->getButton(10));
     game.wait(0.3);
-    EXPECT_EQ(box->getButton(30)->position(), (Vec2{168, 0}));
+    EXPECT_EQ(box->getButton(30)->position(), third);
+    EXPECT_FLOAT_EQ(box->getButton(20)->boundingBox().size.width, 80);
 
     const FlatButtonBox* grid = FlatButtonBox::create(std::vector<FlatButtonData>(7), 0, 3, {80, 80});
-    EXPECT_EQ(grid->contentSize(), (Size{80, 248}));
+    EXPECT_EQ(grid->contentSize(), (Size{248, 248}));
     EXPECT_EQ(grid->children().back()->position(), (Vec2{0, -168}));
 }
 

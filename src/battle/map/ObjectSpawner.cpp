@@ -7,6 +7,7 @@
 #include "battle/objects/Portal.h"
 #include "battle/objects/RepairStation.h"
 #include "battle/objects/Waypoint.h"
+#include "battle/program/LevelFit.h"
 #include "battle/robots/RobotZero.h"
 #include "core/DataManager.h"
 #include "engine/base/Report.h"
@@ -103,6 +104,18 @@ constexpr Group GROUPS[] = {
     {"portal", makePortal},
 };
 
+/// The waypoints come after the robots, and which of them are shown decides what a player's program may name.
+void fitProgramsToLevel() {
+    const DataManager& data = *DataManager::getInstance();
+    for (BaseRobot* robot : ObjectManager::_instance->robots()) {
+        if (robot->identity().isLevelOwned())
+            continue;
+        const std::string stored = data.getRobotAIData(robot->identity());
+        if (std::string fitted = fitToLevel(stored); fitted != stored)
+            robot->loadAI(fitted);
+    }
+}
+
 void spawn(MapManager& map, const Group& group, const Properties& keys, int& robotsWithoutRoom) {
     const Entry entry{map, keys, map.tileCoordForPosition({keys.asFloat("x"), keys.asFloat("y")}), robotsWithoutRoom};
     if (!map.isValidTileCoord(entry.tile)) {
@@ -125,6 +138,7 @@ void spawnMapObjects(MapManager& map) {
     for (const Group& group : GROUPS)
         for (const Properties& keys : map.tileMap->objects(group.name))
             spawn(map, group, keys, robotsWithoutRoom);
+    fitProgramsToLevel();
     if (robotsWithoutRoom > 0)
         reportProblem("map.tmx", fmt::format("{} robots are left out, since a battle holds at most {}",
                                              robotsWithoutRoom, ObjectManager::MAX_ROBOTS));

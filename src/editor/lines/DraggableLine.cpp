@@ -90,6 +90,7 @@ void DraggableLine::addSection(ChipCategory category, std::string_view name) {
     added.addButton = PCButton::create(stem + "_up", stem + "_hover", stem + "_down", {}, {}, ImageSource::FRAME);
     added.addButton->setName(stem);
     added.addButton->onClick([this, category] { onAddClick(category); });
+    added.addButton->setIgnoresSecondPress(true);
     addChild(added.addButton);
 }
 

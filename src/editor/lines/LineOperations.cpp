@@ -24,6 +24,7 @@ bool LineOperations::init(DraggableLine& line, const Handlers& handlers) {
 void LineOperations::addButton(const std::string& frame, std::function<void()> handler) {
     PCButton* button = PCButton::create(frame, frame, frame + "_down", {}, {}, ImageSource::FRAME);
     button->setName(frame);
+    button->setIgnoresSecondPress(true);
     button->onClick(std::move(handler));
     append(button, button->contentSize().width);
 }

@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "editor/EditorHost.h"
 #include "editor/lines/DraggableButton.h"
+#include "editor/lines/DraggableLine.h"
 #include "editor/settings/DialogChipSettings.h"
 #include "editor/window/AIWindow.h"
 #include "editor/window/WindowFrame.h"
@@ -31,6 +32,8 @@ constexpr float ICON_SCALE = 0.78125f;
 constexpr float ARROW_GAP = 5;
 /// Between the panel and the program window's toolbar.
 constexpr float TOOLBAR_GAP = 4;
+/// Between the panel and the end of the line that it is about.
+constexpr float LINE_GAP = 12;
 constexpr float ARROW_HEIGHT_BESIDE = 0.75f;
 constexpr int TAG_BADGE = 123;
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
@@ -74,23 +77,37 @@ float ChipList::getTargetHeight() const {
 }
 
 Rect ChipList::room() const {
-    // The program window's line area: clear of the toolbar, whose buttons stay in sight, and of the title bar with the
-    // program tabs.
+    // The program window's line area: clear of the toolbar, whose buttons stay in sight, of the hint, which tells what
+    // to write, and of the title bar with the program tabs.
     const AIWindow* window = AIWindow::_instance;
     if (!window)
         return {0, OFFSET_HEIGHT, visibleSize().width, visibleSize().height - OFFSET_HEIGHT};
     const Vec2 lowerLeft = window->toWorld({});
     const Size size = window->contentSize();
     const Vec2 upperRight = window->toWorld({size.width, size.height - WindowFrame::TITLEBAR_HEIGHT});
-    const float bottom = std::max(OFFSET_HEIGHT, window->toolbarTop() + TOOLBAR_GAP);
+    const float bottom = std::max({OFFSET_HEIGHT, window->toolbarTop(), window->hintTop()}) + TOOLBAR_GAP;
     return {lowerLeft.x, bottom, upperRight.x - lowerLeft.x, std::max(0.0f, upperRight.y - bottom)};
 }
 
 Rect ChipList::placement() const {
+    // The whole line that the chip goes on, as far as it shows: the palette is about it, and must not hide it.
     const Size chip = newChip_ ? newChip_->contentSize() : Size{};
-    const Rect subject{lineOp_.position - Vec2{chip.width, chip.height} / 2, chip};
-    return placeBeside(room(), subject, {mainPanel()->contentSize().width, listHeight()},
-                       {.reach = OFFSET_WIDTH, .rise = OFFSET_HEIGHT});
+    Rect subject{lineOp_.position - Vec2{chip.width, chip.height} / 2, chip};
+    if (const auto* line = newChip_ ? dynamic_cast<const DraggableLine*>(newChip_->parent()) : nullptr) {
+        const Rect room = this->room();
+        const float left = std::max(line->toWorld({}).x, room.minX());
+        const float right = std::min(line->toWorld({line->lineWidth(), 0}).x, room.maxX());
+        subject = {left, subject.minY(), std::max(right - left, chip.width), chip.height};
+    }
+    Rect place = placeBeside(room(), subject, {mainPanel()->contentSize().width, listHeight()},
+                             {.reach = subject.size.width / 2 + LINE_GAP, .rise = OFFSET_HEIGHT});
+    // A list too long for its room shows whole items only, so that none is taken for another.
+    if (place.size.height < listHeight()) {
+        const float items = std::floor((place.size.height - 2 * LIST_MARGIN) / itemHeight_);
+        const float height = std::max(1.0f, items) * itemHeight_ + 2 * LIST_MARGIN;
+        place = {place.minX(), place.maxY() - height, place.size.width, height};
+    }
+    return place;
 }
 
 void ChipList::removeSelf() {
@@ -191,15 +208,15 @@ void ChipList::open() {
 void ChipList::showTutorialArrow() {
     if (!editorHost::isTaskOpen(TASK_ADD_COMMAND))
         return;
-    // Below the list when there is room for it, else beside it, on the side away from the chip, and high enough to
-    // keep clear of the handle halfway down the window's edge.
+    // Below the list when there is room for it above the hint and the toolbar, else beside it, on the side away from
+    // the chip, and high enough to keep clear of the handle halfway down the window's edge.
     const Rect panel = mainPanel()->boundingBox();
     const float besideY = panel.minY() + panel.size.height * ARROW_HEIGHT_BESIDE;
     const float reach = guideArrowReach() + ARROW_GAP;
     const bool roomOnTheRight = panel.maxX() + reach <= visibleSize().width;
     const bool roomOnTheLeft = panel.minX() >= reach;
     const bool chipOnTheLeft = lineOp_.position.x < panel.minX();
-    if (panel.minY() >= reach)
+    if (panel.minY() - room().minY() >= reach)
         tutorialArrow_ = createGuideArrow({panel.center().x, panel.minY() - ARROW_GAP}, Pointing::UP);
     else if (chipOnTheLeft ? roomOnTheRight : !roomOnTheLeft)
         tutorialArrow_ = createGuideArrow({panel.maxX() + ARROW_GAP, besideY}, Pointing::LEFT);

@@ -13,6 +13,7 @@
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "engine/widget/ImageView.h"
 #include "ui/controls/FlatSlider.h"
 #include "ui/controls/FlatSwitch.h"
 #include "ui/dialogs/DialogMessageBox.h"
@@ -24,6 +25,8 @@ namespace {
 
 /// The height of all but the parameter panel.
 constexpr float FRAME_HEIGHT = 380;
+/// The least room that a widened dialog leaves on either side.
+constexpr float SCREEN_MARGIN = 20;
 constexpr float DESCRIPTION_WIDTH = 290;
 constexpr float DIAGRAM_SCALE = 0.5f;
 
@@ -72,6 +75,7 @@ bool DialogChipSettings::init() {
     setCaption(bindButton("button_waypoint_distance", {}, [this] { onButtonWaypointDistanceClick(); }), {});
     bindButton("button_waypoint_distance_edit", {}, [this] { onButtonWaypointDistanceClick(); });
     panels_.bind(layoutRoot());
+    layoutWidth_ = mainPanel()->contentSize().width;
 
     title_ = setText("text_title", {});
     description_ = setText("text_description", {});
@@ -171,7 +175,17 @@ void DialogChipSettings::setupUI() {
     widget("image_title_blue")->setVisible(chip().isCondition());
     widget("image_title_green")->setVisible(chip().isCommand());
 
-    resizePanel({mainPanel()->contentSize().width, FRAME_HEIGHT + panels_.show(chip())});
+    const float widest = visibleSize().width - 2 * SCREEN_MARGIN;
+    const float height = FRAME_HEIGHT + panels_.show(chip(), std::max(0.0f, widest - layoutWidth_));
+    const float width = std::max(layoutWidth_, std::min(widest, layoutWidth_ + panels_.overhang()));
+    resizePanel({width, height});
+    for (const char* band : {"image_title_blue", "image_title_green"}) {
+        auto* image = dynamic_cast<ImageView*>(widget(band));
+        if (!image)
+            continue;
+        image->setSliced();
+        image->setContentSize({width, image->contentSize().height});
+    }
     centerPanel();
     panels_.place();
 

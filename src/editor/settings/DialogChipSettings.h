@@ -85,6 +85,8 @@ private:
     void removeSelf();
 
     ParameterPanels panels_;
+    /// The main panel's width in the layout, which a wide box of choices widens.
+    float layoutWidth_ = 0;
     engine::Widget* background_ = nullptr;
     engine::Text* title_ = nullptr;
     engine::Text* description_ = nullptr;

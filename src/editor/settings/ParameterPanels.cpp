@@ -14,6 +14,9 @@ using namespace engine;
 namespace vq {
 namespace {
 
+/// The most columns of modes for which the dialog widens.
+constexpr int MODE_COLUMNS = 4;
+
 using enum ChipParamType;
 using enum CommandId;
 using enum ConditionId;
@@ -127,7 +130,7 @@ void ParameterPanels::bind(Node* layoutRoot) {
     }
 }
 
-float ParameterPanels::show(ChipInfo& chip) {
+float ParameterPanels::show(ChipInfo& chip, float extraRoom) {
     if (shown_) {
         shown_->setVisible(false);
         for (const char* holder : HOLDERS)
@@ -150,13 +153,23 @@ float ParameterPanels::show(ChipInfo& chip) {
         for (std::size_t i = 0; i < std::size(HOLDERS); ++i)
             requireNode(shown_, HOLDERS[i])->addChild(std::visit(ControlMaker{chip}, row->controls[i]));
         if (FlatButtonBox* box = firstBox()) {
+            // Wider than the panel rather than taller, as far as the screen allows.
             if (chip.paramType == PARAM_SELECT_MODE)
-                box->fillRows(shown_->contentSize().width - requireNode(shown_, HOLDERS[0])->position().x);
+                box->fillRows(std::min(boxRoom() + extraRoom, std::max(boxRoom(), box->widthFor(MODE_COLUMNS))));
             height = std::max(height, box->contentSize().height);
         }
         height += row->extraHeight;
     }
     return height;
+}
+
+float ParameterPanels::boxRoom() const {
+    return shown_->contentSize().width - requireNode(shown_, HOLDERS[0])->position().x;
+}
+
+float ParameterPanels::overhang() const {
+    const FlatButtonBox* box = firstBox();
+    return box ? std::max(0.0f, box->contentSize().width - boxRoom()) : 0;
 }
 
 void ParameterPanels::place() const {

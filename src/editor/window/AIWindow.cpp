@@ -64,6 +64,8 @@ bool AIWindow::init(Size size) {
 
 void AIWindow::bindControls() {
     frame_->closeButton->onClick([this] { onButtonCloseClick(); });
+    // It ends the editing, and dialogs of the editor close over it.
+    frame_->closeButton->setDeliberate(true);
     frame_->expandButton->onClick(whenEditable([this] { onButtonExpandClick(); }));
     frame_->collapseButton->onClick(whenEditable([this] { onButtonCollapseClick(); }));
     frame_->undoButton->onClick(whenEditable([this] { onButtonUndoClick(); }));
@@ -143,6 +145,10 @@ void AIWindow::resizeWindow(Size size) {
 
 float AIWindow::toolbarTop() const {
     return toWorld({0, frame_->toolbarHeight()}).y;
+}
+
+float AIWindow::hintTop() const {
+    return toWorld({0, frame_->hintTop()}).y;
 }
 
 void AIWindow::resizeWindowAnimated(Size size) {

@@ -52,6 +52,8 @@ public:
     void hideAllTags();
     /// The height in the world of the toolbar's upper edge, or of the window's lower edge when the toolbar is empty.
     [[nodiscard]] float toolbarTop() const;
+    /// The same for the hint's upper edge while the hint shows.
+    [[nodiscard]] float hintTop() const;
 
     /// Points the tutorial's arrow at the first line's add-command button.
     void highlightAddCommanButton();

@@ -1,6 +1,7 @@
 // Which program the window shows: the robot, its stored programs, their tags and the clipboard.
 
 #include "battle/BattleLayer.h"
+#include "battle/program/LevelFit.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "core/sound/SoundManager.h"
@@ -84,9 +85,10 @@ void AIWindow::loadAI() {
 
 void AIWindow::loadFromData(std::string_view text) {
     drag_->abort();
-    ProgramDocument program = ProgramDocument::parse(text, data()).value_or(ProgramDocument{});
+    const ProgramDocument read = ProgramDocument::parse(text, data()).value_or(ProgramDocument{});
+    ProgramDocument program = fitToLevel(read);
     // Where no line can be added, a program without one could never be written.
-    if (program.lines.empty() && (text.empty() || isBanned(MODULE_ADD_LINE)))
+    if (program.lines.empty() && (text.empty() || isBanned(MODULE_ADD_LINE) || !read.lines.empty()))
         program.lines.emplace_back();
     lineList().load(program, robotId());
     if (mode_ == EDITOR_RUN)

@@ -27,6 +27,8 @@ bool LineList::init() {
     addLineButton_ = PCButton::create("editor_scene/button_addline_up.png", "editor_scene/button_addline_hover.png",
                                       "editor_scene/button_addline_down.png");
     addLineButton_->setName("button_addline");
+    // It stays under the pointer as the lines scroll up to show the new one.
+    addLineButton_->setIgnoresSecondPress(true);
     rows_->addChild(addLineButton_);
     updateLinePosition(false);
     return true;

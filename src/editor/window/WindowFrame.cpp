@@ -162,6 +162,10 @@ void WindowFrame::setWide(bool wide) {
     collapseButton->setVisible(wide);
 }
 
+float WindowFrame::hintTop() const {
+    return hintText_->isVisible() ? hintText_->position().y + hintText_->contentSize().height : toolbarHeight();
+}
+
 void WindowFrame::updateHint(bool mayReturn) {
     hintText_->setVisible(list->lineCount() <= MOST_LINES_WITH_HINT && (mayReturn || hintText_->isVisible()));
 }

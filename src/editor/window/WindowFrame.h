@@ -31,6 +31,8 @@ public:
     void setWide(bool wide);
     /// From the window's lower edge to the toolbar's upper one; 0 when the toolbar shows no button.
     [[nodiscard]] float toolbarHeight() const;
+    /// The height of the hint's upper edge in the window; that of the toolbar's while the hint is hidden.
+    [[nodiscard]] float hintTop() const;
     /// The hint gives way to a longer program, and returns only when `mayReturn`.
     void updateHint(bool mayReturn);
     /// In the middle of the line area; empty hides it.

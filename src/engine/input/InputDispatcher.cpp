@@ -115,12 +115,26 @@ void InputDispatcher::cancelTouches() {
     touchesCancelled(fingers);
 }
 
-void InputDispatcher::coverLeft() {
+void InputDispatcher::coverLeft(const Rect& area) {
+    const double now = frameDriver().clock();
+    holdWhileArriving(0);
+    std::erase_if(covers_, [now](const LeftCover& cover) { return now - cover.leftAt >= DELIBERATE_SECONDS; });
+    covers_.push_back({area, now});
+}
+
+void InputDispatcher::coverArrived() {
     holdWhileArriving(0);
 }
 
 void InputDispatcher::holdWhileArriving(double seconds) {
     holdUntil_ = std::max(holdUntil_, frameDriver().clock() + seconds + HOLD_SECONDS);
+}
+
+bool InputDispatcher::wasCoveredLately(Vec2 point) const {
+    const double now = frameDriver().clock();
+    return std::ranges::any_of(covers_, [&](const LeftCover& cover) {
+        return now - cover.leftAt < DELIBERATE_SECONDS && cover.area.contains(point);
+    });
 }
 
 bool InputDispatcher::isHolding() const {

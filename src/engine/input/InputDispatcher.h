@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/input/Listeners.h"
 
 #include <vector>
@@ -17,16 +18,24 @@ struct Finger {
 /// Delivers the player's input to the listeners of the running scene, front-most first. Nothing is delivered while
 /// the scene changes, and a finger that was down then is not heard of again.
 ///
-/// After a screen or something that covered it goes away, presses are held for `HOLD_SECONDS`: a finger, key or mouse
-/// button pressed then is not heard of until it is let go, so that a press meant for what went away, a reflex
-/// double press among them, never lands on what lay beneath. A screen that comes up by an animation holds presses
-/// while it does and for `HOLD_SECONDS` after it has come, so that the rule is the same whichever way it came. Back
-/// (Escape) pressed while a finger is down cancels the finger, as a lost focus does, and is not heard of either.
+/// After a screen or something that covered it goes away or comes up, presses are held for `HOLD_SECONDS`: a finger,
+/// key or mouse button pressed then is not heard of until it is let go, so that a press meant for what went away, a
+/// reflex double press among them, never lands on what lay beneath. A screen that comes up by an animation holds
+/// presses while it does and for `HOLD_SECONDS` after it has come, so that the rule is the same whichever way it came.
+/// Back (Escape) pressed while a finger is down cancels the finger, as a lost focus does, and is not heard of either.
+///
+/// What cannot be taken back (starting the battle, leaving a screen, ending the editing) waits longer: a press that
+/// falls where something covered the screen in the last `DELIBERATE_SECONDS` does not reach it
+/// (`Widget::setDeliberate`).
 class InputDispatcher {
 public:
     /// Longer than the second press of a reflex double press, which follows the first by 0.15 to 0.4 s, and shorter
     /// than a deliberate press on what the player sees coming up, which must be looked for first.
     static constexpr double HOLD_SECONDS = 0.4;
+    /// Longer than a press made out of habit where a dialog's button was, which players made up to half a second after
+    /// the dialog went, expecting it still there; shorter than seeing that it has gone, finding the button that now
+    /// shows there and choosing to press it.
+    static constexpr double DELIBERATE_SECONDS = 1.0;
 
     void touchesBegan(std::span<const Finger> fingers);
     void touchesMoved(std::span<const Finger> fingers);
@@ -35,12 +44,20 @@ public:
     /// Cancels every finger that is down, as when the window loses the focus.
     void cancelTouches();
 
-    /// Something that covered the screen has gone away: presses are held from now for `HOLD_SECONDS`.
-    void coverLeft();
+    /// Something that covered `area` of the screen (in world points) has gone away: presses are held from now for
+    /// `HOLD_SECONDS`.
+    void coverLeft(const Rect& area = EVERYWHERE);
+    /// Something came up over the screen: presses are held from now for `HOLD_SECONDS`, since one made then was meant
+    /// for what lay there before, as the second press of a double press is.
+    void coverArrived();
     /// A screen comes up over `seconds`: presses are held until `HOLD_SECONDS` after it has.
     void holdWhileArriving(double seconds);
     /// Whether a press would be held now.
     [[nodiscard]] bool isHolding() const;
+    /// Whether something that covered the world point went away less than `DELIBERATE_SECONDS` ago.
+    [[nodiscard]] bool wasCoveredLately(Vec2 point) const;
+
+    static constexpr Rect EVERYWHERE{-1e9f, -1e9f, 2e9f, 2e9f};
 
     void key(Key key, bool down);
     void text(std::string_view typed);
@@ -90,7 +107,15 @@ private:
         heldKeys_.clear();
         heldButtons_.clear();
     }
-    void clearHold() { holdUntil_ = 0; }
+    void clearHold() {
+        holdUntil_ = 0;
+        covers_.clear();
+    }
+
+    struct LeftCover {
+        Rect area;
+        double leftAt = 0;
+    };
 
     std::vector<Contact> contacts_;
     /// Fingers that are down but not delivered, until they are lifted.
@@ -100,6 +125,8 @@ private:
     std::vector<Key> heldKeys_;
     std::vector<MouseButton> heldButtons_;
     double holdUntil_ = 0;
+    /// What went away in the last `DELIBERATE_SECONDS`.
+    std::vector<LeftCover> covers_;
 };
 
 InputDispatcher& input();

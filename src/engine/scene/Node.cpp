@@ -171,13 +171,20 @@ Transform Node::transformToWorld() const {
     return parent_ ? parent_->transformToWorld() * transformToParent() : transformToParent();
 }
 
+Rect Node::coveredArea() const {
+    const Size size = contentSize();
+    return size.width > 0 && size.height > 0 ? transformToWorld().bounds({{}, size}) : InputDispatcher::EVERYWHERE;
+}
+
 Rect Node::boundingBox() const {
     return transformToParent().bounds({{}, contentSize()});
 }
 
 void Node::setVisible(bool visible) {
     if (covers_ && visible_ && !visible && running_)
-        input().coverLeft();
+        input().coverLeft(coveredArea());
+    if (covers_ && !visible_ && visible && running_)
+        input().coverArrived();
     visible_ = visible;
 }
 

@@ -154,9 +154,12 @@ public:
     Listeners& listeners();
 
     /// For what covers its screen, such as a dialog: when it goes away (it leaves the running scene or is hidden),
-    /// presses are held for a moment, so that a press meant for it never lands on what lay beneath.
+    /// presses are held for a moment, so that a press meant for it never lands on what lay beneath; and when it comes
+    /// up, so that one meant for what it covers never lands on it.
     void setCovers(bool covers) { covers_ = covers; }
     [[nodiscard]] bool covers() const { return covers_; }
+    /// What it covers, in world points: its content, or the whole screen when it has no size of its own.
+    [[nodiscard]] Rect coveredArea() const;
 
 protected:
     /// Draws the node itself, between its children of negative z and the others.

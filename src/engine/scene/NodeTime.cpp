@@ -16,6 +16,8 @@ void Node::enter() {
         return;
     running_ = true;
     scheduler().refresh(*this);
+    if (covers_ && visible_)
+        input().coverArrived();
     for (Node* child : allChildren())
         if (child->parent_ == this)
             child->enter();
@@ -40,7 +42,7 @@ void Node::exit() {
     entered_ = false;
     scheduler().refresh(*this);
     if (covers_ && visible_)
-        input().coverLeft();
+        input().coverLeft(coveredArea());
     onExit();
     for (Node* child : allChildren())
         if (child->parent_ == this)

@@ -1,5 +1,7 @@
 #include "engine/widget/Widget.h"
 
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/FrameDriver.h"
 #include "engine/widget/ScrollView.h"
 
 #include <algorithm>
@@ -88,7 +90,12 @@ void Widget::applyLayout() {
 bool Widget::onTouchBegan(const Touch& touch) {
     if (!takesTouchAt(touch.position))
         return false;
-    pressTakenOver_ = false;
+    // Taken, so that it reaches nothing behind either, but never a click.
+    const bool secondPress =
+        ignoresSecondPress_ && frameDriver().clock() - lastClickAt_ < InputDispatcher::HOLD_SECONDS;
+    pressTakenOver_ = secondPress || (deliberate_ && input().wasCoveredLately(touch.position));
+    if (pressTakenOver_)
+        return true;
     setHighlighted(true);
     if (ScrollView* view = draggedScrollView())
         view->beginDrag(touch);
@@ -106,6 +113,7 @@ void Widget::onTouchEnded(const Touch& touch) {
     Widget::onTouchCancelled(touch);
     if (!clicked)
         return;
+    lastClickAt_ = frameDriver().clock();
     onClicked();
     // A copy, because the handler may replace itself.
     if (const auto handler = clickHandler_)

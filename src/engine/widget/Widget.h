@@ -34,6 +34,15 @@ public:
     /// Where the latest touch ended, in world points.
     [[nodiscard]] Vec2 touchEndPosition() const { return touchEnd_; }
 
+    /// For what cannot be taken back, such as starting the battle or leaving the screen: a press that falls where
+    /// something covered the screen in the moment before (`InputDispatcher::DELIBERATE_SECONDS`) was meant for that,
+    /// and is taken without effect. Off by default.
+    void setDeliberate(bool deliberate) { deliberate_ = deliberate; }
+    /// For what adds or removes something: the second press of a double press, one that comes within
+    /// `InputDispatcher::HOLD_SECONDS` of its last click, is taken without effect, so that a double press adds or
+    /// removes one thing. Off by default.
+    void setIgnoresSecondPress(bool ignores) { ignoresSecondPress_ = ignores; }
+
     /// Whether the world point lies on the widget, whatever its state.
     [[nodiscard]] virtual bool hitTest(Vec2 point) const;
     /// Whether a touch at the world point would be taken, were nothing in front.
@@ -108,6 +117,10 @@ private:
     bool propagatesTouches_ = true;
     bool touchMoved_ = false;
     bool pressTakenOver_ = false;
+    bool deliberate_ = false;
+    bool ignoresSecondPress_ = false;
+    /// By the frame driver's clock.
+    double lastClickAt_ = -1e9;
     bool enabled_ = true;
     bool bright_ = true;
     bool highlighted_ = false;

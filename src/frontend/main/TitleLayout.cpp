@@ -112,7 +112,8 @@ void TitleLayout::addRobot(std::string_view holder, std::string_view skeleton, s
 void TitleLayout::addButtons(const Handlers& handlers) {
     const float top = visibleSize().height;
     addButton("button_exit", "main_scene/button_exit_up.png", "main_scene/button_exit_down.png", top - EXIT_DROP,
-              handlers.exit);
+              handlers.exit)
+        ->setDeliberate(true);
     addButton("button_options", "main_scene/button_option_up.png", "main_scene/button_option_down.png",
               top - OPTIONS_DROP, handlers.options);
 

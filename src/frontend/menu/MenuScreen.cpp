@@ -120,6 +120,7 @@ PCButton* createBackButton(std::function<void()> onClick) {
     PCButton* button = PCButton::create("ui/button_back_up.png", "ui/button_back_hover.png", "ui/button_back_down.png",
                                         {}, "ui/button_back_frame.png");
     button->setName("button_back");
+    button->setDeliberate(true);
     button->setPosition({buttonColumnX(), visibleSize().height - CORNER_MARGIN});
     button->onClick(std::move(onClick));
     return button;

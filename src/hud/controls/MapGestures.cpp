@@ -3,6 +3,7 @@
 #include "battle/BattleLayer.h"
 #include "battle/control/BattleCamera.h"
 #include "battle/control/PCController.h"
+#include "engine/input/InputDispatcher.h"
 
 using namespace engine;
 
@@ -41,10 +42,12 @@ bool MapGestures::init(TapHandler onTap) {
     return true;
 }
 
-void MapGestures::onTouchesBegan(Touches /*touches*/) {
+void MapGestures::onTouchesBegan(Touches touches) {
     camera().panVelocity = {};
     lastPanDelta_ = {};
-    tapPending_ = true;
+    // A tap chooses a robot or closes the editor: one meant for a dialog that has just gone must do neither.
+    tapPending_ =
+        std::ranges::none_of(touches, [](const Touch& touch) { return input().wasCoveredLately(touch.position); });
 }
 
 void MapGestures::onTouchesMoved(Touches touches) {

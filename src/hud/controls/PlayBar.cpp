@@ -33,6 +33,8 @@ bool PlayBar::init(const Handler& onPlayOrPause, const Handler& onReplay) {
     const float reach = speedSlider_->contentSize().width / 2 + BUTTON_DISTANCE;
     const auto addButton = [this](std::string_view icon, const Handler& handler, float x) {
         HudButton* button = HudButton::create(icon, handler);
+        // Starting the battle, or starting it again, cannot be taken back; pausing is as weighty.
+        button->setDeliberate(true);
         button->setPositionX(x);
         addChild(button);
         return button;

@@ -161,6 +161,7 @@ void DialogComplete::addButtons() {
     const auto addButton = [this](std::string_view icon, float x, std::function<void()> handler) -> Node& {
         HudButton* button = HudButton::create(icon, std::move(handler), HudButton::Family::RESULT);
         button->setPosition({container_->contentSize().width / 2 + x, BUTTON_OFFSET.y});
+        button->setDeliberate(true);
         container_->addChild(button);
         return *button;
     };

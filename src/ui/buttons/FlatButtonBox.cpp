@@ -5,7 +5,6 @@
 #include "engine/render/NineSliceSprite.h"
 
 #include <algorithm>
-#include <cmath>
 
 using namespace engine;
 
@@ -32,22 +31,47 @@ bool FlatButtonBox::init(const std::vector<FlatButtonData>& records, int boxId, 
     return true;
 }
 
+float FlatButtonBox::slotWidth(const Item& item) const {
+    return std::max(itemSize_.width, item.button->expandedWidth()) + (item.editButton ? itemSize_.width : 0);
+}
+
+float FlatButtonBox::widthFor(int columns) const {
+    std::vector<float> widths(static_cast<std::size_t>(std::max(columns, 1)), itemSize_.width);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        float& width = widths[i % widths.size()];
+        width = std::max(width, slotWidth(items_[i]));
+    }
+    float total = 0;
+    for (const float width : widths)
+        total += width;
+    return total + PADDING * static_cast<float>(widths.size() - 1);
+}
+
 void FlatButtonBox::fitHeight() {
+    columnX_.assign(static_cast<std::size_t>(columns_), 0);
+    for (std::size_t column = 1; column < columnX_.size(); ++column) {
+        float width = itemSize_.width;
+        for (std::size_t i = column - 1; i < items_.size(); i += columnX_.size())
+            width = std::max(width, slotWidth(items_[i]));
+        columnX_[column] = columnX_[column - 1] + width + PADDING;
+    }
     const std::ptrdiff_t rowCount = (std::ssize(items_) + columns_ - 1) / columns_;
     const auto rows = static_cast<float>(rowCount);
-    setContentSize({itemSize_.width, std::max(0.0f, rows * (itemSize_.height + PADDING) - PADDING)});
+    setContentSize({widthFor(columns_), std::max(0.0f, rows * (itemSize_.height + PADDING) - PADDING)});
     update(0);
 }
 
 void FlatButtonBox::fillRows(float width) {
-    float widest = 0;
-    for (const Item& item : items_)
-        widest = std::max(widest, item.button->expandedWidth() + (item.editButton ? itemSize_.width : 0));
-    const float step = itemSize_.width + PADDING;
-    const int fitting = 1 + static_cast<int>(std::floor(std::max(0.0f, width - widest) / step));
     const int count = std::max(1, static_cast<int>(items_.size()));
-    const int rows = (count + fitting - 1) / fitting;
-    columns_ = (count + rows - 1) / rows;
+    // The most items a row takes, and then as many in each row as the last one lets.
+    int best = 1;
+    for (int fitting = 1; fitting <= count; ++fitting) {
+        const int rows = (count + fitting - 1) / fitting;
+        const int columns = (count + rows - 1) / rows;
+        if (widthFor(columns) <= width)
+            best = columns;
+    }
+    columns_ = best;
     fitHeight();
 }
 
@@ -92,16 +116,16 @@ void FlatButtonBox::hideGuideArrow() {
 }
 
 void FlatButtonBox::update(float dt) {
-    Vec2 corner;
-    int column = 0;
-    for (Item& item : items_) {
+    if (columnX_.empty())
+        return;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        Item& item = items_[i];
+        const std::size_t column = i % columnX_.size();
+        const std::size_t row = i / columnX_.size();
         item.button->update(dt);
-        item.button->setPosition(corner);
+        item.button->setPosition({columnX_[column], -static_cast<float>(row) * (itemSize_.height + PADDING)});
         if (item.editButton)
             slideEditButton(item, dt);
-        corner.x += item.button->contentSize().width + item.revealOffset + PADDING;
-        if (++column % columns_ == 0)
-            corner = {0, corner.y - itemSize_.height - PADDING};
     }
     updateGlow();
 }

@@ -6,7 +6,8 @@
 
 namespace vq {
 
-/// A grid of choices of which one is selected. The rows hang down from the box's origin.
+/// A grid of choices of which one is selected. The rows hang down from the box's origin. Each column is as wide as
+/// its widest item selected, with its edit button out, so that a choice never moves or resizes the others.
 class FlatButtonBox : public engine::Panel {
 public:
     /// Points between neighbouring items.
@@ -30,9 +31,12 @@ public:
     void setTextSize(int size);
     void setTextFont(std::string_view font);
     void clearAllDataLabel();
-    /// Lays the items out in as few rows as `width` allows while the widest of them is selected with its edit button
-    /// out, with as many items in each row as the last one lets, so that a row wraps only when it is full.
+    /// Lays the items out in as few rows as `width` allows, with as many items in each row as the last one lets, so
+    /// that a row wraps only when it is full.
     void fillRows(float width);
+    [[nodiscard]] int columns() const { return columns_; }
+    /// How wide the rows are with that many columns.
+    [[nodiscard]] float widthFor(int columns) const;
 
     /// Points at the selected item's edit button, until the next press in the box.
     void showGuideArrow();
@@ -49,6 +53,8 @@ private:
 
     void addItem(const FlatButtonData& record);
     void fitHeight();
+    /// Its width while selected, with its edit button out.
+    [[nodiscard]] float slotWidth(const Item& item) const;
     [[nodiscard]] const Item* selectedItem() const;
     void slideEditButton(Item& item, float dt) const;
     void updateGlow();
@@ -58,6 +64,8 @@ private:
 
     std::vector<Item> items_;
     int columns_ = 3;
+    /// Where each column starts.
+    std::vector<float> columnX_;
     engine::Size itemSize_;
     engine::NineSliceSprite* glow_ = nullptr;
     engine::Node* guideArrow_ = nullptr;
