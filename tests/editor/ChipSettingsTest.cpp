@@ -156,6 +156,19 @@ TEST_F(ChipSettings, ADirectionReadsAsTheHourOfAClockAndIsStoredAsItWas) {
     EXPECT_EQ(chip.param, 1);
 }
 
+TEST_F(ChipSettings, TheSliderShowsItsValueWithTheUnitOfTheChipsFace) {
+    const ChipInfo cases[] = {when(CHECK_MATCH_TIME, OP_LESS_THAN, 30), command(CommandId::SET_ALERT_TIME, 4),
+                              when(CHECK_TARGET_DIRECTION, OP_EQUAL, 6), when(CHECK_HP, OP_LESS_THAN, 50),
+                              when(VISIBLE_ENEMY_COUNT, OP_GREATER_OR_EQ, 2)};
+    for (const ChipInfo& stored : cases) {
+        const ChipInfo& chip = edit(stored);
+        const std::string slider = shownText("text_label");
+        EXPECT_TRUE(ChipFace::of(chip).text.ends_with(" " + slider) || ChipFace::of(chip).text == slider)
+            << ChipFace::of(chip).text << " beside " << slider;
+        tap("button_close");
+    }
+}
+
 TEST_F(ChipSettings, EachOpeningShowsOnlyItsOwnControls) {
     open(blank);
     pick(signal);

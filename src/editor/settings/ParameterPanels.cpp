@@ -82,7 +82,7 @@ constexpr ControlRow CONTROLS[] = {
     {CHECK_TARGET_DISTANCE,  {createOperatorBox, PercentSlider{}}},
     {VISIBLE_ENEMY_COUNT,    {createOperatorBox, RangeSlider{0, 10}}},
     {VISIBLE_FRIEND_COUNT,   {createOperatorBox, RangeSlider{0, 10}}},
-    {CHECK_MATCH_TIME,       {createOperatorBox, RangeSlider{0, 120}}},
+    {CHECK_MATCH_TIME,       {createOperatorBox, RangeSlider{0, 120, TextId::SECOND}}},
     {CHECK_TARGET_INDEX,     {createOperatorBox, RangeSlider{1, 20}}},
     {CHECK_TARGET_DIRECTION, {createOperatorBox, RangeSlider{0, 11, TextId::OCLOCK, SLIDER_STYLE_DEFAULT, true}}},
 };
