@@ -92,5 +92,17 @@ TEST(SourceTree, noCppFileDefinesAnythingInline) {
     EXPECT_THAT(breaches, testing::IsEmpty());
 }
 
+// The game names a font only by the faces of its table, which the bake checks against the installed files; the engine
+// knows no table, and names only the face that it falls back on.
+TEST(SourceTree, onlyTheFontTableNamesAFontFile) {
+    const std::regex fontFile(R"("fonts/)");
+    std::vector<std::string> breaches;
+    for (const Line& line : linesOfSources())
+        if (line.file != "core/text/Fonts.h" && !line.file.starts_with("engine/") &&
+            std::regex_search(line.text, fontFile))
+            breaches.push_back(line.file + ":" + std::to_string(line.number) + ": " + line.text);
+    EXPECT_THAT(breaches, testing::IsEmpty());
+}
+
 } // namespace
 } // namespace vq::test
