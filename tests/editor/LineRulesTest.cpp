@@ -8,6 +8,7 @@
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -101,18 +102,19 @@ TEST(ChipFace, SetsAChineseUnitApartFromItsNumberAsRunningTextDoes) {
 TEST(UndoStack, KeepsNumberedRecordsAndCutsOffWhatWasUndone) {
     const Driver driver;
     const std::string folder = driver.dataFolder() + "undo_stack/";
+    const auto program = [](const char* name) { return fmt::format(R"({{"ai":[],"name":"{}"}})", name); };
     UndoStack stack(folder);
-    stack.reset("a");
+    stack.reset(program("a"));
     for (const char* text : {"b", "c", "c", "d"})
-        stack.record(text);
-    EXPECT_EQ(engine::files::read(folder + "record_3"), "d");
+        stack.record(program(text));
+    EXPECT_EQ(engine::files::read(folder + "record_3"), program("d"));
     EXPECT_EQ(stack.redo(), std::nullopt);
-    EXPECT_EQ(stack.undo(), "c");
-    EXPECT_EQ(stack.undo(), "b");
+    EXPECT_EQ(stack.undo(), program("c"));
+    EXPECT_EQ(stack.undo(), program("b"));
 
-    stack.record("b");
+    stack.record(program("b"));
     EXPECT_TRUE(stack.canRedo());
-    stack.record("e");
+    stack.record(program("e"));
     EXPECT_EQ(engine::files::list(folder), (std::vector<std::string>{"record_0", "record_1", "record_2"}));
 
     engine::files::remove(folder + "record_1");
