@@ -295,16 +295,23 @@ TEST_F(Saves, whatFailsAtOneMomentIsNamedInOneListThatReadsWellInEachLanguage) {
     if (!disk.isMounted())
         GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
     disk.fillUpTo(0);
-    const std::pair<LangId, std::string> lists[] = {
-        {LANG_EN, "your program, your progress and records, and the marks of new chips"},
-        {LANG_CH, "你的程序、你的进度和成绩以及新芯片的标记"},
-        {LANG_CT, "你的程式、你的進度和成績以及新晶片的標記"}};
-    for (const auto& [language, list] : lists) {
+    const struct {
+        LangId language;
+        std::size_t count;
+        std::string list;
+    } lists[] = {{LANG_EN, 1, "your program"},
+                 {LANG_EN, 2, "your program and your progress and records"},
+                 {LANG_EN, 3, "your program, your progress and records, and the marks of new chips"},
+                 {LANG_CH, 2, "你的程序以及你的进度和成绩"},
+                 {LANG_CH, 3, "你的程序、你的进度和成绩以及新芯片的标记"},
+                 {LANG_CT, 3, "你的程式、你的進度和成績以及新晶片的標記"}};
+    const std::pair<SaveKind, const char*> saves[] = {
+        {SaveKind::PROGRAM, "ai.json"}, {SaveKind::PROGRESS, "p"}, {SaveKind::USED_CHIPS, "u"}};
+    for (const auto& [language, count, list] : lists) {
         saving::endRun();
         LangManager::getInstance()->setLang(language);
-        for (const auto& [kind, name] : {std::pair{SaveKind::PROGRAM, "ai.json"}, std::pair{SaveKind::PROGRESS, "p"},
-                                         std::pair{SaveKind::USED_CHIPS, "u"}})
-            saving::write(kind, game.dataFolder() + name, "{}");
+        for (std::size_t index = 0; index < count; ++index)
+            saving::write(saves[index].first, game.dataFolder() + saves[index].second, "{}");
         std::string told = textOf(TextId::MESSAGE_SAVE_DISK_FULL);
         EXPECT_EQ(takeNotice(), told.replace(told.find("{what}"), 6, list));
     }
