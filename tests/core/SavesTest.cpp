@@ -300,7 +300,7 @@ TEST_F(Saves, whatFailsAtOneMomentIsNamedInOneListThatReadsWellInEachLanguage) {
         std::size_t count;
         std::string list;
     } lists[] = {{LANG_EN, 1, "your program"},
-                 {LANG_EN, 2, "your program and your progress and records"},
+                 {LANG_EN, 2, "your program, and your progress and records"},
                  {LANG_EN, 3, "your program, your progress and records, and the marks of new chips"},
                  {LANG_CH, 2, "你的程序以及你的进度和成绩"},
                  {LANG_CH, 3, "你的程序、你的进度和成绩以及新芯片的标记"},

@@ -1,4 +1,5 @@
 #include "battle/program/ProgramDocument.h"
+#include "core/save/Saving.h"
 #include "core/text/LangManager.h"
 #include "editor/lines/ChipFace.h"
 #include "editor/lines/LineLayout.h"
@@ -9,7 +10,7 @@
 #include "support/TestProgram.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <numeric>
 
@@ -119,6 +120,15 @@ TEST(UndoStack, KeepsNumberedRecordsAndCutsOffWhatWasUndone) {
 
     engine::files::remove(folder + "record_1");
     EXPECT_EQ(stack.undo(), std::nullopt) << "a lost record must not read as an empty program";
+
+    // One that is not a program is set aside, and the player told where it went.
+    stack.reset(program("a"));
+    stack.record(program("b"));
+    engine::files::write(folder + "record_0", "[1]");
+    EXPECT_EQ(stack.undo(), std::nullopt);
+    EXPECT_EQ(engine::files::read(folder + "record_0.damaged"), "[1]");
+    const std::optional<saving::Notice> notice = saving::takeNotice();
+    EXPECT_THAT(notice ? notice->text : "", testing::HasSubstr("record_0.damaged"));
 }
 
 } // namespace

@@ -350,6 +350,10 @@ TEST_F(ProgramWindow, ADamagedProgramIsSetAsideAndASoundOneIsNot) {
 
 TEST_F(ProgramWindow, ADamagedProgramLeavesALineToWriteOnWhereNoneCanBeAdded) {
     open("{", {{"ban_module", "2,4"}});
+    // The player is told at once that the file was set aside.
+    game.wait(0.5);
+    EXPECT_TRUE(game.shown<DialogMessageBox>());
+    game.tap("button_ok");
     editor.addChip(1, fire());
     editor.close();
     EXPECT_EQ(stored(), program({{fire()}}));

@@ -56,7 +56,8 @@ std::string DataManager::getRobotAIPath(const RobotIdentity& robot) const {
 }
 
 int DataManager::getRobotAITag(const RobotIdentity& robot) const {
-    const Json config = Json::parse(readPlayerFile(robot, getRobotAIPath(robot) + CONFIG_FILE, SaveLayout::PROGRAM_CHOICE));
+    const Json config =
+        Json::parse(readPlayerFile(robot, getRobotAIPath(robot) + CONFIG_FILE, SaveLayout::PROGRAM_CHOICE));
     return std::clamp(config["tag"].asInt(1), 1, AI_TAG_COUNT);
 }
 

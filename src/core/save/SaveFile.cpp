@@ -15,9 +15,9 @@ bool isAbsentOr(JsonView value, bool (*isRight)(JsonView)) {
 }
 
 bool areNumbers(JsonView object, std::initializer_list<const char*> keys) {
-    return std::ranges::all_of(keys, [&](const char* key) { return isAbsentOr(object[key], [](JsonView value) {
-        return value.isNumber();
-    }); });
+    return std::ranges::all_of(keys, [&](const char* key) {
+        return isAbsentOr(object[key], [](JsonView value) { return value.isNumber(); });
+    });
 }
 
 /// [{"id": 3}, ...]

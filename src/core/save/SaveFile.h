@@ -16,7 +16,7 @@ enum class SaveLayout {
     SETTINGS,
     USED_CHIPS, ///< user.json, which older games also kept settings and records in
     HELP,
-    PROGRAM, ///< a robot's program, and an undo record, which is one
+    PROGRAM,        ///< a robot's program, and an undo record, which is one
     PROGRAM_CHOICE, ///< which of a robot's programs is in use
     LEVEL_LIST,
 };

@@ -86,14 +86,14 @@ std::string folderShown(std::string_view path) {
     return std::string(files::folderOf(path));
 }
 
-/// "A and B", "A, B, and C", or "A、B以及C": a name may hold "和" itself.
+/// "A, B, and C", or "A、B以及C": a name may hold "and" or "和" itself, so the last one is set off even after a single
+/// other.
 std::string namesOf(const std::vector<SaveKind>& kinds) {
     const bool isChinese = LangManager::getInstance()->isChinese();
-    const char* last = isChinese ? "以及" : kinds.size() == 2 ? " and " : ", and ";
     std::string names;
     for (std::size_t index = 0; index < kinds.size(); ++index) {
         if (index > 0)
-            names += index + 1 < kinds.size() ? (isChinese ? "、" : ", ") : last;
+            names += index + 1 < kinds.size() ? (isChinese ? "、" : ", ") : (isChinese ? "以及" : ", and ");
         names += textOf(nameOf(kinds[index]));
     }
     return names;
