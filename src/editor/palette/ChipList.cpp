@@ -7,6 +7,7 @@
 #include "editor/lines/DraggableLine.h"
 #include "editor/settings/DialogChipSettings.h"
 #include "editor/window/AIWindow.h"
+#include "editor/window/LineList.h"
 #include "editor/window/WindowFrame.h"
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
@@ -38,13 +39,9 @@ constexpr float ARROW_HEIGHT_BESIDE = 0.75f;
 constexpr int TAG_BADGE = 123;
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
 
-/// Whether no level won so far has offered the chip.
 bool isNew(const ChipInfo& entry) {
     const DataManager& data = *DataManager::getInstance();
-    if (data.playerLevelMode)
-        return false;
-    return entry.isCondition() ? !data.usedConditions.contains(ConditionId{entry.id})
-                               : !data.usedCommands.contains(CommandId{entry.id});
+    return entry.isCondition() ? data.isNew(ConditionId{entry.id}) : data.isNew(CommandId{entry.id});
 }
 
 } // namespace
@@ -231,6 +228,7 @@ void ChipList::onItemClick(const ChipInfo& entry) {
     playSound(SOUND_BUTTON_1);
     removeTutorialArrow();
     newChip_->setChipInfo(entry);
+    AIWindow::_instance->lineList().reveal(*newChip_);
 
     if (entry.paramType != ChipParamType::PARAM_NONE) {
         DialogChipSettings::_instance->setTarget(newChip_, true);
