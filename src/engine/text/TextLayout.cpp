@@ -197,8 +197,8 @@ std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
 constexpr float CLAUSE_BREAK_COST = 0.03f;
 constexpr float WORD_BREAK_COST = 0.12f;
 constexpr float PHRASE_BREAK_COST = 0.25f;
-constexpr float INSIDE_WORD_BREAK_COST = 1.0f;
-/// After a word that leans on the next, or before one that takes the last along, as in 「完全/照」 or 「你/看来」.
+constexpr float INSIDE_WORD_BREAK_COST = 1.5f;
+/// After a word that leans on the next, as in 「完全/照」, or before a note in brackets.
 constexpr float LEANING_BREAK_COST = 0.5f;
 /// For a break that leaves a clause of a word or two alone, at the start of a line or at its end.
 constexpr float SHORT_CLAUSE_BREAK_COST = 1.0f;
@@ -210,8 +210,8 @@ constexpr float FORCED_BEFORE_CLOSING_COST = 1;
 /// For a paragraph's last line of one short word, or of fewer than three Chinese characters.
 constexpr float LONELY_LAST_LINE_COST = 0.5f;
 /// How much the room left on a line counts in a long text, where full lines matter more than in a bubble: a hole of a
-/// fifth of a line costs about as much as a break inside a phrase.
-constexpr float LONG_SLACK_WEIGHT = 3;
+/// quarter of a line costs about as much as a break between words.
+constexpr float LONG_SLACK_WEIGHT = 2;
 /// How much more the room left on a line counts where the line ends before a term or a number that stays whole: a
 /// line should not stop far short because the next word is long, as in 「在移动方式中点击/路点移动旁」.
 constexpr float HOLE_BEFORE_KEPT_WEIGHT = 3;
@@ -233,14 +233,13 @@ constexpr std::u32string_view DIRECTIONS[] = {U"过来", U"過來", U"过去", U
                                               U"起来", U"起來", U"出来", U"出來", U"进来", U"進來", U"回来", U"回來",
                                               U"回去", U"出去", U"进去", U"進去", U"上去", U"下去"};
 /// Words that lean on what follows them, so that a line had better not end with them: prepositions, as in
-/// 「朝另一个方向」, and adverbs, as in 「完全照你写的做」 or 「也变绿了」, which go with the verb after them.
+/// 「朝另一个方向」, adverbs, as in 「完全照你写的做」 or 「也变绿了」, which go with the verb after them, and 自己,
+/// which goes with what it owns or with the verb it is the object of: 「有自己想法」.
 constexpr std::u32string_view LEANING_CHARACTERS =
     U"把被让讓给給在从從对對向朝往跟比离離按照将將也就才都还還再又没沒不很最更只别別有等到当當";
-constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來",
-                                                 U"总是", U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定",
-                                                 U"必须", U"必須", U"应该", U"應該", U"能够", U"能夠", U"只要"};
-/// Words that take what comes before them with them: 「在你看来」.
-constexpr std::u32string_view CLOSING_WORDS[] = {U"看来", U"看來"};
+constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來", U"总是",
+                                                 U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定", U"必须", U"必須",
+                                                 U"应该", U"應該", U"能够", U"能夠", U"只要", U"自己"};
 /// Words after which the next word goes with the verb that follows it, as the object does in 「把自己写出来」 or
 /// 「等它们聊完」.
 constexpr std::u32string_view OBJECT_MARKERS = U"把将將被让讓叫使等";
@@ -333,7 +332,7 @@ bool finishesVerb(std::u32string_view characters, const std::vector<std::uint8_t
 }
 
 /// Whether the word that ends just before `at` leans on what follows it, or is the word after a 把 that goes with the
-/// verb after it; or whether the word at `at` takes the words before it along.
+/// verb after it.
 bool bindsAcross(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
     if (at == 0 || at >= characters.size() || !wordStarts[at] || !isChineseCharacter(characters[at - 1]) ||
         !isChineseCharacter(characters[at]))
@@ -342,13 +341,9 @@ bool bindsAcross(std::u32string_view characters, const std::vector<std::uint8_t>
         return at >= word.size() && characters.substr(at - word.size(), word.size()) == word &&
                wordStarts[at - word.size()];
     };
-    const auto startsWith = [&](std::u32string_view word) {
-        return characters.substr(at, word.size()) == word &&
-               (at + word.size() == characters.size() || wordStarts[at + word.size()]);
-    };
     if (wordStarts[at - 1] && contains(LEANING_CHARACTERS, characters[at - 1]))
         return true;
-    if (std::ranges::any_of(LEANING_WORDS, endsWith) || std::ranges::any_of(CLOSING_WORDS, startsWith))
+    if (std::ranges::any_of(LEANING_WORDS, endsWith))
         return true;
     std::size_t word = at - 1;
     while (word > 0 && !wordStarts[word])
@@ -411,7 +406,7 @@ BreakRules judgeBreaks(std::span<const Item> items) {
             rules.cost[i] = std::max(rules.cost[i], SHORT_CLAUSE_BREAK_COST);
         // A note in brackets goes with the word it follows, as in 「最近（默认）」.
         if (characters[i] == U'（' && isChinese(i - 1))
-            rules.cost[i] = std::max(rules.cost[i], INSIDE_WORD_BREAK_COST);
+            rules.cost[i] = std::max(rules.cost[i], LEANING_BREAK_COST);
     }
     return rules;
 }

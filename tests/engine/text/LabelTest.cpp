@@ -133,6 +133,8 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         "color='#35e6a4'>路點移動</"
         "font>旁的鉛筆，按行走順序點選，再點一次最後的路點可以取消它。紅色路段沒有直路：機器人"
         "照舊前進，遇牆轉向，直到重新看見路點。它會晚到，迷宮裡還可能到不了。";
+    constexpr const char* DIRECTION_CHIP =
+        "用钟点表示目标在你看来的去向：12 远离你，6 朝你靠近，3 向右横穿（绕你顺时针），9 向左横穿（逆时针）。";
     constexpr const char* FORTRESS_BRIEF =
         "你和两座炮塔守着这道门。两台堡垒也变绿了，会从 <font color='#5fd4ff'>A</font> 旁边的<font "
         "color='#5fd4ff'>绿色传送门</font>出来：门上的数字，就是还要等多久。";
@@ -172,6 +174,11 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         // Nor between an adverb or a preposition and the verb it goes with.
         {SIMPLIFIED, 22, 256, "机器人会完全照你写的做。问题通常就出在这儿。", "你/"},
         {SIMPLIFIED, 22, 256, "我从第一关起就没解除过警戒。", "没/"},
+        {SIMPLIFIED, 22, 256, "琥珀色的灯！看来有自己想法的不止我们。", "有/"},
+        {SIMPLIFIED, 22, 256, "琥珀色的灯！看来有自己想法的不止我们。", "自己/"},
+        {TRADITIONAL, 22, 256, "就當是朝另一個方向前進。", "朝/"},
+        {SIMPLIFIED, 20, 290, DIRECTION_CHIP, "你/看来"},
+        {SIMPLIFIED, 20, 290, DIRECTION_CHIP, "去/向"},
         {SIMPLIFIED, 22, 256, "勇敢是好事，勇敢到百分之四十就够了。", "到/"},
         {SIMPLIFIED, 22, 450, FORTRESS_BRIEF, "也/"},
     };
