@@ -22,8 +22,9 @@ constexpr int LEVEL = 30;
 /// Until the caches of sounds, skeletons, glyphs and the driver's compiled shaders are full.
 constexpr int WARM_UP_REPLAYS = 5;
 constexpr int REPLAYS = 50;
-/// The graphics driver and the allocator wobble by less. One lost battle, picture or sound is far more.
-constexpr std::ptrdiff_t HEAP_SLACK_PER_REPLAY = 8 << 10;
+/// The graphics driver and the allocator wobble by less: up to 13 KB between two replays on a machine busy with
+/// other builds, where the sound and save threads lag behind. One lost battle, picture or sound is far more.
+constexpr std::ptrdiff_t HEAP_SLACK_PER_REPLAY = 16 << 10;
 
 struct Footprint {
     int nodes = liveNodeCount();
