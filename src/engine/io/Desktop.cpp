@@ -37,9 +37,11 @@ std::string locale() {
     return first->country ? fmt::format("{}_{}", first->language, first->country) : first->language;
 }
 
-void open(const std::string& url) {
-    if (SDL_OpenURL(servedFileUrl(url).c_str()) != 0)
-        reportProblem(url, fmt::format("cannot be opened ({})", SDL_GetError()));
+bool open(const std::string& url) {
+    if (SDL_OpenURL(servedFileUrl(url).c_str()) == 0)
+        return true;
+    reportProblem(url, fmt::format("cannot be opened ({})", SDL_GetError()));
+    return false;
 }
 
 std::string fileUrl(std::string_view path) {
