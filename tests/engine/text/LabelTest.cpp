@@ -156,6 +156,28 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
               "要清除所有进度、成绩和程序吗？/清除后无法恢复。");
 }
 
+TEST_F(LabelTest, TwoFullWidthMarksThatMeetTakeOutTheBlankBetweenThem) {
+    constexpr const char* SIMPLIFIED = "fonts/syht.ttf#Noto Sans CJK SC";
+    constexpr const char* TRADITIONAL = "fonts/syht.ttf#Noto Sans CJK TC";
+    constexpr float SIZE = 40;
+    const auto widthOf = [&](const char* text, const char* font) {
+        return TextLayout::of(std::vector<TextSpan>{{text, {font, SIZE}}}, {}).textSize.width / SIZE;
+    };
+    struct Case {
+        const char* font;
+        const char* text;
+        float ems;
+    };
+    const Case cases[] = {
+        {SIMPLIFIED, "：（", 1.5f},   {SIMPLIFIED, "。”", 1.5f},   {SIMPLIFIED, "”，", 1.5f},
+        {SIMPLIFIED, "：“", 1.5f},   {SIMPLIFIED, "”。“", 2.0f}, {TRADITIONAL, "」。", 1.5f},
+        {TRADITIONAL, "：「", 1.5f}, {TRADITIONAL, "。」", 2.0f}, {SIMPLIFIED, "……", 2.0f},
+        {SIMPLIFIED, "字，", 2.0f},   {SIMPLIFIED, "（字", 2.0f},
+    };
+    for (const Case& test : cases)
+        EXPECT_NEAR(widthOf(test.text, test.font), test.ems, 0.1f) << test.text << " " << test.font;
+}
+
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
     Label* label = Label::create("Open fire", LATIN, 20);
     const Size line = label->contentSize();
