@@ -56,6 +56,7 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenChineseCharactersButNotAroundPunctuatio
     EXPECT_THAT(lineLengths(filler(3) + "robot", 80), ElementsAre(3, 5));
     EXPECT_THAT(lineLengths("word", 1), ElementsAre(1, 1, 1, 1));
     EXPECT_THAT(lineLengths("word word", 1), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1));
+    EXPECT_THAT(lineLengths("file:///site/privacy/index.html", 190), ElementsAre(21, 10));
 }
 
 TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeUnlessItIsWiderThanALine) {
