@@ -62,7 +62,8 @@ void measureCharacters(const Item& blank, Font& font, std::vector<Item>& items) 
     }
 }
 
-/// A mark as wide as a Chinese character, such as 「，」 or 「“」 in a Chinese font, holds half of that blank on one side.
+/// A mark as wide as a Chinese character, such as 「，」 or 「“」 in a Chinese font, holds half of that blank on one
+/// side.
 constexpr float FULL_WIDTH = 0.9f;
 /// What the squeezing takes from two marks that meet, and the least room that it leaves between their inks.
 constexpr float SQUEEZE = 0.5f;
@@ -85,9 +86,9 @@ MarkInk inkOfMark(const Item& item) {
     return {true, ink.left, width - ink.right};
 }
 
-/// Two full-width marks that meet, as in 「：（」, 「。」」 or 「”，」, leave a blank half between them that a typesetter
-/// takes out, so that the pair does not open a hole in the line: the half of the first that follows its ink, or else
-/// that of the second before its ink.
+/// Two full-width marks that meet, as in 「：（」, 「。」」 or 「”，」, leave a blank half between them that a
+/// typesetter takes out, so that the pair does not open a hole in the line: the half of the first that follows its ink,
+/// or else that of the second before its ink.
 void squeezeMarks(std::vector<Item>& items) {
     for (std::size_t i = 1; i < items.size(); ++i) {
         Item& first = items[i - 1];
