@@ -1,5 +1,6 @@
 #include "effects/UIBackground.h"
 
+#include "core/text/Fonts.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -152,7 +153,7 @@ void UIBackground::addDigits() {
     for (const BinaryBlock& block : BINARYS) {
         const int fontSize = block.fontSize / DIGIT_SCALE;
         for (const float y : block.heights) {
-            Label* label = Label::create(randomBinary(block.length), "fonts/xolonium.ttf", float(fontSize));
+            Label* label = Label::create(randomBinary(block.length), LATIN_FACE.name, float(fontSize));
             label->setPosition({block.x, y});
             label->setTextColor(DIGIT_COLOR);
             label->setScale(DIGIT_SCALE);

@@ -47,11 +47,21 @@ TEST(Bake, LinksTheFontsAndFindsEachNamedFaceInItsFile) {
         EXPECT_TRUE(is_symlink(kitchen.res() / font.name)) << font.name;
         EXPECT_EQ(read_symlink(kitchen.res() / font.name).filename(), font.installed);
     }
-    // The faces of a collection are told apart by their own names, not by their places in it.
-    EXPECT_NO_THROW(checkFace(TRADITIONAL_TITLE_FACE));
-    EXPECT_THROW(checkFace({"fonts/title_ch.ttf#Noto Sans CJK TC", "Noto Sans CJK TC", "Regular"}), BakeError);
-    EXPECT_THROW(checkFace({"fonts/syht.ttf#Noto Sans CJK XX", "Noto Sans CJK XX", "Regular"}), BakeError);
-    EXPECT_THROW(checkFace({"fonts/other.ttf", "Play", "Regular"}), BakeError);
+    // The faces of a collection are told apart by their own names, not by their places in it, and a face of another
+    // region of the same design fails though it is well named.
+    using enum FaceLanguage;
+    for (const NamedFace& face : NAMED_FACES)
+        EXPECT_NO_THROW(checkFace(face)) << face.name;
+    const NamedFace wrong[] = {
+        {"fonts/title_ch.ttf#Noto Sans CJK TC", "Noto Sans CJK TC", "Regular", CHINESE_TAIWAN},
+        {"fonts/syht.ttf#Noto Sans CJK XX", "Noto Sans CJK XX", "Regular", CHINESE_TAIWAN},
+        {"fonts/syht.ttf#Noto Sans CJK HK", "Noto Sans CJK HK", "Regular", CHINESE_TAIWAN},
+        {"fonts/syht.ttf#Noto Sans CJK TC", "Noto Sans CJK TC", "Regular", CHINESE_MAINLAND},
+        {"fonts/xolonium.ttf", "Play", "Regular", CHINESE_MAINLAND},
+        {"fonts/other.ttf", "Play", "Regular", ENGLISH},
+    };
+    for (const NamedFace& face : wrong)
+        EXPECT_THROW(checkFace(face), BakeError) << face.name << " " << static_cast<int>(face.language);
 }
 
 TEST(Bake, ABadSourceFailsEveryTimeAndKeepsTheRest) {

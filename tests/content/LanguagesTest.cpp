@@ -1,5 +1,6 @@
 // Walks all baked texts and layouts: no language lacks a file, a key or a glyph.
 
+#include "core/text/Fonts.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Strings.h"
 #include "engine/io/Files.h"
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 
 using namespace engine;
@@ -95,6 +97,28 @@ TEST_F(Languages, aLayoutsTextIsInAllThreeOrInOne) {
     }
 }
 
+// A face that content names and the font table lacks would go unchecked by the bake, and fall back on the screen.
+TEST_F(Languages, theLayoutsAndRichTextsNameOnlyTheFacesOfTheFontTable) {
+    std::set<std::string, std::less<>> named;
+    const std::regex fontKey(R"(/font(/(en|ch|ct))?$)");
+    for (const std::string& path : bakedFiles({".csb"}))
+        for (const auto& [key, value] : leavesOf(Json::load(path)))
+            if (std::regex_search(key, fontKey))
+                named.insert(value.asString());
+    const std::regex face(R"re(face="([^"]*)")re");
+    for (const std::string& path : bakedFiles({".xml"})) {
+        const std::string text = files::read(path).value_or("");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), face); match != std::sregex_iterator();
+             ++match)
+            named.insert((*match)[1].str());
+    }
+    EXPECT_THAT(named, testing::Contains(TRADITIONAL_FACE.name))
+        << "the layouts name the faces where they were looked for";
+    for (const std::string& name : named)
+        EXPECT_TRUE(std::ranges::any_of(NAMED_FACES, [&](const NamedFace& known) { return name == known.name; }))
+            << name;
+}
+
 /// Each language's texts, in its body and title faces; English borrows from the Simplified body face.
 TEST_F(Languages, theFontsHaveEveryGlyph) {
     struct Faces {
@@ -104,8 +128,8 @@ TEST_F(Languages, theFontsHaveEveryGlyph) {
     const Font* simplified = Font::load(SIMPLIFIED_FONT);
     const Font* traditional = Font::load(TRADITIONAL_FONT);
     const Faces languages[] = {
-        {"en", {Font::load("fonts/xolonium.ttf"), simplified}},
-        {"en", {Font::load("fonts/conthrax.ttf"), simplified}},
+        {"en", {Font::load(LATIN_FACE.name), simplified}},
+        {"en", {Font::load(LATIN_TITLE_FACE.name), simplified}},
         {"ch", {simplified}},
         {"ch", {Font::load(SIMPLIFIED_TITLE_FONT)}},
         {"ct", {traditional}},

@@ -52,15 +52,23 @@ std::ptrdiff_t layerOf(std::string_view folder) {
 }
 
 TEST(SourceTree, eachLayerIncludesOnlyThoseBelowItButForTheFilesThatCallUpward) {
-    const std::regex include(R"(^\s*#\s*include\s*"([^/"]+)/)");
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"]*)")re");
     std::vector<std::string> breaches;
     std::set<std::string, std::less<>> callingUpward;
     for (const Line& line : linesOfSources()) {
         std::smatch match;
         if (!std::regex_search(line.text, match, include))
             continue;
+        const std::string included = match[1].str();
         const std::ptrdiff_t own = layerOf(line.file.substr(0, line.file.find('/')));
-        if (layerOf(match[1].str()) <= own)
+        // A path from the including file's own folder would hide the layer it reaches.
+        const std::ptrdiff_t layer = layerOf(included.substr(0, included.find('/')));
+        if (layer < 0) {
+            breaches.push_back(line.file + ":" + std::to_string(line.number) +
+                               ": names no folder of src/: " + line.text);
+            continue;
+        }
+        if (layer <= own)
             continue;
         if (std::ranges::find(CALLS_UPWARD, line.file) != CALLS_UPWARD.end())
             callingUpward.insert(line.file);
@@ -80,6 +88,18 @@ TEST(SourceTree, noCppFileDefinesAnythingInline) {
     std::vector<std::string> breaches;
     for (const Line& line : linesOfSources())
         if (line.file.ends_with(".cpp") && std::regex_search(line.text, definition))
+            breaches.push_back(line.file + ":" + std::to_string(line.number) + ": " + line.text);
+    EXPECT_THAT(breaches, testing::IsEmpty());
+}
+
+// The game names a font only by the faces of its table, which the bake checks against the installed files; the engine
+// knows no table, and names only the face that it falls back on.
+TEST(SourceTree, onlyTheFontTableNamesAFontFile) {
+    const std::regex fontFile(R"("fonts/)");
+    std::vector<std::string> breaches;
+    for (const Line& line : linesOfSources())
+        if (line.file != "core/text/Fonts.h" && !line.file.starts_with("engine/") &&
+            std::regex_search(line.text, fontFile))
             breaches.push_back(line.file + ":" + std::to_string(line.number) + ": " + line.text);
     EXPECT_THAT(breaches, testing::IsEmpty());
 }

@@ -4,6 +4,7 @@
 #include "editor/waypoints/DialogWaypoint.h"
 #include "editor/waypoints/DialogWaypointDistance.h"
 #include "editor/waypoints/Minimap.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/render/Sprite.h"
 
 using namespace engine;
@@ -186,6 +187,17 @@ TEST_F(WaypointDialogs, LinesFollowTheTaps) {
     EXPECT_TRUE(game.all<PathLine>().empty());
     EXPECT_EQ(marked(), "");
     EXPECT_TRUE(game.tryFind("text_guide"));
+}
+
+TEST_F(WaypointDialogs, ADoublePressOnAWaypointPicksItOnce) {
+    openDialog(walk(MoveMode::WAYPOINT));
+    const Node& a = *dialog().waypointButton('A');
+    game.tap(a);
+    game.tap(a);
+    EXPECT_EQ(shownText("text_waypoints"), "A");
+    game.wait(InputDispatcher::HOLD_SECONDS);
+    game.tap(a);
+    EXPECT_EQ(shownText("text_waypoints"), "");
 }
 
 TEST_F(WaypointDialogs, AStartOutOfSightIsShownBlockedOnEveryLevel) {

@@ -239,16 +239,36 @@ TEST_F(PlayerLevelSceneTest, TheBrowserCanBeLeftWhateverTheServerDoes) {
     game.tap("button_ok");
     await<TitleLayout>(game);
 
-    for (const char* list : {"[]", "<html>"}) {
-        browse(list);
-        EXPECT_FALSE(game.shown<LevelPages>() || game.shown<DialogMessageBox>()) << list;
-    }
+    browse("[]");
+    EXPECT_FALSE(game.shown<LevelPages>() || game.shown<DialogMessageBox>());
 
     server.stall("/level/list.json");
     goTo(game, SCENE_PLAYER_LEVELS);
     game.tap("button_back");
     await<TitleLayout>(game);
     EXPECT_FALSE(data().playerLevelMode);
+}
+
+TEST_F(PlayerLevelSceneTest, AListThatDoesNotReadIsToldAndLeavesTheStoredOne) {
+    publish("k1");
+    browse(listOf(2));
+    const std::string stored = files::read(downloadPath("list_server.json")).value_or("(none)");
+    downloadLevel(game, "k1");
+    game.tap("button_close");
+    const std::string failed =
+        textOf(TextId::DOWNLOAD_SERVER_FAILED) + "\n\n" + textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3，0";
+    for (const std::string& cut : {listOf(3).substr(0, 50), std::string("<html>")}) {
+        SCOPED_TRACE(cut);
+        game.tap("button_back");
+        await<TitleLayout>(game);
+        browse(cut);
+        ASSERT_TRUE(game.waitInRealTime([&] { return game.shown<DialogMessageBox>() != nullptr; }, 10));
+        EXPECT_EQ(textIn("text_message"), failed);
+        game.tap("button_ok");
+        EXPECT_EQ(game.all<PlayerLevelButton>().size(), 1u);
+        EXPECT_EQ(files::read(downloadPath("list_server.json")), stored);
+        EXPECT_FALSE(files::isFile(downloadPath("list_fetched.json")));
+    }
 }
 
 TEST_F(PlayerLevelSceneTest, ANoticeThatFailsToComeIsToldOnceTheListIsIn) {

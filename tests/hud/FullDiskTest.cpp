@@ -1,9 +1,11 @@
 #include "battle/BattleLayer.h"
 #include "core/DataManager.h"
+#include "core/GameApplication.h"
 #include "core/save/Saving.h"
 #include "core/text/LangManager.h"
 #include "editor/lines/DraggableLine.h"
 #include "engine/io/Files.h"
+#include "engine/scene/FrameDriver.h"
 #include "engine/widget/Text.h"
 #include "hud/dialogs/DialogComplete.h"
 #include "support/BattleDriver.h"
@@ -132,6 +134,35 @@ TEST_F(FullDisk, NoNoticeCoversARunningBattleAndWhatIsSavedBeforeItCouldBeShownI
     DataManager::getInstance()->saveCurrentLevelProgress(500, 1);
     game.wait(0.5);
     EXPECT_EQ(notice(), diskFullText(TextId::SAVE_PROGRESS));
+}
+
+TEST_F(FullDisk, AWayOutStoresTheOpenProgramFirstSoThatTheQuestionNamesItAndRoomSavesIt) {
+    if (!disk.isMounted())
+        GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
+    giveConsent();
+    storeProgram(1, program({{walk(MoveMode::WAYPOINT, "A")}, {walk(MoveMode::WAYPOINT, "B")}}));
+    enterCampaignLevel(game, 1);
+    EditorDriver editor(game);
+    selectRobot(game);
+    game.wait(0.5);
+    if (game.shown<DialogMessageBox>())
+        game.tap("button_ok");
+    disk.fillUpTo(0);
+    editor.drag(*editor.line(1).commandButtons().at(0), {900, 400});
+    const std::string edited = editor.text();
+    ASSERT_EQ(edited, program({{}, {walk(MoveMode::WAYPOINT, "B")}}));
+    game.wait(0.5);
+    if (game.shown<DialogMessageBox>())
+        game.tap("button_ok");
+
+    // The editor is still open when the window is closed.
+    game.application().close();
+    game.wait(0.5);
+    EXPECT_FALSE(frameDriver().isQuitRequested());
+    EXPECT_THAT(notice(), testing::HasSubstr(textOf(TextId::SAVE_PROGRAM)));
+    disk.empty();
+    EXPECT_TRUE(game.waitInRealTime([] { return frameDriver().isQuitRequested(); }, 10));
+    EXPECT_EQ(saved("levels/level_1/group_1/robot_1/ai_1.json"), edited);
 }
 
 } // namespace

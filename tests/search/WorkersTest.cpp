@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace vq::test {
 namespace {
@@ -47,12 +49,15 @@ TEST(Workers, runEveryJobOnceAndGiveTheResultsInTheJobsOrder) {
     EXPECT_TRUE(runJobs(0, 4, [] { return std::make_unique<Squares>(); }).empty());
 }
 
-/// Answers job 3 with two lines, the second of which is no answer at all, and takes its time over the rest.
+/// Answers job 3 at once with two lines, the second of which is no answer at all, and takes far longer over the rest
+/// than the test may take.
 class Garbled : public Worker {
 public:
+    static constexpr auto SLOW_JOB = std::chrono::seconds(20);
+
     std::string run(std::size_t job) override {
         if (job != 3)
-            usleep(20'000);
+            std::this_thread::sleep_for(SLOW_JOB);
         return job == 3 ? "9\nnonsense" : "0";
     }
 };
@@ -72,7 +77,9 @@ TEST(Workers, failTheRunWhenOneOfThemFailsOrAnswersBadlyAndLeaveNoneBehind) {
     EXPECT_THROW(runJobs(5, 2, []() -> std::unique_ptr<Worker> { throw std::runtime_error("no level"); }),
                  std::runtime_error);
     // The others are still busy when the bad answer comes: they are stopped, not waited for.
+    const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(runJobs(400, 4, [] { return std::make_unique<Garbled>(); }), std::runtime_error);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, Garbled::SLOW_JOB / 4);
     EXPECT_FALSE(hasChildren());
     EXPECT_EQ(openFiles(), files);
 }

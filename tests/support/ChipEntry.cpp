@@ -7,6 +7,7 @@
 #include "editor/waypoints/MinimapDialog.h"
 #include "editor/waypoints/Route.h"
 #include "engine/base/Strings.h"
+#include "engine/input/InputDispatcher.h"
 #include "ui/controls/FlatSlider.h"
 
 #include <fmt/format.h>
@@ -136,8 +137,11 @@ void dismissGuide(Driver& driver) {
 
 void tapWaypoints(Driver& driver, std::string_view letters) {
     const MinimapDialog& dialog = need(driver.shown<MinimapDialog>(), "a waypoint dialog");
-    for (const char letter : letters)
+    for (const char letter : letters) {
+        // A waypoint takes no second press of a double press, so one tapped again waits as a player's finger would.
+        driver.wait(engine::InputDispatcher::HOLD_SECONDS);
         driver.tap(need(dialog.waypointButton(letter), fmt::format("waypoint {}", letter)));
+    }
 }
 
 } // namespace vq::test

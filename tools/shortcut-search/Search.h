@@ -35,6 +35,7 @@ struct Budget {
     std::size_t mutants = 60;
     /// Battle time after which a battle counts as not won.
     double seconds = 120;
+    /// Battles played at once, each in a process of its own; the command takes fewer on a machine with fewer cores.
     int workers = 8;
     /// Only sets that break the level's rule are played, besides the programs that each robot plays beside the
     /// solution, which are how the search learns what each robot is good for.

@@ -29,7 +29,8 @@ struct Options {
 
 void describe(CLI::App& app, Options& options) {
     Budget& budget = options.budget;
-    budget.workers = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    // The budget's own number of workers, or fewer on a machine with fewer cores.
+    budget.workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, budget.workers);
     app.add_option("LEVEL_FOLDER", options.levelFolders, "Levels to search, each with map.tmx")->required();
     app.add_option("--sets", budget.sets, "Sets of one program on every robot to play on each level")
         ->capture_default_str();

@@ -4,6 +4,7 @@
 #include "battle/objects/ObjectManager.h"
 #include "battle/robots/RobotZero.h"
 #include "core/sound/SoundManager.h"
+#include "core/text/Fonts.h"
 #include "engine/base/Strings.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
@@ -31,7 +32,7 @@ bool Portal::init(int owner) {
     skeleton->setMix(animationName("born"), animationName("off"), MIX_SECONDS);
     skeleton->setAnimation(animationName("normal"), Play::LOOP);
 
-    countdownLabel = Label::create("", "fonts/acknowtt.ttf", 50);
+    countdownLabel = Label::create("", LATIN_BOLD_FACE.name, 50);
     countdownLabel->setTextColor(Color4::of(colors::WHITE, 192));
     countdownLabel->setPosition({2, 12});
     addChild(countdownLabel, 1);

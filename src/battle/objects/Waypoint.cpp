@@ -3,6 +3,7 @@
 #include "battle/collision/AABB2D.h"
 #include "battle/objects/ObjectManager.h"
 #include "core/data/RobotIdentity.h"
+#include "core/text/Fonts.h"
 #include "engine/text/Label.h"
 
 namespace vq {
@@ -15,7 +16,7 @@ bool Waypoint::init(int letterCode) {
     letter = letterCode;
     fillTile();
 
-    label = Label::create(std::string(1, static_cast<char>(letter)), "fonts/xolonium.ttf", 32);
+    label = Label::create(std::string(1, static_cast<char>(letter)), LATIN_FACE.name, 32);
     label->setTextColor(colors::BLACK);
     mainNode = Node::create();
     mainNode->addChild(label);

@@ -7,6 +7,7 @@
 #include "battle/objects/ObjectManager.h"
 #include "battle/program/ProgramDocument.h"
 #include "core/DataManager.h"
+#include "core/text/Fonts.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -34,7 +35,7 @@ bool isBattleOver() {
 }
 
 void floatDamageNumber(float damage, Vec2 position) {
-    Label* number = Label::create(fmt::format("{:g}", -damage), "fonts/conthrax.ttf", 32);
+    Label* number = Label::create(fmt::format("{:g}", -damage), LATIN_TITLE_FACE.name, 32);
     number->setTextColor(colors::RED);
     number->setOutline(Color4::of(colors::WHITE), 2);
     number->setPosition(position);

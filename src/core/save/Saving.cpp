@@ -197,6 +197,11 @@ void retry() {
     tellWhenAllSaved();
 }
 
+void storeOpen() {
+    EVENT_STORE_OPEN.send();
+    retry();
+}
+
 bool isHolding() {
     return !run().held.empty();
 }
@@ -257,7 +262,7 @@ std::string lossWarning() {
 }
 
 void endRun() {
-    retry();
+    storeOpen();
     run().held.clear();
     run().toldKinds.clear();
     run().shownKinds.clear();

@@ -5,6 +5,7 @@
 /// do. The player is told of a failed kind of save once a run, and of each damaged file once, in a notice that the
 /// screens show (`takeNotice`).
 
+#include "engine/base/Event.h"
 #include "engine/io/Files.h"
 
 #include <optional>
@@ -39,6 +40,11 @@ bool remove(const std::string& path);
 
 /// Writes again what is held. Runs by itself every few seconds while something is.
 void retry();
+/// Sent before the game may end: a window that holds an edit not yet stored stores it then, so that what cannot be
+/// written is held and named like any other save.
+inline engine::Event<> EVENT_STORE_OPEN{"EVENT_STORE_OPEN"};
+/// Has every open window store what it holds, then writes again what is held.
+void storeOpen();
 /// Whether anything waits to be written.
 bool isHolding();
 

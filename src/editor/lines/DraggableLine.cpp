@@ -77,7 +77,7 @@ void DraggableLine::addHandle() {
     handle_->setPosition(contentSize().center());
     addChild(handle_);
 
-    number_ = Label::create("+", "fonts/xolonium.ttf", NUMBER_SIZE);
+    number_ = Label::create("+", NUMBER_FONT, NUMBER_SIZE);
     addChild(number_);
 }
 

@@ -32,7 +32,7 @@ FlatButtonBox* createBox(Items items, int selectedId, FlatButtonBoxRole role, in
 /// For items that show a figure or a sign, and so look alike in every language.
 FlatButtonBox* withSymbolFont(FlatButtonBox* box, int size = SYMBOL_TEXT_SIZE) {
     box->setTextSize(size);
-    box->setTextFont("fonts/xolonium.ttf");
+    box->setTextFont(LATIN_FACE.name);
     return box;
 }
 

@@ -111,10 +111,10 @@ const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip) {
 bool RulePreview::init() {
     pill_ = DrawNode::create();
     addChild(pill_);
-    text_ = Label::create("", "fonts/xolonium.ttf", TEXT_SIZE);
+    text_ = Label::create("", LATIN_FACE.name, TEXT_SIZE);
     text_->setTextColor(colors::WHITE);
     addChild(text_);
-    beaconNumber_ = Label::create("", "fonts/xolonium.ttf", BEACON_TEXT_SIZE);
+    beaconNumber_ = Label::create("", LATIN_FACE.name, BEACON_TEXT_SIZE);
     addChild(beaconNumber_);
     yes_ = verdict(true);
     no_ = verdict(false);

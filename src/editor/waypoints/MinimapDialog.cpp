@@ -58,6 +58,8 @@ void MinimapDialog::addWaypointButtons() {
         button->setTitleFontSize(LETTER_SIZE);
         button->setTitleText(std::string(1, letter));
         button->image(BUTTON_NORMAL)->setCascadesOpacity(true);
+        // A second tap takes a route's last letter back, so a double press would pick nothing.
+        button->setIgnoresSecondPress(true);
         button->setPosition(minimap_->position() + minimap_->placeOf(waypoint->position()));
         button->onClick([this, letter] {
             playSound(SOUND_UI_MESSAGE_2);

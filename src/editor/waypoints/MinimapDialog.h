@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/HelpTerm.h"
+#include "core/text/Fonts.h"
 #include "ui/dialogs/Dialog.h"
 
 #include <map>
@@ -27,7 +28,7 @@ public:
 protected:
     /// Above the minimap and below the buttons, once the stripe has been added.
     static constexpr int Z_OVER_MAP = 1;
-    static constexpr const char* LETTER_FONT = "fonts/xolonium.ttf";
+    static constexpr const char* LETTER_FONT = LATIN_FACE.name;
 
     void loadMapFrame(std::string_view layoutFile, TextId title);
     /// Makes the panel end `spaceBelow` points under the minimap, and centres it again.

@@ -6,6 +6,7 @@
 #include "battle/control/BattleCamera.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
+#include "core/save/Saving.h"
 #include "core/sound/SoundManager.h"
 #include "editor/EditorHost.h"
 #include "editor/window/DragController.h"
@@ -83,6 +84,8 @@ void AIWindow::bindControls() {
     connections_.push_back(EVENT_AIEDITOR_CHIP_MOVED.listen([this](DraggableButton* chip) { onChipMoved(chip); }));
     connections_.push_back(EVENT_SHOW_CHIP_SETTINGS_DIALOG.listen([this] { onShowChipSettingsDialog(); }));
     connections_.push_back(EVENT_HIDE_CHIP_SETTINGS_DIALOG.listen([this] { onHideChipSettingsDialog(); }));
+    // The edit, with the value an open chip dialog shows, before the game may end.
+    connections_.push_back(saving::EVENT_STORE_OPEN.listen([this] { storeChangedProgram(); }));
 }
 
 bool AIWindow::isEditable() const {

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view DARK_IMAGE = "battle_scene/tag_down_battle.png";
 constexpr std::string_view LIT_IMAGE = "battle_scene/tag_up_battle.png";
 constexpr Rect CAP_INSETS{20, 20, 20, 20};
-constexpr std::string_view FONT = "fonts/xolonium.ttf";
+constexpr std::string_view FONT = NUMBER_FONT;
 constexpr float FONT_SIZE = 22;
 constexpr Color3 NUMBER_COLOR{55, 138, 218};
 constexpr Color3 LIT_NUMBER_COLOR{25, 67, 125};

@@ -54,6 +54,16 @@ std::string downloadErrorText(const DownloadTask& task, const DownloadError& err
                        error.internalCode);
 }
 
+bool acceptFetchedList() {
+    const std::string fetched = downloadPath(FETCHED_LIST_FILE);
+    const Json list = Json::load(fetched);
+    // A list cut short, or a page that is not one, would leave the player only the levels they have.
+    if (list.isValid() && list.root().isArray() && files::rename(fetched, downloadPath(SERVER_LIST_FILE)))
+        return true;
+    files::remove(fetched);
+    return false;
+}
+
 bool acceptFetchedNotice() {
     const Json accepted = Json::load(downloadPath(NOTICE_FILE));
     const Json fetched = Json::load(downloadPath(SERVER_NOTICE_FILE));

@@ -101,8 +101,7 @@ Connection presentSaveNotices() {
 }
 
 void askToQuit() {
-    if (saving::isHolding())
-        saving::retry();
+    saving::storeOpen();
     Scene* scene = frameDriver().runningScene();
     if (!saving::isHolding() || !scene) {
         frameDriver().quit();

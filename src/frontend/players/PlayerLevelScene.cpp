@@ -92,7 +92,7 @@ void PlayerLevelScene::startFetching() {
     downloader_ = std::make_unique<Downloader>(DownloaderSettings{.maxBytes = MAX_LIST_BYTES});
     downloader_->onSuccess = [this](const DownloadTask& task) { onFileTaskSuccess(task); };
     downloader_->onError = [this](const DownloadTask& task, const DownloadError& error) { onTaskError(task, error); };
-    fetchFromServer(*downloader_, "list.json", SERVER_LIST_FILE, LIST_TASK);
+    fetchFromServer(*downloader_, "list.json", FETCHED_LIST_FILE, LIST_TASK);
     fetchFromServer(*downloader_, "info.json", SERVER_NOTICE_FILE, NOTICE_TASK);
 
     waitingLayer_ = WaitingOverlay::create(contentSize());
@@ -102,6 +102,10 @@ void PlayerLevelScene::startFetching() {
 
 void PlayerLevelScene::onFileTaskSuccess(const DownloadTask& task) {
     if (task.identifier == LIST_TASK) {
+        if (!acceptFetchedList()) {
+            onTaskError(task, {.message = "the list does not read as one"});
+            return;
+        }
         listFetch_ = ListFetch::ARRIVED;
         initServerList();
         initLocalList();

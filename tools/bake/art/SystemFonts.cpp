@@ -4,6 +4,8 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
 
 #include <memory>
 #include <mutex>
@@ -16,6 +18,28 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 namespace bake {
+namespace {
+
+/// Whether the face's name table names its family `family` in `language`, as Windows reads it (UTF-16, big-endian).
+bool namesFamilyIn(FT_Face face, std::string_view family, vq::FaceLanguage language) {
+    const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+    for (FT_UInt index = 0; index < count; ++index) {
+        FT_SfntName name{};
+        if (FT_Get_Sfnt_Name(face, index, &name) != 0 || name.platform_id != TT_PLATFORM_MICROSOFT ||
+            name.encoding_id != TT_MS_ID_UNICODE_CS || name.name_id != TT_NAME_ID_FONT_FAMILY ||
+            name.language_id != static_cast<FT_UShort>(language) || name.string_len != 2 * family.size())
+            continue;
+        bool same = true;
+        for (std::size_t letter = 0; letter < family.size(); ++letter)
+            same = same && name.string[2 * letter] == 0 &&
+                   name.string[2 * letter + 1] == static_cast<unsigned char>(family[letter]);
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 Path locate(const vq::FontFile& font) {
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
@@ -46,13 +70,15 @@ void checkFace(const vq::NamedFace& face) {
             throw BakeError(file, "is not a font");
         faces = opened->num_faces;
         const bool matches = opened->family_name && opened->style_name && opened->family_name == face.family &&
-                             opened->style_name == face.style;
+                             opened->style_name == face.style && namesFamilyIn(opened, face.family, face.language);
         FT_Done_Face(opened);
         if (matches)
             return;
     }
     throw BakeError(
-        file, fmt::format("has no face of the family {} in {}, which {} names", face.family, face.style, face.name));
+        file, fmt::format("has no face of the family {} in {} that names its family in the language {:#06x}, which {} "
+                          "names",
+                          face.family, face.style, static_cast<unsigned>(face.language), face.name));
 }
 
 void useOnlyGameFonts() {
