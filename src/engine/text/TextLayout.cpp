@@ -207,7 +207,7 @@ bool splitsNumber(std::span<const Item> items, std::size_t at) {
 /// For each item, whether a break before it would split what belongs together: a Chinese term in brackets, such as
 /// 「路點距離」, one set in a style of its own that holds no more than a phrase, or a number and the words that go with
 /// it. A space inside a term still breaks as usual, so that a quotation or a highlight in English wraps as any other
-/// text; a bracket left open ends with its paragraph.
+/// text, unless a Chinese character stands beside it, as in 「WASD 键」; a bracket left open ends with its paragraph.
 std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
     std::vector<std::uint8_t> kept(items.size());
     const TextStyle* body = bodyStyle(items);
@@ -222,8 +222,12 @@ std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
             numberWordLeft = NUMBER_WORD_LENGTH;
         const bool inNumberWord = numberWordLeft > 0 && isChineseCharacter(character);
         numberWordLeft = inNumberWord ? numberWordLeft - 1 : 0;
-        kept[i] = ((depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character)) || inNumberWord ||
-                  (i > 0 && splitsNumber(items, i));
+        const Item* shownBefore = i > 0 ? lastShownBefore(items, i) : nullptr;
+        const bool besideChinese =
+            isChineseCharacter(character) || (shownBefore && isChineseCharacter(shownBefore->character));
+        kept[i] =
+            ((depth > 0 || inHighlight) && i > 0 && (!isBlankCharacter(items[i - 1].character) || besideChinese)) ||
+            inNumberWord || (i > 0 && splitsNumber(items, i));
         if (character == U'\n')
             depth = 0;
         else if (opensTerm(character))

@@ -147,6 +147,11 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
          "铅/笔"},
         {SIMPLIFIED, 22, 230, "你被固定在地板上了，打出去的炮弹还慢吞吞的。", "慢/吞"},
         {SIMPLIFIED, 22, 440, "要清除所有进度、成绩和程序吗？清除后无法恢复。", "无/法"},
+        {SIMPLIFIED, 24, 480,
+         "所以这次由<font color='#5fd4ff'>你</font>来开。按下开始后，用 <font color='#5fd4ff'>WASD "
+         "键</font>（或在左边拖动）"
+         "行走，在<font color='#5fd4ff'>右边</font>拖动开火。",
+         "WASD/键"},
         {LATIN, 24, 460, "A good program wins every time, not just once.", "/once."},
     };
     for (const Case& test : cases) {
