@@ -64,4 +64,11 @@ void GameApplication::close() {
     requestQuit();
 }
 
+void GameApplication::terminate() {
+    // The open editor stores its edit while its screen still stands; the end of the run tries the disk once more and
+    // says what is lost.
+    saving::storeOpen();
+    frameDriver().quit();
+}
+
 } // namespace vq

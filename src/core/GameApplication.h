@@ -16,6 +16,7 @@ public:
     void enterBackground() override;
     void enterForeground() override;
     void close() override;
+    void terminate() override;
 
 private:
     engine::Connection saveNotices_;

@@ -26,6 +26,7 @@ constexpr int MOST_SKIPPED_PICTURES = 2;
 MainLoop::MainLoop(Application& application, Window& window, PlayTimer playTimer)
     : window_(window), events_(window), playTimer_(std::move(playTimer)) {
     events_.onClose = [&application] { application.close(); };
+    events_.onTerminate = [&application] { application.terminate(); };
     events_.onMinimise = [&application](bool minimised) {
         minimised ? application.enterBackground() : application.enterForeground();
     };

@@ -2,6 +2,7 @@
 #include "core/GameApplication.h"
 #include "core/text/Fonts.h"
 #include "engine/base/Strings.h"
+#include "engine/input/EventPump.h"
 #include "engine/io/Desktop.h"
 #include "engine/io/Files.h"
 #include "engine/io/FolderLock.h"
@@ -67,6 +68,7 @@ int play(const Options& options) {
         return fail(fmt::format("cannot keep saves in \"{}\" ({}); choose another folder with --data-dir",
                                 files::writablePath(), std::generic_category().message(savesInUse.error())));
 
+    EventPump::catchTermination();
     DesktopHost host(options.addresses, desktop::locale());
     std::unique_ptr<Window> window;
     GameApplication application; // After the window, so that it ends first.

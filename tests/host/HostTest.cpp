@@ -1,11 +1,13 @@
 #include "engine/io/Files.h"
 #include "host/Options.h"
 #include "support/Folders.h"
+#include "support/SmallDisk.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vq;
 using namespace engine;
@@ -122,4 +124,40 @@ TEST(Host, SaysInOneLineOfItsOwnThatItPlaysSilent) {
     // A device that no machine has, so that the sound library fails as it does where there is no sound card.
     const Outcome outcome = run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa AUDIODEV=hw:97 timeout 5 \"$GAME\"");
     EXPECT_EQ(outcome.errors, "voltarquine: no sound device answers, so the game plays silent\n");
+}
+
+TEST(Host, EndsWithoutWaitingOnATerminationSignalAndItsLastLineSaysWhatWasLost) {
+    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+    const test::TempFolder folder;
+    const test::SmallDisk disk(folder.path() + "saves/", 512);
+    if (!disk.isMounted())
+        GTEST_SKIP() << test::SmallDisk::WHY_NOT_MOUNTED;
+    disk.fillUpTo(0);
+
+    // On a window of its own, the terms are accepted on a full disk, so that the privacy choice waits to be written;
+    // then the game is ended one way or another, while its question about what would be lost is up or before.
+    const std::pair<const char*, const char*> waysOut[] = {
+        {"a termination signal while the question is up", "xdotool mousemove 1200 80 click 1; sleep 1; kill -TERM $g"},
+        {"Quit anyway", "xdotool mousemove 1200 80 click 1; sleep 1.5; xdotool mousemove 755 464 click 1"},
+        {"a termination signal", "kill -TERM $g"},
+        {"the window taken away", "xdotool search --name '^Voltarquine$' windowclose"},
+    };
+    for (const auto& [way, leave] : waysOut) {
+        const Outcome outcome = run(fmt::format(
+            "Xvfb -displayfd 3 -screen 0 1280x720x24 3>display 2>/dev/null & x=$!; "
+            "for i in $(seq 100); do test -s display && break; sleep 0.1; done; export DISPLAY=:$(cat display); "
+            "\"$GAME\" --data-dir '{}saves' 2>log & g=$!; "
+            "timeout 20 xdotool search --sync --name '^Voltarquine$' >/dev/null; "
+            "for i in $(seq 40); do grep -q 'privacy.flg cannot be written' log && break; "
+            "xdotool mousemove 755 598 click 1; sleep 0.5; done; "
+            "xdotool mousemove 640 464 click 1; sleep 1; {}; "
+            "for i in $(seq 50); do kill -0 $g 2>/dev/null || break; sleep 0.1; done; "
+            "kill -0 $g 2>/dev/null && echo 'still running' >&2 && kill -9 $g; wait $g; "
+            "kill $x; tail -n 1 log >&2",
+            folder.path(), leave));
+        EXPECT_EQ(outcome.errors, "voltarquine: the game ended before it could save the privacy choice, so that is "
+                                  "lost (No space left on device)\n")
+            << way;
+    }
 }

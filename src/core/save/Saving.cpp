@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
@@ -150,6 +151,43 @@ bool isWithin(std::string_view path, std::string_view folder) {
     return path == folder || (path.starts_with(folder) && (folder.ends_with('/') || path[folder.size()] == '/'));
 }
 
+/// For the log, which is in English whatever the player reads.
+std::string_view logNameOf(SaveKind kind) {
+    switch (kind) {
+    case SaveKind::PROGRAM: return "the program";
+    case SaveKind::PROGRESS: return "the progress and records";
+    case SaveKind::SETTINGS: return "the settings";
+    case SaveKind::USED_CHIPS: return "the marks of new chips";
+    case SaveKind::HELP: return "the help and tutorial progress";
+    case SaveKind::UNDO: return "the undo history";
+    case SaveKind::PRIVACY: return "the privacy choice";
+    case SaveKind::LEVEL_LIST: return "the list of downloaded levels";
+    }
+    return "the progress and records";
+}
+
+/// The last line of the run, when it ends with saves that the disk would not take.
+void sayWhatIsLost() {
+    std::set<SaveKind> kinds;
+    std::set<std::string> reasons;
+    for (const auto& [path, held] : run().held) {
+        kinds.insert(held.kind);
+        reasons.insert(std::strerror(held.reason));
+    }
+    if (kinds.empty())
+        return;
+    std::string names;
+    for (auto kind = kinds.begin(); kind != kinds.end(); ++kind) {
+        if (kind != kinds.begin())
+            names += std::next(kind) == kinds.end() ? " and " : ", ";
+        names += logNameOf(*kind);
+    }
+    std::string why;
+    for (const std::string& reason : reasons)
+        why += (why.empty() ? "" : "; ") + reason;
+    fmt::print(stderr, "voltarquine: the game ended before it could save {}, so that is lost ({})\n", names, why);
+}
+
 } // namespace
 
 bool write(SaveKind kind, const std::string& path, std::string_view bytes, files::Durability durability) {
@@ -263,6 +301,7 @@ std::string lossWarning() {
 
 void endRun() {
     storeOpen();
+    sayWhatIsLost();
     run().held.clear();
     run().toldKinds.clear();
     run().shownKinds.clear();

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <utility>
 
 namespace engine {
@@ -38,9 +39,30 @@ void matchTextInput() {
         wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+volatile std::sig_atomic_t terminationAsked = 0;
+
+extern "C" void onTerminationSignal(int /*signal*/) {
+    terminationAsked = 1;
+}
+
 } // namespace
 
+void EventPump::catchTermination() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = onTerminationSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
+
 void EventPump::poll() {
+    if (terminationAsked != 0) {
+        terminationAsked = 0;
+        if (onTerminate)
+            onTerminate();
+    }
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
     deliverMotion();

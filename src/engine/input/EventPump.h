@@ -21,6 +21,12 @@ public:
     explicit EventPump(const Window& window) : window_(window) {}
 
     std::function<void()> onClose;
+    /// After a termination signal, in place of the window library's quit event.
+    std::function<void()> onTerminate;
+
+    /// Takes SIGTERM and SIGINT from the window library, before it starts, so that they can be told from a closed
+    /// window. A second signal ends the program at once.
+    static void catchTermination();
     std::function<void(bool minimised)> onMinimise;
 
     /// Delivers every event that is waiting.

@@ -26,6 +26,9 @@ public:
     /// The player asks to end the program, as by closing the window. The game ends it, by `FrameDriver::quit`, when
     /// it will.
     virtual void close() = 0;
+    /// The system asks the program to end now, as at shutdown: the game ends it, by `FrameDriver::quit`, without
+    /// waiting for the player.
+    virtual void terminate() = 0;
 };
 
 } // namespace engine
