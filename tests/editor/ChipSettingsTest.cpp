@@ -183,17 +183,38 @@ TEST_F(ChipSettings, EachOpeningShowsOnlyItsOwnControls) {
     EXPECT_EQ(DialogChipSettings::_instance->mainPanel()->contentSize().height, 380);
 }
 
-TEST_F(ChipSettings, AChangeOfModeDropsThePathAndExplainsTheNewMode) {
-    const ChipInfo& chip = edit(walk(MoveMode::WAYPOINT, "AB"));
-    tapChoice(game, BOX_PARAM, numberOf(MoveMode::PATROL));
-    EXPECT_EQ(shownText("text_description"), textOf(TextId::DESC_PATROL));
-    EXPECT_EQ(game.shown<SkeletonNode>()->animation(), "xunluo");
-
-    tapChoice(game, BOX_PARAM, numberOf(MoveMode::WAYPOINT));
-    EXPECT_EQ(chip.data, "");
-    EXPECT_FALSE(game.shown<MinimapDialog>());
-    tapChoice(game, BOX_PARAM, numberOf(MoveMode::WAYPOINT));
-    EXPECT_EQ(shownText("text_waypoints"), "");
+// Another mode has no use for the chip's waypoints, which are not kept in it; but going back to the mode they were set
+// for brings them back, as they were when the dialog opened, through any other mode, a waypoint mode among them.
+TEST_F(ChipSettings, AChangeOfModeSetsTheWaypointsAsideAndExplainsTheNewMode) {
+    const std::pair<ChipInfo, std::vector<MoveMode>> cases[] = {
+        {walk(MoveMode::WAYPOINT, "AB"), {MoveMode::PATROL}},
+        {walk(MoveMode::WAYPOINT, "AB"), {MoveMode::PATHFINDING, MoveMode::STAND}},
+        {walk(MoveMode::PATHFINDING, "B"), {MoveMode::WAYPOINT}},
+    };
+    for (const auto& [before, others] : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << before.param << " with " << before.data);
+        const ChipInfo& chip = edit(before);
+        for (const MoveMode other : others) {
+            tapChoice(game, BOX_PARAM, numberOf(other));
+            EXPECT_EQ(chip.data, "") << "in mode " << numberOf(other);
+        }
+        if (others.front() == MoveMode::PATROL) {
+            EXPECT_EQ(shownText("text_description"), textOf(TextId::DESC_PATROL));
+            EXPECT_EQ(game.shown<SkeletonNode>()->animation(), "xunluo");
+        }
+        tapChoice(game, BOX_PARAM, before.param);
+        EXPECT_EQ(chip.data, before.data);
+        EXPECT_FALSE(game.shown<MinimapDialog>());
+        if (before.is(MoveMode::WAYPOINT)) {
+            tapChoice(game, BOX_PARAM, before.param);
+            EXPECT_EQ(shownText("text_waypoints"), before.data);
+            tap("button_close");
+        }
+        tap("Button_Done");
+        editor.waitForRest();
+        EXPECT_FALSE(isEditorOpen());
+        EXPECT_EQ(editor.text(), program({{before}}));
+    }
 }
 
 TEST_F(ChipSettings, AChipWithoutItsWaypointIsRefused) {

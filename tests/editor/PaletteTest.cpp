@@ -2,6 +2,7 @@
 #include "editor/palette/ChipList.h"
 #include "editor/window/WindowFrame.h"
 #include "engine/scene/FrameDriver.h"
+#include "support/ChipEntry.h"
 #include "ui/Placement.h"
 
 #include <fmt/format.h>
@@ -75,6 +76,40 @@ TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
             game.tap(Vec2{5, 5});
             game.wait(0.3);
             ASSERT_FALSE(game.shown<ChipList>());
+        }
+    }
+}
+
+TEST(PaletteOnScreen, ALongLineScrollsSidewaysToShowTheNewChipAndItsAddButton) {
+    // In a low window, a line of four or five commands already reaches the window's right edge.
+    const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
+    const ChipInfo stand = walk(MoveMode::STAND);
+    for (const int commands : {4, 5}) {
+        for (const ChipInfo& added : {signal, stand}) {
+            SCOPED_TRACE(fmt::format("{} commands, then a {}", commands,
+                                     added.is(CommandId::SET_MOVE_MODE) ? "move" : "signal"));
+            TestLine longLine{signal};
+            longLine.chips.assign(commands, signal);
+            TestLevel level({"######", "#1..e#", "######"});
+            level.robot('1', {.program = program({longLine})}).robot('e', {.team = 2});
+            BattleDriver game(level, {.pixels = {1024, 768}});
+            EditorDriver editor(game);
+            editor.open(game.robot(TEAM_PLAYER, 1));
+            // As a player does in the window's half width: drag the line into view as far as the add button, press it.
+            const DraggableLine& line = editor.line(1);
+            const Node& addButton = *line.childByName("button_addcommand");
+            editor.panTo(addButton);
+            game.tap(addButton);
+            enterChip(game, added);
+            editor.waitForRest();
+            ASSERT_EQ(line.commandButtons().size(), commands + 1);
+            const Rect view = Driver::rectOf(editor.list());
+            for (const Node* shown : {static_cast<const Node*>(line.commandButtons().back()),
+                                      static_cast<const Node*>(line.childByName("button_addcommand"))}) {
+                const Rect rect = Driver::rectOf(*shown);
+                EXPECT_GE(rect.minX(), view.minX()) << shown->name();
+                EXPECT_LE(rect.maxX(), view.maxX()) << shown->name();
+            }
         }
     }
 }

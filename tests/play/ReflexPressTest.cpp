@@ -4,15 +4,21 @@
 #include "editor/palette/ChipList.h"
 #include "editor/settings/ChipBoxes.h"
 #include "editor/settings/DialogChipSettings.h"
+#include "editor/waypoints/MinimapDialog.h"
 #include "editor/window/AIWindow.h"
 #include "editor/window/LineList.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/movies/CreditsScene.h"
 #include "frontend/options/OptionsScene.h"
+#include "hud/dialogs/DialogLevelInfo.h"
+#include "hud/help/DialogHelp.h"
 #include "support/Campaign.h"
 #include "support/ChipEntry.h"
 #include "support/HudTouches.h"
 #include "ui/buttons/FlatButtonBox.h"
+#include "ui/dialogs/DialogMessageBox.h"
+#include "ui/privacy/DialogPrivacySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -210,6 +216,103 @@ TEST_P(ReflexPress, BackTwiceFromTheMapLeavesTheGameRunning) {
     game.wait(1);
     game.tap("button_exit");
     EXPECT_TRUE(frameDriver().isQuitRequested());
+}
+
+/// Back twice, quickly, as a player does to close what is in front: the second press comes a moment after the
+/// first has closed it, or so soon that it goes down while the closing dialog fades and comes up after it has gone.
+void pressBackTwice(GameDriver& game, bool overlapping) {
+    game.tapKey(Key::BACK);
+    if (overlapping) {
+        game.wait(0.03);
+        input().key(Key::BACK, true);
+        game.wait(0.15);
+        input().key(Key::BACK, false);
+    } else {
+        game.wait(REFLEX_SECONDS);
+        game.tapKeyAtOnce(Key::BACK);
+    }
+    game.wait(1);
+}
+
+// Back closes what is in front; pressed twice quickly it closes that alone, and never leaves the screen or the
+// dialog beneath.
+TEST_P(ReflexPress, BackTwiceInTheBattleClosesOnlyWhatIsInFront) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    const auto inBattle = [] { return BattleLayer::_instance && !frameDriver().isChangingScene(); };
+    const auto openMoveDialog = [this] {
+        game.tap(*lastAddCommand());
+        game.wait(0.3);
+        pickChip(game, numberOf(CommandId::SET_MOVE_MODE));
+    };
+    const auto openRoute = [&] {
+        openMoveDialog();
+        const int waypoint = numberOf(MoveMode::WAYPOINT);
+        tapChoice(game, BOX_PARAM, waypoint);
+        game.tap(*game.shown<FlatButtonBox>()->getEditButton(waypoint));
+        game.wait(0.3);
+        dismissGuide(game);
+    };
+    const auto openNotice = [&] {
+        openMoveDialog();
+        tapChoice(game, BOX_PARAM, numberOf(MoveMode::WAYPOINT));
+        game.tap("Button_Done");
+        game.wait(0.3);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::function<bool()> isOpen;
+        std::function<bool()> beneathIsOpen;
+    };
+    const Case cases[] = {
+        {"palette", [&] { game.tap(*lastAddCommand()); }, [&] { return game.shown<ChipList>() != nullptr; },
+         [&] { return editorOpen(); }},
+        {"move dialog", openMoveDialog, [&] { return game.shown<DialogChipSettings>() != nullptr; },
+         [&] { return editorOpen(); }},
+        {"route", openRoute, [&] { return game.shown<MinimapDialog>() != nullptr; },
+         [&] { return game.shown<DialogChipSettings>() != nullptr; }},
+        {"notice", openNotice, [&] { return game.shown<DialogMessageBox>() != nullptr; },
+         [&] { return game.shown<DialogChipSettings>() != nullptr; }},
+        {"help", [&] { game.tap("button_tips"); }, [&] { return game.shown<DialogHelp>() != nullptr; },
+         [&] { return editorOpen(); }},
+        {"level information", [&] { game.tap("button_info"); },
+         [&] { return game.shown<DialogLevelInfo>() != nullptr; }, [&] { return editorOpen(); }},
+    };
+    for (const Case& shown : cases) {
+        for (const bool overlapping : {false, true}) {
+            SCOPED_TRACE(testing::Message() << shown.what << (overlapping ? ", overlapping" : ", after"));
+            shown.open();
+            game.wait(0.6);
+            ASSERT_TRUE(shown.isOpen());
+            pressBackTwice(game, overlapping);
+            ASSERT_TRUE(inBattle());
+            EXPECT_FALSE(shown.isOpen());
+            EXPECT_TRUE(shown.beneathIsOpen());
+            // Back out to the editor for the next case.
+            for (int dialogs = 0; dialogs < 3 && game.shown<Dialog>(); ++dialogs) {
+                game.tapKey(Key::BACK);
+                game.wait(0.6);
+            }
+            ASSERT_TRUE(editorOpen());
+        }
+    }
+}
+
+// The same on the menus: Back twice from the privacy settings leaves the options screen up.
+TEST_P(ReflexPress, BackTwiceFromTheOptionsDialogsStaysOnTheOptions) {
+    goTo(game, SCENE_OPTIONS);
+    for (const bool overlapping : {false, true}) {
+        SCOPED_TRACE(overlapping ? "overlapping" : "after");
+        game.tap("button_privacy");
+        game.wait(0.6);
+        ASSERT_TRUE(game.shown<DialogPrivacySettings>());
+        pressBackTwice(game, overlapping);
+        EXPECT_FALSE(game.shown<DialogPrivacySettings>());
+        EXPECT_FALSE(frameDriver().isChangingScene());
+        EXPECT_TRUE(game.shown<OptionsScene>());
+    }
 }
 
 // A key that went down while the screen was changing is not heard when it comes up on the next.

@@ -140,6 +140,19 @@ LineLayout DraggableLine::layout() const {
     return LineLayout::of(parts, static_cast<int>(conditions_.chips.size()), static_cast<int>(commands_.chips.size()));
 }
 
+std::pair<float, float> DraggableLine::spanToAddButton(ChipCategory category, const DraggableButton* chip) const {
+    const bool isCondition = category == ChipCategory::CHIP_CONDITION;
+    const LineLayout places = layout();
+    const LineLayout::Section& section = isCondition ? places.conditions : places.commands;
+    const engine::Node* addButton = isCondition ? conditions_.addButton : commands_.addButton;
+    const float addWidth = addButton && !isDebugMode_ ? addButton->contentSize().width : 0;
+    const float right = section.addX + addWidth / 2;
+    const float left = chip && chip->parent() == this
+                           ? section.chipX(placeOf(*chip)) - DraggableButton::BUTTON_WIDTH / 2
+                           : right - addWidth;
+    return {left, right};
+}
+
 float DraggableLine::pictureWidth() const {
     return std::ceil(std::min(lineWidth(), visibleSize().width));
 }

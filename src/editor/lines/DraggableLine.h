@@ -4,6 +4,8 @@
 #include "editor/lines/DraggableButton.h"
 #include "editor/lines/LineLayout.h"
 
+#include <utility>
+
 namespace vq {
 
 /// One line of a program: a numbered handle, then the conditions and the commands, each with a label and an add
@@ -52,6 +54,9 @@ public:
     void updateButtonPosition(bool animated);
     [[nodiscard]] int getButtonIndexByPosition(engine::Vec2 point, ChipCategory category) const;
     [[nodiscard]] engine::Vec2 getCommandButtonPosition() const { return commands_.addButton->position(); }
+    /// From the chip's left edge, or from the add button's when there is no chip, to the right edge of the add button
+    /// of that category's section: in points from the line's left end, as they stand once in place.
+    [[nodiscard]] std::pair<float, float> spanToAddButton(ChipCategory category, const DraggableButton* chip) const;
     /// Up to the right end of all that it shows.
     [[nodiscard]] float lineWidth() const { return layout().width; }
     /// As much of that as a snapshot needs: whole points, and no more than the screen can show.

@@ -7,6 +7,7 @@
 #include "editor/lines/DraggableLine.h"
 #include "editor/settings/DialogChipSettings.h"
 #include "editor/window/AIWindow.h"
+#include "editor/window/LineList.h"
 #include "editor/window/WindowFrame.h"
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
@@ -231,6 +232,7 @@ void ChipList::onItemClick(const ChipInfo& entry) {
     playSound(SOUND_BUTTON_1);
     removeTutorialArrow();
     newChip_->setChipInfo(entry);
+    AIWindow::_instance->lineList().reveal(*newChip_);
 
     if (entry.paramType != ChipParamType::PARAM_NONE) {
         DialogChipSettings::_instance->setTarget(newChip_, true);

@@ -216,10 +216,10 @@ void DialogChipSettings::onButtonSelected(FlatButtonBox& box) {
     else if (box.boxId == BOX_DATA)
         chip().data = std::to_string(item.id);
 
-    if (chip().is(CommandId::SET_MOVE_MODE) && chip().param != paramBefore) {
-        chip().data.clear();
-        box.clearAllDataLabel();
-    }
+    // Waypoints belong to the mode they were set for. Going back to it within the same opening brings back the ones it
+    // opened with, which its item still shows; no other item has any to show.
+    if (chip().is(CommandId::SET_MOVE_MODE) && chip().param != paramBefore)
+        chip().data = chip().param == savedChipInfo_.param ? savedChipInfo_.data : std::string{};
     // The first press only selects such a mode; one on the widened item asks for its waypoints.
     if (item.expandFinished && chip().is(MoveMode::WAYPOINT))
         openWaypointDialog(DialogWaypoint::create(chip().data));

@@ -31,6 +31,7 @@ public:
 
     /// Precedes every opening. A new chip, fresh from the palette, leaves its line on Cancel.
     void setTarget(DraggableButton* chip, bool isNew);
+    [[nodiscard]] DraggableButton* target() const { return targetChip_.get(); }
 
     void onBackKey() override { onButtonCancelClick(); }
     /// Fades the dialog out, takes it off the scene and makes the program window ready.

@@ -46,6 +46,7 @@ void AIWindow::onAddChip(LineOpEvent request) {
     const bool isCondition = request.kind == ChipCategory::CHIP_CONDITION;
     if (mode_ == EDITOR_RUN || !line || (!isCondition && request.kind != ChipCategory::CHIP_COMMAND))
         return;
+    lineList().reveal(*line, request.kind);
 
     std::vector<int> ids = getAvailableChips(request.kind, line->content());
     if (ids.empty()) {
@@ -57,6 +58,7 @@ void AIWindow::onAddChip(LineOpEvent request) {
 
     newChip_ = line->addButton({.category = request.kind}, 0, robotId());
     line->updateButtonPosition(false);
+    lineList().reveal(*newChip_);
     request.position = line->toWorld(newChip_->position());
     editorHost::addDialog(ChipList::create(request, newChip_, std::move(ids)));
     removeTutorialArrow();
@@ -73,6 +75,8 @@ void AIWindow::onChipMoved(DraggableButton* chip) {
 void AIWindow::onShowChipSettingsDialog() {
     if (mode_ == EDITOR_RUN || !beginAnimation())
         return;
+    if (const DraggableButton* chip = DialogChipSettings::_instance->target())
+        lineList().reveal(*chip);
     editorHost::showBlurLayer();
     editorHost::addDialog(DialogChipSettings::_instance);
 }

@@ -154,6 +154,20 @@ void LineList::resize(Size size) {
     setOffset(scrolled);
 }
 
+void LineList::reveal(const DraggableLine& line, ChipCategory category, const DraggableButton* chip) {
+    // The line may have just grown.
+    if (neededWidth() != innerSize().width)
+        updateLineContainerSize();
+    const auto [left, right] = line.spanToAddButton(category, chip);
+    const float x = line.homePosition().x;
+    setPan(std::min(std::max(pan(), x + right + END_MARGIN - contentSize().width), x + left));
+}
+
+void LineList::reveal(const DraggableButton& chip) {
+    if (const auto* line = dynamic_cast<const DraggableLine*>(chip.parent()))
+        reveal(*line, chip.chipInfo.category, &chip);
+}
+
 void LineList::autoScroll(AutoScroll direction) {
     if (direction == AutoScroll::TO_TOP)
         scrollToTop(offset() / AUTO_SCROLL_SPEED);

@@ -41,6 +41,11 @@ public:
 
     /// Changes the size of the view, and keeps the same lines at its top.
     void resize(engine::Size size);
+    /// Pans at once so that the chip and the add button after it, or that add button alone, are wholly in view; where
+    /// both cannot be, the chip is.
+    void reveal(const DraggableLine& line, ChipCategory category, const DraggableButton* chip = nullptr);
+    /// The same for a chip on one of the lines.
+    void reveal(const DraggableButton& chip);
     /// At the pace of a drag.
     void autoScroll(AutoScroll direction);
     void update(float dt) override;

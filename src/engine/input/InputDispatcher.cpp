@@ -3,6 +3,7 @@
 #include "engine/scene/FrameDriver.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -120,6 +121,8 @@ void InputDispatcher::coverLeft(const Rect& area) {
     holdWhileArriving(0);
     std::erase_if(covers_, [now](const LeftCover& cover) { return now - cover.leftAt >= DELIBERATE_SECONDS; });
     covers_.push_back({area, now});
+    if (std::exchange(backDown_, false))
+        heldKeys_.push_back(Key::BACK);
 }
 
 void InputDispatcher::coverArrived() {
@@ -153,6 +156,8 @@ void InputDispatcher::key(Key key, bool down) {
         heldKeys_.push_back(key);
         return;
     }
+    if (key == Key::BACK)
+        backDown_ = down;
     broadcast(&Listeners::keys, down ? &KeyListener::pressed : &KeyListener::released, key);
 }
 

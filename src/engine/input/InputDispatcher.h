@@ -23,6 +23,8 @@ struct Finger {
 /// reflex double press among them, never lands on what lay beneath. A screen that comes up by an animation holds
 /// presses while it does and for `HOLD_SECONDS` after it has come, so that the rule is the same whichever way it came.
 /// Back (Escape) pressed while a finger is down cancels the finger, as a lost focus does, and is not heard of either.
+/// Back acts when it comes up, so one that was down when something went away is not heard coming up: it was pressed
+/// for what went, and the hold would come too late for it.
 ///
 /// What cannot be taken back (starting the battle, leaving a screen, ending the editing) waits longer: a press that
 /// falls where something covered the screen in the last `DELIBERATE_SECONDS` does not reach it
@@ -106,6 +108,7 @@ private:
         unheard_.clear();
         heldKeys_.clear();
         heldButtons_.clear();
+        backDown_ = false;
     }
     void clearHold() {
         holdUntil_ = 0;
@@ -124,6 +127,8 @@ private:
     /// Keys and mouse buttons that went down unheard, whose release is not heard either.
     std::vector<Key> heldKeys_;
     std::vector<MouseButton> heldButtons_;
+    /// Back went down and was heard, and has not come up.
+    bool backDown_ = false;
     double holdUntil_ = 0;
     /// What went away in the last `DELIBERATE_SECONDS`.
     std::vector<LeftCover> covers_;
