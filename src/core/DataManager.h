@@ -118,6 +118,13 @@ public:
     WordSet<AttackMode> usedAttackModes;
     bool waypointEndOpUsed = false;
 
+    /// Whether no level won so far has offered it, so that the editor marks it as new; nothing is new in player
+    /// levels, which offer every chip.
+    [[nodiscard]] bool isNew(ConditionId id) const;
+    [[nodiscard]] bool isNew(CommandId id) const;
+    [[nodiscard]] bool isNew(MoveMode mode) const;
+    [[nodiscard]] bool isWaypointEndOpNew() const;
+
     /// Marks all that the current map offers.
     void markUsedChips();
     void setConditionUsed(ConditionId id);

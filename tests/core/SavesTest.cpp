@@ -92,6 +92,14 @@ TEST_F(Saves, aWinMarksWhatTheMapOffered) {
     data().bannedModules = {MODULE_WAYPOINT_END_OP};
     data().markUsedChips();
     EXPECT_EQ(saved("user.json"), R"({"used_condition":[{"id":15}],"used_command":[{"id":1},{"id":4},{"id":5}]})");
+    EXPECT_FALSE(data().isNew(ConditionId::CHECK_SIGNAL));
+    EXPECT_TRUE(data().isNew(ConditionId::SEE_ENEMY) && data().isNew(CommandId::SET_SIGNAL) &&
+                data().isNew(MoveMode::WANDER) && data().isWaypointEndOpNew());
+    // A player level offers every chip, so none is new there.
+    data().playerLevelMode = true;
+    EXPECT_FALSE(data().isNew(ConditionId::SEE_ENEMY) || data().isNew(CommandId::SET_SIGNAL) ||
+                 data().isNew(MoveMode::WANDER) || data().isWaypointEndOpNew());
+    data().playerLevelMode = false;
 
     data().getBannedCommands().clear();
     data().setChallengeMode(true);

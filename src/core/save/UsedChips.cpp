@@ -54,6 +54,22 @@ void DataManager::markUsedChips() {
         setWaypointEndOpUsed();
 }
 
+bool DataManager::isNew(ConditionId id) const {
+    return !playerLevelMode && !usedConditions.contains(id);
+}
+
+bool DataManager::isNew(CommandId id) const {
+    return !playerLevelMode && !usedCommands.contains(id);
+}
+
+bool DataManager::isNew(MoveMode mode) const {
+    return !playerLevelMode && !usedMoveModes.contains(mode);
+}
+
+bool DataManager::isWaypointEndOpNew() const {
+    return !playerLevelMode && !waypointEndOpUsed;
+}
+
 void DataManager::setConditionUsed(ConditionId id) {
     if (!playerLevelMode)
         markUsed(usedConditions, USED_CONDITIONS, id);

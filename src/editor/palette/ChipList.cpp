@@ -39,13 +39,9 @@ constexpr float ARROW_HEIGHT_BESIDE = 0.75f;
 constexpr int TAG_BADGE = 123;
 constexpr Vec2 LEFT_MIDDLE{0, 0.5f};
 
-/// Whether no level won so far has offered the chip.
 bool isNew(const ChipInfo& entry) {
     const DataManager& data = *DataManager::getInstance();
-    if (data.playerLevelMode)
-        return false;
-    return entry.isCondition() ? !data.usedConditions.contains(ConditionId{entry.id})
-                               : !data.usedCommands.contains(CommandId{entry.id});
+    return entry.isCondition() ? data.isNew(ConditionId{entry.id}) : data.isNew(CommandId{entry.id});
 }
 
 } // namespace

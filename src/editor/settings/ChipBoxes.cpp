@@ -72,7 +72,7 @@ FlatButtonBox* createMoveModeBox(const ChipInfo& chip) {
         FlatButtonData& item =
             items.emplace_back(modeItem(chip, numberOf(mode), textOf(data.moveModeTextIds.at(mode))));
         item.hasEditButton = needsWaypoint;
-        item.isNew = !data.playerLevelMode && !data.usedMoveModes.contains(mode);
+        item.isNew = data.isNew(mode);
         if (chip.is(mode))
             item.dataLabel = chip.data;
     }

@@ -55,7 +55,7 @@ void DialogWaypoint::addEndChoice() {
         return FlatButtonData{.id = end,
                               .colourStyle = FLAT_GREEN,
                               .selected = route_.loops == (end == END_LOOP),
-                              .isNew = !data.playerLevelMode && !data.waypointEndOpUsed,
+                              .isNew = data.isWaypointEndOpNew(),
                               .text = textOf(text),
                               .iconImage = icon};
     };
