@@ -13,7 +13,8 @@ namespace {
 constexpr float SIDE_MARGIN = 15;
 constexpr float END_MARGIN = 10;
 constexpr float MIN_VIEW_HEIGHT = 72;
-/// Between a box beside something and that thing or the screen's edge, its frame included.
+constexpr float WIDENING_STEP = 40;
+/// Between a box and the screen's edge, or a box beside something and that thing, its frame included.
 constexpr float SIDE_GAP = 44;
 constexpr float NARROWEST_BESIDE = 300;
 constexpr Color4 BESIDE_BACKDROP{2, 7, 20, 96};
@@ -33,7 +34,8 @@ bool DialogMessageBox::init(MessageBoxType type, std::string_view text, TextId o
     if (side) {
         Panel* panel = mainPanel();
         const float width = panel->contentSize().width;
-        panel->setPositionX(side->first - width / 2 + width * panel->anchor().x);
+        const float center = std::clamp(side->first, SIDE_GAP + width / 2, visibleSize().width - SIDE_GAP - width / 2);
+        panel->setPositionX(center - width / 2 + width * panel->anchor().x);
     }
     setUpButtons(type, okTextId);
     addStripe();
@@ -76,12 +78,23 @@ void DialogMessageBox::setUpButtons(MessageBoxType type, TextId okTextId) {
 void DialogMessageBox::setUpMessage(std::string_view text) {
     auto* view = widget<ScrollView>("scrollview_info");
     Text* message = setText("text_message", text);
-    message->setContentSize({view->contentSize().width - 2 * SIDE_MARGIN, 0});
-    const Size needed = message->contentSize() + Size{2 * END_MARGIN, 2 * END_MARGIN};
+    const auto neededAt = [&](float viewWidth) {
+        message->setContentSize({viewWidth - 2 * SIDE_MARGIN, 0});
+        return message->contentSize() + Size{2 * END_MARGIN, 2 * END_MARGIN};
+    };
 
-    // The layout gives the tallest box; a longer message scrolls.
-    const float spare = view->contentSize().height - std::max(needed.height, MIN_VIEW_HEIGHT);
-    resizePanel(mainPanel()->contentSize() - Size{0, std::max(0.0f, std::floor(spare / 2) * 2)});
+    // The box grows, taller first and then wider, up to the screen's edges, so that every message the game gives is
+    // read whole; a box beside something covers it only for a message that needs the room. A longer one scrolls.
+    const Size frame = mainPanel()->contentSize() - view->contentSize();
+    const Size largest = visibleSize() - frame - Size{2 * SIDE_GAP, 2 * SIDE_GAP};
+    float width = std::min(view->contentSize().width, largest.width);
+    Size needed = neededAt(width);
+    while (needed.height > largest.height && width < largest.width) {
+        width = std::min(largest.width, width + WIDENING_STEP);
+        needed = neededAt(width);
+    }
+    const float height = std::ceil(std::clamp(needed.height, MIN_VIEW_HEIGHT, largest.height) / 2) * 2;
+    resizePanel(Size{width, height} + frame);
     centerPanel();
 
     view->setInnerSize(needed);
