@@ -248,7 +248,9 @@ std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
 constexpr float CLAUSE_BREAK_COST = 0.03f;
 constexpr float WORD_BREAK_COST = 0.12f;
 constexpr float PHRASE_BREAK_COST = 0.25f;
-constexpr float INSIDE_WORD_BREAK_COST = 1.0f;
+constexpr float INSIDE_WORD_BREAK_COST = 1.5f;
+/// After a word that leans on the next, as in 「完全/照」, or before a note in brackets.
+constexpr float LEANING_BREAK_COST = 0.5f;
 /// For a break that leaves a clause of a word or two alone, at the start of a line or at its end.
 constexpr float SHORT_CLAUSE_BREAK_COST = 1.0f;
 /// Each line costs this much, so that a text takes one more line rather than split a word, but not to gain a little
@@ -258,6 +260,12 @@ constexpr float LINE_COST = 0.4f;
 constexpr float FORCED_BEFORE_CLOSING_COST = 1;
 /// For a paragraph's last line of one short word, or of fewer than three Chinese characters.
 constexpr float LONELY_LAST_LINE_COST = 0.5f;
+/// How much the room left on a line counts in a long text, where full lines matter more than in a bubble: a hole of a
+/// quarter of a line costs about as much as a break between words.
+constexpr float LONG_SLACK_WEIGHT = 2;
+/// How much more the room left on a line counts where the line ends before a term or a number that stays whole: a
+/// line should not stop far short because the next word is long, as in 「在移动方式中点击/路点移动旁」.
+constexpr float HOLE_BEFORE_KEPT_WEIGHT = 3;
 /// A Chinese paragraph's last line holds at least this many characters.
 constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
 /// A text of this many lines at most is short, like a speech bubble or a question: the room left on its last line
@@ -275,6 +283,17 @@ constexpr std::u32string_view PARTICLES = U"的了着著们們地得吗嗎呢吧
 constexpr std::u32string_view DIRECTIONS[] = {U"过来", U"過來", U"过去", U"過去", U"上来", U"上來", U"下来", U"下來",
                                               U"起来", U"起來", U"出来", U"出來", U"进来", U"進來", U"回来", U"回來",
                                               U"回去", U"出去", U"进去", U"進去", U"上去", U"下去"};
+/// Words that lean on what follows them, so that a line had better not end with them: prepositions, as in
+/// 「朝另一个方向」, adverbs, as in 「完全照你写的做」 or 「也变绿了」, which go with the verb after them, and 自己,
+/// which goes with what it owns or with the verb it is the object of: 「有自己想法」.
+constexpr std::u32string_view LEANING_CHARACTERS =
+    U"把被让讓给給在从從对對向朝往跟比离離按照将將也就才都还還再又没沒不很最更只别別有等到当當";
+constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來", U"总是",
+                                                 U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定", U"必须", U"必須",
+                                                 U"应该", U"應該", U"能够", U"能夠", U"只要", U"自己"};
+/// Words after which the next word goes with the verb that follows it, as the object does in 「把自己写出来」 or
+/// 「等它们聊完」.
+constexpr std::u32string_view OBJECT_MARKERS = U"把将將被让讓叫使等";
 /// Words that join two names, as in 「在 A 和 B」.
 constexpr std::u32string_view CONJUNCTIONS = U"和与與或及跟";
 
@@ -363,13 +382,47 @@ bool finishesVerb(std::u32string_view characters, const std::vector<std::uint8_t
     });
 }
 
+/// Whether the word that ends just before `at` leans on what follows it, or is the word after a 把 that goes with the
+/// verb after it.
+bool bindsAcross(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
+    if (at == 0 || at >= characters.size() || !wordStarts[at] || !isChineseCharacter(characters[at - 1]) ||
+        !isChineseCharacter(characters[at]))
+        return false;
+    const auto endsWith = [&](std::u32string_view word) {
+        return at >= word.size() && characters.substr(at - word.size(), word.size()) == word &&
+               wordStarts[at - word.size()];
+    };
+    if (wordStarts[at - 1] && contains(LEANING_CHARACTERS, characters[at - 1]))
+        return true;
+    if (std::ranges::any_of(LEANING_WORDS, endsWith))
+        return true;
+    std::size_t word = at - 1;
+    while (word > 0 && !wordStarts[word])
+        --word;
+    return word > 0 && wordStarts[word - 1] && contains(OBJECT_MARKERS, characters[word - 1]);
+}
+
+/// The dictionary takes a verb and the 的 after it for one word, as in 「照你写的做」; the 的 goes with the verb, but a
+/// break before the verb splits its clause as much as one after it would.
+void splitOffParticles(std::u32string_view characters, std::vector<std::uint8_t>& wordStarts) {
+    constexpr std::u32string_view WORDS_WITH_DE[] = {U"目的", U"别的", U"別的", U"有的", U"似的", U"真的", U"是的"};
+    for (std::size_t at = 1; at + 1 <= characters.size(); ++at) {
+        const bool endsWord = at + 1 == characters.size() || wordStarts[at + 1];
+        if (characters[at] != U'的' || wordStarts[at] || !endsWord || !wordStarts[at - 1] ||
+            std::ranges::find(WORDS_WITH_DE, characters.substr(at - 1, 2)) != std::end(WORDS_WITH_DE))
+            continue;
+        wordStarts[at] = 1;
+    }
+}
+
 BreakRules judgeBreaks(std::span<const Item> items) {
     BreakRules rules{std::vector<std::uint8_t>(items.size()), findKeptTogether(items),
                      std::vector<float>(items.size())};
     std::u32string characters;
     for (const Item& item : items)
         characters += item.span->box ? U'\uFFFC' : item.character;
-    const std::vector<std::uint8_t> wordStarts = findWordStarts(characters);
+    std::vector<std::uint8_t> wordStarts = findWordStarts(characters);
+    splitOffParticles(characters, wordStarts);
     keepNamesWithTheirWords(items, wordStarts, rules.kept);
     const auto isChinese = [&](std::size_t at) { return at < items.size() && isChineseCharacter(characters[at]); };
     const auto isLoneWord = [&](std::size_t at) {
@@ -388,6 +441,8 @@ BreakRules judgeBreaks(std::span<const Item> items) {
                    !isChinese(i + 1))) ||
                  (isLoneWord(i) && contains(PARTICLES, characters[i])) || finishesVerb(characters, wordStarts, i))
             rules.cost[i] = INSIDE_WORD_BREAK_COST;
+        else if (bindsAcross(characters, wordStarts, i))
+            rules.cost[i] = LEANING_BREAK_COST;
         else if (isChinese(i) && ((characters[i - 1] == U'的' && isChinese(i - 1)) ||
                                   (isChinese(i - 1) && countsFew(characters, wordStarts, i)) ||
                                   (i >= 2 && isChineseNumeral(characters[i - 2]) && isChinese(i - 1) &&
@@ -400,6 +455,9 @@ BreakRules judgeBreaks(std::span<const Item> items) {
                                  (before && endsClause(before->character) && beginsClauseWithin(characters, i));
         if (shortClause)
             rules.cost[i] = std::max(rules.cost[i], SHORT_CLAUSE_BREAK_COST);
+        // A note in brackets goes with the word it follows, as in 「最近（默认）」.
+        if (characters[i] == U'（' && isChinese(i - 1))
+            rules.cost[i] = std::max(rules.cost[i], LEANING_BREAK_COST);
     }
     return rules;
 }
@@ -508,7 +566,10 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
                     cost.rest += rules.cost[next];
                 }
                 const bool endsASentence = shownEnd > first && endsSentence(items[shownEnd - 1].character);
-                cost.rest += (balanced && endsASentence ? BALANCED_SENTENCE_LINE_WEIGHT : 1) * slack * slack;
+                const bool beforeKept = next + 1 < end && rules.kept[next + 1] && !rules.kept[next];
+                cost.rest += (balanced ? (endsASentence ? BALANCED_SENTENCE_LINE_WEIGHT : 1) : LONG_SLACK_WEIGHT) *
+                                 slack * slack +
+                             (beforeKept ? HOLE_BEFORE_KEPT_WEIGHT * slack * slack : 0);
             } else {
                 cost.rest += balanced ? BALANCED_LAST_LINE_WEIGHT * slack * slack : 0;
                 if (first > begin && isLonely(items.subspan(first, next - first), shownWidth, maxWidth))

@@ -1,5 +1,8 @@
 #include "engine/text/Label.h"
 
+#include "engine/io/Json.h"
+#include "engine/text/LineBreaks.h"
+
 #include "../render/DrawingTest.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/FrameDriver.h"
@@ -121,6 +124,21 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         "两把锁都毁掉之前，哨塔连桥脚下也打得到：两翼要同时拿下，堡垒和狂战士经 B，其余三个经 "
         "A。由在翼里活下来的机器人在“敌人数量”为 0 时用信号通报；到 C 会合，再打开信号 9（打开它的机器人得活着走到 "
         "C），一起冲上去。“标记目标”在两翼会选锁，在桥上会选守桥者。";
+    constexpr const char* WAYPOINT_HELP =
+        "带字母的格子是<font color='#5fd4ff'>路点</font>。在<font color='#35e6a4'>移动方式</font>中点击<font "
+        "color='#35e6a4'>路点移动</"
+        "font>旁的铅笔，按行走顺序点选，再点一次最后的路点可以取消它。红色路段没有直路：机器人"
+        "照旧前进，遇墙转向，直到重新看见路点。它会晚到，迷宫里还可能到不了。";
+    constexpr const char* WAYPOINT_HELP_TRADITIONAL =
+        "帶字母的格子是<font color='#5fd4ff'>路點</font>。在<font color='#35e6a4'>移動方式</font>中點選<font "
+        "color='#35e6a4'>路點移動</"
+        "font>旁的鉛筆，按行走順序點選，再點一次最後的路點可以取消它。紅色路段沒有直路：機器人"
+        "照舊前進，遇牆轉向，直到重新看見路點。它會晚到，迷宮裡還可能到不了。";
+    constexpr const char* DIRECTION_CHIP =
+        "用钟点表示目标在你看来的去向：12 远离你，6 朝你靠近，3 向右横穿（绕你顺时针），9 向左横穿（逆时针）。";
+    constexpr const char* FORTRESS_BRIEF =
+        "你和两座炮塔守着这道门。两台堡垒也变绿了，会从 <font color='#5fd4ff'>A</font> 旁边的<font "
+        "color='#5fd4ff'>绿色传送门</font>出来：门上的数字，就是还要等多久。";
     // Speech bubbles are 256 points wide at 22 points, captions 480 at 24; the rest as in pages and dialogs.
     const Case cases[] = {
         {TRADITIONAL, 22, 256, "你的程式還是空白的。選第一關，我們來寫點什麼。", "選/第一關"},
@@ -153,8 +171,35 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
          "行走，在<font color='#5fd4ff'>右边</font>拖动开火。",
          "WASD/键"},
         {LATIN, 24, 460, "A good program wins every time, not just once.", "/once."},
+        // A line does not stop far short before a term that stays whole, in a page of either width.
+        {SIMPLIFIED, 22, 550, WAYPOINT_HELP, "中点击/"},
+        {SIMPLIFIED, 22, 530, WAYPOINT_HELP, "中点击/"},
+        {TRADITIONAL, 22, 550, WAYPOINT_HELP_TRADITIONAL, "中點選/"},
+        {SIMPLIFIED, 22, 550, "<font color='#ffb81e'>任务：</font>把无条件的一行放在“条件加指令”的一行上方，然后运行。",
+         "放在/"},
+        // Nor between an adverb or a preposition and the verb it goes with.
+        {SIMPLIFIED, 22, 256, "机器人会完全照你写的做。问题通常就出在这儿。", "你/"},
+        {SIMPLIFIED, 22, 256, "我从第一关起就没解除过警戒。", "没/"},
+        {SIMPLIFIED, 22, 256, "琥珀色的灯！看来有自己想法的不止我们。", "有/"},
+        {SIMPLIFIED, 22, 256, "琥珀色的灯！看来有自己想法的不止我们。", "自己/"},
+        {TRADITIONAL, 22, 256, "就當是朝另一個方向前進。", "朝/"},
+        {SIMPLIFIED, 20, 290, DIRECTION_CHIP, "你/看来"},
+        {SIMPLIFIED, 20, 290, DIRECTION_CHIP, "去/向"},
+        {SIMPLIFIED, 22, 256, "勇敢是好事，勇敢到百分之四十就够了。", "到/"},
+        {SIMPLIFIED, 22, 450, FORTRESS_BRIEF, "也/"},
     };
+    // The game's own list of the words that the dictionary lacks, for the script of each case.
+    const auto knownWordsOf = [](const char* list) {
+        std::vector<std::string> words;
+        const Json file = Json::load(list);
+        for (const JsonView word : file.root().items())
+            words.push_back(word.asString());
+        return words;
+    };
+    const std::vector<std::string> simplifiedWords = knownWordsOf("langs/words_ch.json");
+    const std::vector<std::string> traditionalWords = knownWordsOf("langs/words_ct.json");
     for (const Case& test : cases) {
+        setKnownWords(test.font == TRADITIONAL ? traditionalWords : simplifiedWords);
         const std::string lines = linesOf(test.text, test.font, test.size, test.width);
         EXPECT_EQ(lines.find(test.wrongBreak), std::string::npos) << lines;
     }
