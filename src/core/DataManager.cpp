@@ -70,6 +70,7 @@ void DataManager::resetGame() {
     for (const PathId id : {PATH_USER_FILE, PATH_HELP_FILE, PATH_CAMPAIGN_PROGRAMS, PATH_PLAYER_LEVEL_PROGRAMS,
                             PATH_UNDO_STACK, PATH_PROGRESS_FILE, PATH_PLAYER_LEVEL_PROGRESS_FILE})
         saving::remove(getPath(id));
+    setAsideTexts_.clear();
     setChallengeMode(false);
 
     helpIndex = 0;

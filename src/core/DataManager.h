@@ -16,6 +16,8 @@
 
 namespace vq {
 
+enum class SaveLayout;
+
 class BaseRobot;
 class SimpleWorld;
 
@@ -100,7 +102,9 @@ public:
     /// The tag in use, 1 to `AI_TAG_COUNT`.
     [[nodiscard]] int getRobotAITag(const RobotIdentity& robot) const;
     void setRobotAITag(const RobotIdentity& robot, int tag) const;
-    /// The program in use: the level's own for a level-owned robot, else the player's under the tag in use.
+    /// The program in use: the level's own for a level-owned robot, else the player's under the tag in use. A damaged
+    /// program of the player's is set aside when it is first read, and its text still given until one is stored in its
+    /// place, so that what can be read of it stays on show.
     [[nodiscard]] std::string getRobotAIData(const RobotIdentity& robot) const;
     [[nodiscard]] std::string getRobotAIData(const RobotIdentity& robot, int tag) const;
     [[nodiscard]] std::string getRobotAIData(std::string_view levelKey, int team, int robotIndex, int tag,
@@ -186,9 +190,14 @@ private:
     void loadHelpProgress();
 
     [[nodiscard]] std::string robotFolder(std::string_view levelKey, const RobotIdentity& robot) const;
+    /// The text of one of the player's files in a robot's folder; empty when there is none.
+    [[nodiscard]] std::string readPlayerFile(const RobotIdentity& robot, const std::string& path,
+                                             SaveLayout layout) const;
     [[nodiscard]] int offeredHelpCount() const;
 
     std::vector<int> availableRobots_{5, 6, 7, 8, 9, 10, 3, 4};
+    /// The texts of the player's damaged files set aside this run, by the path they had.
+    mutable std::map<std::string, std::string, std::less<>> setAsideTexts_;
 };
 
 } // namespace vq

@@ -15,14 +15,15 @@ protected:
 };
 
 TEST_F(ProgramStorage, eachTagHoldsItsOwnProgram) {
+    const std::string third = R"({"ai":[],"tag":3})";
     data().setRobotAITag(MINE, 3);
-    data().saveRobotAIData(MINE, "third");
+    data().saveRobotAIData(MINE, third);
     data().setRobotAITag(MINE, 9);
-    EXPECT_EQ(saved("levels/key/group_1/robot_2/ai_3.json"), "third");
+    EXPECT_EQ(saved("levels/key/group_1/robot_2/ai_3.json"), third);
     EXPECT_EQ(saved("levels/key/group_1/robot_2/config.json"), R"({"tag":9})");
     EXPECT_EQ(data().getRobotAITag(MINE), 5);
     EXPECT_EQ(data().getRobotAIData(MINE), "");
-    EXPECT_EQ(data().getRobotAIData(MINE, 3), "third");
+    EXPECT_EQ(data().getRobotAIData(MINE, 3), third);
 
     for (const char* config : {R"({"tag":0})", R"({"tag":"3"})", "3", "{"}) {
         save("levels/key/group_1/robot_2/config.json", config);

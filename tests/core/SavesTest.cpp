@@ -4,6 +4,8 @@
 #include "core/text/LangManager.h"
 #include "support/SmallDisk.h"
 
+#include <functional>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -38,7 +40,7 @@ TEST_F(Saves, winsKeepTheBestOfEachMeasure) {
 }
 
 TEST_F(Saves, theCampaignEndsAtTheFirstGapAndAtLevel30) {
-    save("progress.json", R"({"progress":{"level_1":7,"level_2":{"beaten":1},"level_4":{"beaten":1}},"version":"x"})");
+    save("progress.json", R"({"progress":{"level_1":{},"level_2":{"beaten":1},"level_4":{"beaten":1}},"version":"x"})");
     reload();
     EXPECT_EQ(data().levelsReached, 2);
     EXPECT_FALSE(data().findLevel("level_4")->beaten);
@@ -235,21 +237,89 @@ TEST_F(Saves, aDamagedFileIsSetAsideAtOnceAndToldOnceWithWhereItWent) {
     EXPECT_EQ(saved("progress.json.damaged2"), "{");
 }
 
+TEST_F(Saves, aFileThatIsNotLaidOutAsItsKindIsSetAsideAndToldInEveryKind) {
+    const auto load = [] { (void)data(); };
+    const auto loadProgram = [] {
+        data().currentLevelKey = "level_1";
+        (void)data().getRobotAIData({TEAM_PLAYER, 1, false});
+    };
+    const struct {
+        const char* file;
+        std::string text;
+        std::function<void()> read;
+    } cases[] = {
+        {"progress.json", R"({"version":"0.3.1","progress":[{"level_1":{"beaten":1}}]})", load},
+        {"progress.json", R"([{"version":"0.3.1","progress":{"level_1":{"beaten":1}}}])", load},
+        {"progress.json", R"({"progress":{"level_1":7}})", load},
+        {"progress.json", R"({"progress":{"level_1":{"min_time":"fast"}}})", load},
+        {"progress.json", R"({"version":3,"progress":{}})", load},
+        {"player_level_progress.json", R"({"progress":{"a":[]}})", load},
+        {"settings.json", R"({"options":[]})", load},
+        {"settings.json", R"({"options":{"lang":"1"}})", load},
+        {"user.json", R"({"used_command":{}})", load},
+        {"user.json", R"({"used_condition":[1]})", load},
+        {"user.json", R"({"version":"0.3.1","progress":{"level_1":"won"}})", load},
+        {"help.json", R"({"read_help":3})", load},
+        {"help.json", R"({"help_index":{}})", load},
+        {"download_levels/list.json", R"({"f":"a"})", load},
+        {"levels/level_1/group_1/robot_1/ai_1.json", R"({"ai":{}})", loadProgram},
+        {"levels/level_1/group_1/robot_1/ai_1.json", R"([{"ai":[]}])", loadProgram},
+        {"levels/level_1/group_1/robot_1/ai_1.json", R"({"ai":[3]})", loadProgram},
+        {"levels/level_1/group_1/robot_1/config.json", R"({"tag":"2"})", loadProgram},
+    };
+    for (const auto& [file, text, read] : cases) {
+        SCOPED_TRACE(std::string(file) + " " + text);
+        files::remove(game.dataFolder() + file + ".damaged");
+        save(file, text);
+        saving::endRun();
+        reload();
+        read();
+        EXPECT_EQ(saved(std::string(file) + ".damaged"), text);
+        EXPECT_EQ(saved(file), MISSING);
+        const std::optional<std::string> told = takeNotice();
+        EXPECT_THAT(told.value_or(""), HasSubstr(std::string(files::nameOf(file)) + ".damaged"));
+        EXPECT_EQ(takeNotice(), std::nullopt);
+    }
+
+    // What the game writes is kept as it is.
+    const std::pair<const char*, const char*> sound[] = {
+        {"progress.json", R"({"version":"1.2.23","progress":{"level_1":{"min_time":9,"min_chips":1,"beaten":1}}})"},
+        {"settings.json", R"({"options":{"lang":0,"future":"x"},"other":[1]})"},
+        {"help.json", R"({"help_index":2,"read_help":[{"id":1}],"done_task":[]})"},
+        {"user.json", R"({"used_command":[{"id":2}],"waypoint_end_op_used":1})"},
+    };
+    for (const auto& [file, text] : sound)
+        save(file, text);
+    saving::endRun();
+    reload();
+    EXPECT_EQ(data().levelsReached, 1);
+    EXPECT_EQ(takeNotice(), std::nullopt);
+    for (const auto& [file, text] : sound)
+        EXPECT_EQ(saved(file), text);
+}
+
 TEST_F(Saves, whatFailsAtOneMomentIsNamedInOneListThatReadsWellInEachLanguage) {
     const SmallDisk disk(game.dataFolder(), 256);
     if (!disk.isMounted())
         GTEST_SKIP() << SmallDisk::WHY_NOT_MOUNTED;
     disk.fillUpTo(0);
-    const std::pair<LangId, std::string> lists[] = {
-        {LANG_EN, "your program, your progress and records, and the marks of new chips"},
-        {LANG_CH, "你的程序、你的进度和成绩以及新芯片的标记"},
-        {LANG_CT, "你的程式、你的進度和成績以及新晶片的標記"}};
-    for (const auto& [language, list] : lists) {
+    const struct {
+        LangId language;
+        std::size_t count;
+        std::string list;
+    } lists[] = {{LANG_EN, 1, "your program"},
+                 {LANG_EN, 2, "your program, and your progress and records"},
+                 {LANG_EN, 3, "your program, your progress and records, and the marks of new chips"},
+                 {LANG_CH, 2, "你的程序以及你的进度和成绩"},
+                 {LANG_CH, 3, "你的程序、你的进度和成绩以及新芯片的标记"},
+                 {LANG_CT, 3, "你的程式、你的進度和成績以及新晶片的標記"}};
+    const std::pair<SaveKind, const char*> saves[] = {
+        {SaveKind::PROGRAM, "ai.json"}, {SaveKind::PROGRESS, "p"}, {SaveKind::USED_CHIPS, "u"}};
+    for (const auto& [language, count, list] : lists) {
         saving::endRun();
         LangManager::getInstance()->setLang(language);
-        for (const auto& [kind, name] : {std::pair{SaveKind::PROGRAM, "ai.json"}, std::pair{SaveKind::PROGRESS, "p"},
-                                         std::pair{SaveKind::USED_CHIPS, "u"}})
-            saving::write(kind, game.dataFolder() + name, "{}");
+        for (std::size_t index = 0; index < count; ++index)
+            saving::write(saves[index].first, game.dataFolder() + saves[index].second, "{}");
         std::string told = textOf(TextId::MESSAGE_SAVE_DISK_FULL);
         EXPECT_EQ(takeNotice(), told.replace(told.find("{what}"), 6, list));
     }

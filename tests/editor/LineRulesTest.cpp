@@ -1,4 +1,5 @@
 #include "battle/program/ProgramDocument.h"
+#include "core/save/Saving.h"
 #include "core/text/LangManager.h"
 #include "editor/lines/ChipFace.h"
 #include "editor/lines/LineLayout.h"
@@ -8,7 +9,8 @@
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
 
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <numeric>
 
@@ -101,22 +103,32 @@ TEST(ChipFace, SetsAChineseUnitApartFromItsNumberAsRunningTextDoes) {
 TEST(UndoStack, KeepsNumberedRecordsAndCutsOffWhatWasUndone) {
     const Driver driver;
     const std::string folder = driver.dataFolder() + "undo_stack/";
+    const auto program = [](const char* name) { return fmt::format(R"({{"ai":[],"name":"{}"}})", name); };
     UndoStack stack(folder);
-    stack.reset("a");
+    stack.reset(program("a"));
     for (const char* text : {"b", "c", "c", "d"})
-        stack.record(text);
-    EXPECT_EQ(engine::files::read(folder + "record_3"), "d");
+        stack.record(program(text));
+    EXPECT_EQ(engine::files::read(folder + "record_3"), program("d"));
     EXPECT_EQ(stack.redo(), std::nullopt);
-    EXPECT_EQ(stack.undo(), "c");
-    EXPECT_EQ(stack.undo(), "b");
+    EXPECT_EQ(stack.undo(), program("c"));
+    EXPECT_EQ(stack.undo(), program("b"));
 
-    stack.record("b");
+    stack.record(program("b"));
     EXPECT_TRUE(stack.canRedo());
-    stack.record("e");
+    stack.record(program("e"));
     EXPECT_EQ(engine::files::list(folder), (std::vector<std::string>{"record_0", "record_1", "record_2"}));
 
     engine::files::remove(folder + "record_1");
     EXPECT_EQ(stack.undo(), std::nullopt) << "a lost record must not read as an empty program";
+
+    // One that is not a program is set aside, and the player told where it went.
+    stack.reset(program("a"));
+    stack.record(program("b"));
+    engine::files::write(folder + "record_0", "[1]");
+    EXPECT_EQ(stack.undo(), std::nullopt);
+    EXPECT_EQ(engine::files::read(folder + "record_0.damaged"), "[1]");
+    const std::optional<saving::Notice> notice = saving::takeNotice();
+    EXPECT_THAT(notice ? notice->text : "", testing::HasSubstr("record_0.damaged"));
 }
 
 } // namespace

@@ -334,21 +334,26 @@ TEST_F(ProgramWindow, ADamagedProgramIsSetAsideAndASoundOneIsNot) {
     for (const auto& [text, suffix] : {std::pair{R"({"ai":[{"comds":)", ".damaged"}, {R"({"ai":7})", ".damaged2"}}) {
         files::write(file, text);
         show(1);
-        editor.close();
+        // Found as the editor opens, set aside then, and the player told then where the first went, and that once.
         EXPECT_EQ(files::read(file + suffix), text);
-        EXPECT_EQ(stored(), R"({"ai":[]})");
-        // The player is told where the first went, and that once.
         game.wait(0.5);
         EXPECT_EQ(game.all<DialogMessageBox>().size(), suffix == std::string(".damaged") ? 1u : 0u);
         if (game.shown<DialogMessageBox>()) {
             EXPECT_THAT(game.find<Text>("text_message").text(), testing::HasSubstr("ai_1.json.damaged"));
             game.tap("button_ok");
         }
+        editor.close();
+        EXPECT_EQ(stored(), R"({"ai":[]})");
+        EXPECT_EQ(files::read(file + suffix), text);
     }
 }
 
 TEST_F(ProgramWindow, ADamagedProgramLeavesALineToWriteOnWhereNoneCanBeAdded) {
     open("{", {{"ban_module", "2,4"}});
+    // The player is told at once that the file was set aside.
+    game.wait(0.5);
+    EXPECT_TRUE(game.shown<DialogMessageBox>());
+    game.tap("button_ok");
     editor.addChip(1, fire());
     editor.close();
     EXPECT_EQ(stored(), program({{fire()}}));

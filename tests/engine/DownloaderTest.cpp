@@ -72,8 +72,8 @@ TEST_F(DownloaderTest, EveryFailureEndsInOneErrorAndKeepsTheOldFile) {
         {"missing", {404, NOT_FOUND}},
         {"broken", {500, SERVER}},
         {"unchanged", {304, SERVER}},
-        {"cut", {CURLE_PARTIAL_FILE, SERVER}},
-        {"huge", {CURLE_FILESIZE_EXCEEDED, SERVER}},
+        {"cut", {CURLE_PARTIAL_FILE, CUT_SHORT}},
+        {"huge", {CURLE_FILESIZE_EXCEEDED, TOO_LARGE}},
         {"local", {CURLE_UNSUPPORTED_PROTOCOL, SERVER}}};
     for (const auto& [name, code] : expected) {
         files::write(stored(name), "old");

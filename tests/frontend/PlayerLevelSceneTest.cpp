@@ -172,9 +172,9 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldOffersToTryAgainAndLeavesTheInst
     const std::tuple<std::function<void()>, TextId, TextId> failures[] = {
         {[&] { server.serve(path, "", 404); }, TextId::MESSAGE_DOWNLOAD_ERROR, TextId::DOWNLOAD_LEVEL_GONE},
         {[&] { server.cutShort(path, packageOf("k1", "{}")); }, TextId::MESSAGE_DOWNLOAD_ERROR,
-         TextId::DOWNLOAD_SERVER_FAILED},
+         TextId::DOWNLOAD_CUT_SHORT},
         {[&] { server.serve(path, std::string(33 << 20, 'x')); }, TextId::MESSAGE_DOWNLOAD_ERROR,
-         TextId::DOWNLOAD_SERVER_FAILED},
+         TextId::DOWNLOAD_TOO_LARGE},
         {[&] { server.serve(path, "<html>"); }, TextId::MESSAGE_INVALID_FILE, TextId::MESSAGE_INVALID_FILE},
         {[&] {
              server.serve(path, zipOf({{"k1/info.json", "{}"}}));

@@ -191,6 +191,11 @@ void upgradeProgressVersion(std::string_view version, bool progressWasDamaged) {
     // Originals still set aside mean that a conversion could not finish, even if a win has written a version since.
     if (!version.empty() && !files::isFolder(originalsFolder()))
         return;
+    // A damaged file is set aside, and the player told, when it is read.
+    if (const SaveFile userFile(PATH_USER_FILE); userFile.isDamaged()) {
+        (void)userFile.read();
+        return;
+    }
     Json user = Json::load(getPath(PATH_USER_FILE));
     if (!user.isValid() || !user.root().isObject())
         return;

@@ -1,6 +1,7 @@
 // The data store's side of the robots' folders, LEVEL/group_TEAM/robot_INDEX.
 
 #include "core/DataManager.h"
+#include "core/save/SaveFile.h"
 #include "core/save/Saving.h"
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
@@ -25,13 +26,23 @@ bool isWritable(const DataManager& data, const RobotIdentity& robot) {
     return !isResource && (robot.team == TEAM_PLAYER || files::isFolder(data.getRobotAIPath(robot)));
 }
 
-/// An empty text is a program that has not been written yet.
-bool isDamagedProgram(std::string_view text) {
-    const Json program = Json::parse(text);
-    return !text.empty() && (!program.isValid() || !program["ai"].isArray());
-}
-
 } // namespace
+
+std::string DataManager::readPlayerFile(const RobotIdentity& robot, const std::string& path, SaveLayout layout) const {
+    std::optional<std::string> text = saving::read(path);
+    if (!text) {
+        const auto found = setAsideTexts_.find(path);
+        return found != setAsideTexts_.end() ? found->second : "";
+    }
+    setAsideTexts_.erase(path);
+    // An empty text is a program that has not been written yet; a level's own files are the level's.
+    if (robot.isLevelOwned() || text->empty() || isLaidOut(layout, *text))
+        return std::move(*text);
+    // Set aside at once, so that the player hears of it when it is found, not when the program is next stored.
+    if (saving::setAside(SaveKind::PROGRAM, path))
+        setAsideTexts_.emplace(path, *text);
+    return std::move(*text);
+}
 
 std::string DataManager::robotFolder(std::string_view levelKey, const RobotIdentity& robot) const {
     const PathId programs = playerLevelMode ? PATH_PLAYER_LEVEL_PROGRAMS : PATH_CAMPAIGN_PROGRAMS;
@@ -45,7 +56,8 @@ std::string DataManager::getRobotAIPath(const RobotIdentity& robot) const {
 }
 
 int DataManager::getRobotAITag(const RobotIdentity& robot) const {
-    const Json config = Json::parse(saving::read(getRobotAIPath(robot) + CONFIG_FILE).value_or(""));
+    const Json config =
+        Json::parse(readPlayerFile(robot, getRobotAIPath(robot) + CONFIG_FILE, SaveLayout::PROGRAM_CHOICE));
     return std::clamp(config["tag"].asInt(1), 1, AI_TAG_COUNT);
 }
 
@@ -67,13 +79,16 @@ std::string DataManager::getRobotAIData(const RobotIdentity& robot, int tag) con
 std::string DataManager::getRobotAIData(std::string_view levelKey, int team, int robotIndex, int tag,
                                         bool fixed) const {
     const RobotIdentity robot{team, robotIndex, fixed};
-    return saving::read(robotFolder(levelKey, robot) + programFile(robot, tag)).value_or("");
+    return readPlayerFile(robot, robotFolder(levelKey, robot) + programFile(robot, tag), SaveLayout::PROGRAM);
 }
 
 void DataManager::saveRobotAIData(const RobotIdentity& robot, std::string_view text) const {
     const std::string path = getRobotAIPath(robot) + programFile(robot, getRobotAITag(robot));
-    if (isWritable(*this, robot) &&
-        (!isDamagedProgram(saving::read(path).value_or("")) || saving::setAside(SaveKind::PROGRAM, path)))
+    if (!isWritable(*this, robot))
+        return;
+    // A damaged file that could not be set aside must not be overwritten.
+    const std::string left = saving::read(path).value_or("");
+    if (left.empty() || isLaidOut(SaveLayout::PROGRAM, left) || saving::setAside(SaveKind::PROGRAM, path))
         saving::write(SaveKind::PROGRAM, path, text);
 }
 

@@ -52,9 +52,10 @@ void DataManager::loadCampaign() {
 
 void DataManager::loadPlayerLevels() {
     const std::string listPath = getPath(PATH_DOWNLOADED_LEVELS).append(PLAYER_LEVEL_LIST_FILE);
-    const Json list = Json::parse(saving::read(listPath).value_or(""));
-    if (!list.root().isArray() && !files::resolve(listPath).empty())
+    const std::string text = saving::read(listPath).value_or("");
+    if (!isLaidOut(SaveLayout::LEVEL_LIST, text) && !files::resolve(listPath).empty())
         saving::setAside(SaveKind::LEVEL_LIST, listPath);
+    const Json list = Json::parse(text);
     const Json file = SaveFile(PATH_PLAYER_LEVEL_PROGRESS_FILE).read();
     for (LevelDataConfig& level : readPlayerLevelList(list.root())) {
         readRecord(file["progress"][level.key], level);

@@ -86,7 +86,8 @@ std::string folderShown(std::string_view path) {
     return std::string(files::folderOf(path));
 }
 
-/// "A, B, and C", or "A、B以及C": a name may hold "和" itself.
+/// "A, B, and C", or "A、B以及C": a name may hold "and" or "和" itself, so the last one is set off even after a single
+/// other.
 std::string namesOf(const std::vector<SaveKind>& kinds) {
     const bool isChinese = LangManager::getInstance()->isChinese();
     std::string names;

@@ -1,5 +1,6 @@
 #include "editor/window/UndoStack.h"
 
+#include "core/save/SaveFile.h"
 #include "core/save/Saving.h"
 
 using namespace engine;
@@ -30,6 +31,10 @@ bool UndoStack::exists(int index) const {
 
 std::optional<std::string> UndoStack::moveTo(int index) {
     std::optional<std::string> text = saving::read(pathOf(index));
+    if (text && !isLaidOut(SaveLayout::PROGRAM, *text)) {
+        saving::setAside(SaveKind::UNDO, pathOf(index));
+        return std::nullopt;
+    }
     if (text)
         undoIndex_ = index;
     return text;

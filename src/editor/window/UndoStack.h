@@ -7,7 +7,8 @@
 namespace vq {
 
 /// The versions of the program on show, as the files "record_0", "record_1"... of one folder. A record that cannot be
-/// read is out of reach, and so is all that lies beyond it.
+/// read is out of reach, and so is all that lies beyond it; one that is not a program is set aside, and the player
+/// told.
 class UndoStack {
 public:
     /// `folder` ends in '/', and is the stack's own to empty.

@@ -19,7 +19,9 @@ struct DownloadTask {
 enum class DownloadFailure {
     NOT_FOUND,   ///< The server, or the folder of a `file:` address, has no such file.
     UNREACHABLE, ///< No answer: no network, no such host, a refused connection, a time-out, a broken certificate.
-    SERVER,      ///< An answer, but not the file: another error status, a cut or oversized file, a bad address.
+    SERVER,      ///< An answer, but not the file: another error status, a bad address.
+    CUT_SHORT,   ///< The file, but not all of it.
+    TOO_LARGE,   ///< A file larger than the downloader takes.
     STORAGE,     ///< The file could not be written.
 };
 

@@ -35,6 +35,8 @@ DownloadFailure failureOf(CURLcode result) {
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING: return DownloadFailure::UNREACHABLE;
+    case CURLE_PARTIAL_FILE: return DownloadFailure::CUT_SHORT;
+    case CURLE_FILESIZE_EXCEEDED: return DownloadFailure::TOO_LARGE;
     default: return DownloadFailure::SERVER;
     }
 }
@@ -94,7 +96,8 @@ std::size_t Transfer::receive(char* bytes, std::size_t size, std::size_t count, 
     const std::size_t length = size * count;
     self.receivedBytes_ += static_cast<std::int64_t>(length);
     if (self.receivedBytes_ > self.maxBytes_)
-        self.fail({DownloadError::TRANSFER, CURLE_FILESIZE_EXCEEDED, "The file is too large", DownloadFailure::SERVER});
+        self.fail(
+            {DownloadError::TRANSFER, CURLE_FILESIZE_EXCEEDED, "The file is too large", DownloadFailure::TOO_LARGE});
     else if (std::fwrite(bytes, 1, length, self.file_.get()) != length)
         self.failToStore();
     return self.error_ ? 0 : length;

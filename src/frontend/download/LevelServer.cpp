@@ -46,6 +46,8 @@ std::string downloadErrorText(const DownloadTask& task, const DownloadError& err
         break;
     case DownloadFailure::UNREACHABLE: reason = TextId::DOWNLOAD_UNREACHABLE; break;
     case DownloadFailure::SERVER: reason = TextId::DOWNLOAD_SERVER_FAILED; break;
+    case DownloadFailure::CUT_SHORT: reason = TextId::DOWNLOAD_CUT_SHORT; break;
+    case DownloadFailure::TOO_LARGE: reason = TextId::DOWNLOAD_TOO_LARGE; break;
     case DownloadFailure::STORAGE: reason = TextId::DOWNLOAD_NOT_SAVED; break;
     }
     // The reason comes first, in words; the codes are for whoever looks into it.
