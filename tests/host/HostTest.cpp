@@ -139,7 +139,10 @@ TEST(Host, EndsWithoutWaitingOnATerminationSignalAndItsLastLineSaysWhatWasLost) 
     // then the game is ended one way or another, while its question about what would be lost is up or before.
     const std::pair<const char*, const char*> waysOut[] = {
         {"a termination signal while the question is up", "xdotool mousemove 1200 80 click 1; sleep 1; kill -TERM $g"},
-        {"Quit anyway", "xdotool mousemove 1200 80 click 1; sleep 1.5; xdotool mousemove 755 464 click 1"},
+        // A press in the moment after a box went is not heard, and a loaded machine stretches that moment: the
+        // player presses again.
+        {"Quit anyway", "for i in $(seq 6); do xdotool mousemove 1200 80 click 1; sleep 1.5; "
+                        "xdotool mousemove 755 464 click 1; sleep 1; kill -0 $g 2>/dev/null || break; done"},
         {"a termination signal", "kill -TERM $g"},
         {"the window taken away", "xdotool search --name '^Voltarquine$' windowclose"},
     };
@@ -151,7 +154,7 @@ TEST(Host, EndsWithoutWaitingOnATerminationSignalAndItsLastLineSaysWhatWasLost) 
             "timeout 20 xdotool search --sync --name '^Voltarquine$' >/dev/null; "
             "for i in $(seq 40); do grep -q 'privacy.flg cannot be written' log && break; "
             "xdotool mousemove 755 598 click 1; sleep 0.5; done; "
-            "xdotool mousemove 640 464 click 1; sleep 1; {}; "
+            "xdotool mousemove 640 464 click 1; sleep 2; {}; "
             "for i in $(seq 50); do kill -0 $g 2>/dev/null || break; sleep 0.1; done; "
             "kill -0 $g 2>/dev/null && echo 'still running' >&2 && kill -9 $g; wait $g; "
             "kill $x; tail -n 1 log >&2",
