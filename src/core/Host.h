@@ -32,8 +32,8 @@ public:
     [[nodiscard]] virtual bool isTraditionalChineseLanguage() const = 0;
     [[nodiscard]] virtual const WebAddresses& webAddresses() const = 0;
 
-    /// Opens a page in the player's browser; the outcome is not reported.
-    virtual void openUrl(std::string_view url) = 0;
+    /// Opens a page in the player's browser; false when no browser could be started for it.
+    virtual bool openUrl(std::string_view url) = 0;
     virtual void showApplicationSettings() = 0;
     /// Lets a host without a touch screen add its own gestures to a new battle.
     virtual void addGestures(engine::Node& /*battle*/) {}

@@ -21,8 +21,8 @@ bool DesktopHost::isTraditionalChineseLanguage() const {
     return locale_ == "zh_TW" || locale_ == "zh_HK" || locale_ == "zh_MO";
 }
 
-void DesktopHost::openUrl(std::string_view url) {
-    desktop::open(std::string(url));
+bool DesktopHost::openUrl(std::string_view url) {
+    return desktop::open(std::string(url));
 }
 
 void DesktopHost::showApplicationSettings() {

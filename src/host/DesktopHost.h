@@ -14,7 +14,7 @@ public:
     [[nodiscard]] bool isTraditionalChineseLanguage() const override;
     [[nodiscard]] const WebAddresses& webAddresses() const override { return addresses_; }
 
-    void openUrl(std::string_view url) override;
+    bool openUrl(std::string_view url) override;
     /// The desktop keeps no settings page for a program, so this opens the save folder.
     void showApplicationSettings() override;
     void addGestures(engine::Node& battle) override;

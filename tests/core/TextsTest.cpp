@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(Texts, everyLanguageHasEveryTextAndTheFontsEveryGlyph) {
-    ASSERT_EQ(textKeys().size(), 267u);
+    ASSERT_EQ(textKeys().size(), 268u);
     for (const LangId lang : LANGUAGES) {
         texts().setLang(lang);
         const Json file = Json::load("langs/" + texts().getLangName() + ".json");
@@ -134,6 +134,8 @@ TEST_F(Texts, linesKeepTheGamesWordsAndPhrasesWholeAndParticlesOffTheirStarts) {
         {LANG_CH, 22, 242, "记住这一条。我有预感，以后用得上。", "我有/预感"},
         {LANG_CH, 22, 256, "到了没有？总算有芯片答得上来了。", "总算/有芯片"},
         {LANG_CT, 21, 148, "複製、貼上與分頁", "複製、/"},
+        {LANG_CH, 22, 256, "接下来要学世上最好用的词：如果。", "好/用"},
+        {LANG_CT, 22, 256, "接下來要學世上最好用的詞：如果。", "好/用"},
         {LANG_EN, 24, 460, "A good program wins every time, not just once.", "/once."},
     };
     for (const Case& test : cases) {

@@ -23,9 +23,13 @@ class GameDriver::RecordingHost : public DesktopHost {
 public:
     using DesktopHost::DesktopHost;
 
-    void openUrl(std::string_view url) override { pages.emplace_back(url); }
+    bool openUrl(std::string_view url) override {
+        pages.emplace_back(url);
+        return hasBrowser;
+    }
 
     std::vector<std::string> pages;
+    bool hasBrowser = true;
 };
 
 GameDriver::GameDriver(const DriverOptions& options)
@@ -43,6 +47,10 @@ void GameDriver::relaunch() {
     application_ = std::make_unique<GameApplication>();
     application_->launch();
     step();
+}
+
+void GameDriver::removeBrowser() {
+    host_->hasBrowser = false;
 }
 
 std::vector<std::string> GameDriver::takeOpenedPages() {

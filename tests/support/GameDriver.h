@@ -25,6 +25,8 @@ public:
 
     /// The addresses handed to the browser since the last call.
     std::vector<std::string> takeOpenedPages();
+    /// From now on no page that the game opens finds a browser.
+    void removeBrowser();
 
 private:
     class RecordingHost;

@@ -1,9 +1,12 @@
 #include "core/Host.h"
+#include "engine/net/Url.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
+#include "engine/widget/Text.h"
 #include "support/GameDriver.h"
 #include "ui/Layouts.h"
 #include "ui/dialogs/BlurEvent.h"
+#include "ui/dialogs/DialogMessageBox.h"
 #include "ui/privacy/DialogPrivacyPolicy.h"
 #include "ui/privacy/DialogPrivacySettings.h"
 #include "ui/privacy/PrivacyPages.h"
@@ -12,6 +15,7 @@
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -52,6 +56,22 @@ TEST_F(Privacy, consentStaysUntilItIsAnswered) {
         EXPECT_THAT(answers, ElementsAre(button));
         EXPECT_THAT(game.takeSounds(), ElementsAre(CLOSING_SOUND));
         EXPECT_FALSE(game.shown<DialogPrivacyPolicy>());
+    }
+}
+
+TEST_F(Privacy, aPageThatNoBrowserOpensIsShownWithItsAddressInThePlayersLanguage) {
+    game.removeBrowser();
+    for (const LangId lang : {LANG_EN, LANG_CH, LANG_CT}) {
+        LangManager::getInstance()->setLang(lang);
+        open<DialogPrivacyPolicy>();
+        game.tap("button_privacy");
+        ASSERT_TRUE(game.shown<DialogMessageBox>()) << lang;
+        const std::string message = game.find<Text>("text_message").text();
+        EXPECT_THAT(message, StartsWith(textOf(TextId::MESSAGE_NO_BROWSER).substr(0, 9)));
+        EXPECT_THAT(message, HasSubstr(servedFileUrl(web.privacyPageUrl + "/privacy")));
+        game.tap("button_ok");
+        EXPECT_FALSE(game.shown<DialogMessageBox>());
+        EXPECT_TRUE(game.shown<DialogPrivacyPolicy>());
     }
 }
 

@@ -6,14 +6,32 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace engine::desktop {
 namespace {
 
 template <class T>
 using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+/// Whether the program that hands addresses to the user's applications can be started.
+bool hasOpener() {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const std::size_t end = std::min(folders.find(':'), folders.size());
+        const std::string folder(folders.substr(0, end));
+        folders.remove_prefix(std::min(end + 1, folders.size()));
+        if (!folder.empty() && access((folder + "/xdg-open").c_str(), X_OK) == 0)
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -37,9 +55,17 @@ std::string locale() {
     return first->country ? fmt::format("{}_{}", first->language, first->country) : first->language;
 }
 
-void open(const std::string& url) {
-    if (SDL_OpenURL(servedFileUrl(url).c_str()) != 0)
-        reportProblem(url, fmt::format("cannot be opened ({})", SDL_GetError()));
+bool open(const std::string& url) {
+    // The desktop's opener runs apart from the game, which learns nothing of its failure; an opener that is not there
+    // at all is the one failure that can be told.
+    if (!hasOpener()) {
+        reportProblem(url, "cannot be opened (no xdg-open on the PATH)");
+        return false;
+    }
+    if (SDL_OpenURL(servedFileUrl(url).c_str()) == 0)
+        return true;
+    reportProblem(url, fmt::format("cannot be opened ({})", SDL_GetError()));
+    return false;
 }
 
 std::string fileUrl(std::string_view path) {

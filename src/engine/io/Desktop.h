@@ -14,8 +14,8 @@ std::string dataFolder(const std::string& application);
 /// The user's first locale as language and country, such as "zh_TW" or "en"; empty when unknown.
 std::string locale();
 
-/// Hands the address to the user's browser or file manager.
-void open(const std::string& url);
+/// Hands the address to the user's browser or file manager; false when nothing on the desktop could take it.
+bool open(const std::string& url);
 
 /// The `file:` address of an absolute path.
 std::string fileUrl(std::string_view path);

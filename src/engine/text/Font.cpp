@@ -192,6 +192,14 @@ float Font::kerning(unsigned left, unsigned right) const {
     return face_->toEm(units.x);
 }
 
+Font::Ink Font::inkOf(unsigned glyph) const {
+    FT_Face face = face_->handle;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0 || face->glyph->metrics.width <= 0)
+        return {};
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    return {face_->toEm(metrics.horiBearingX), face_->toEm(metrics.horiBearingX + metrics.width)};
+}
+
 GlyphBitmap Font::rasterize(const GlyphRequest& request) {
     FT_Face face = face_->handle;
     if (std::exchange(face_->size, request.size) != request.size)

@@ -57,6 +57,12 @@ public:
     [[nodiscard]] unsigned glyphOf(char32_t character) const;
     [[nodiscard]] float advance(unsigned glyph) const;
     [[nodiscard]] float kerning(unsigned left, unsigned right) const;
+    /// Where the glyph's ink begins and ends, from its pen; both zero for a blank or damaged glyph.
+    struct Ink {
+        float left = 0;
+        float right = 0;
+    };
+    [[nodiscard]] Ink inkOf(unsigned glyph) const;
 
     /// Empty for a blank or damaged glyph.
     [[nodiscard]] GlyphBitmap rasterize(const GlyphRequest& request);

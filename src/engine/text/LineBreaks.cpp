@@ -122,7 +122,7 @@ bool canBreakBetween(char32_t before, char32_t after) {
     if (isBlankCharacter(after) || isClosingPunctuation(after) || contains(OPENING, before))
         return false;
     return isBlankCharacter(before) || isIdeographic(before) || isIdeographic(after) ||
-           (before == U'-' && isLetter(after));
+           ((before == U'-' || before == U'/') && isLetter(after));
 }
 
 std::vector<std::uint8_t> findWordStarts(std::u32string_view text) {

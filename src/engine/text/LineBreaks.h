@@ -31,7 +31,8 @@ bool endsSentence(char32_t character);
 /// The marks that end a clause within a sentence.
 bool endsClause(char32_t character);
 
-/// After spaces and hyphens, and next to Chinese characters; but neither before closing nor after opening punctuation.
+/// After spaces, and after hyphens and slashes before a letter, as in an address; next to Chinese characters; but
+/// neither before closing nor after opening punctuation.
 bool canBreakBetween(char32_t before, char32_t after);
 
 /// The brackets that hold a Chinese term or title, such as 「路點距離」, which a line should not split.

@@ -62,6 +62,52 @@ void measureCharacters(const Item& blank, Font& font, std::vector<Item>& items) 
     }
 }
 
+/// A mark as wide as a Chinese character, such as 「，」 or 「“」 in a Chinese font, holds half of that blank on one
+/// side.
+constexpr float FULL_WIDTH = 0.9f;
+/// What the squeezing takes from two marks that meet, and the least room that it leaves between their inks.
+constexpr float SQUEEZE = 0.5f;
+constexpr float LEAST_INK_GAP = 0.08f;
+
+/// Where a mark's ink lies in its width, in shares of its font size; none for what is not a full-width mark.
+struct MarkInk {
+    bool fullWidth = false;
+    float blankBefore = 0;
+    float blankAfter = 0;
+};
+
+MarkInk inkOfMark(const Item& item) {
+    if (!item.font || item.span->box || !isPunctuation(item.character))
+        return {};
+    const float width = item.font->advance(item.glyph);
+    const Font::Ink ink = item.font->inkOf(item.glyph);
+    if (width < FULL_WIDTH || ink.right <= ink.left)
+        return {};
+    return {true, ink.left, width - ink.right};
+}
+
+/// Two full-width marks that meet, as in 「：（」, 「。」」 or 「”，」, leave a blank half between them that a
+/// typesetter takes out, so that the pair does not open a hole in the line: the half of the first that follows its ink,
+/// or else that of the second before its ink.
+void squeezeMarks(std::vector<Item>& items) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        Item& first = items[i - 1];
+        const MarkInk before = inkOfMark(first);
+        const MarkInk after = before.fullWidth ? inkOfMark(items[i]) : MarkInk{};
+        if (!after.fullWidth)
+            continue;
+        const float firstSize = sizeOf(first.span->style);
+        const float secondSize = sizeOf(items[i].span->style);
+        const float squeeze = SQUEEZE * std::min(firstSize, secondSize);
+        const float blankAfter = before.blankAfter * firstSize;
+        const float blankBefore = after.blankBefore * secondSize;
+        const float halfBlank = squeeze * (1 - LEAST_INK_GAP);
+        if ((blankAfter >= halfBlank || blankBefore >= halfBlank) &&
+            blankAfter + blankBefore - squeeze >= LEAST_INK_GAP * std::min(firstSize, secondSize))
+            first.advance -= squeeze;
+    }
+}
+
 std::vector<Item> measure(std::span<const TextSpan> spans) {
     std::vector<Item> items;
     for (const TextSpan& span : spans) {
@@ -80,6 +126,7 @@ std::vector<Item> measure(std::span<const TextSpan> spans) {
             measureCharacters(item, *font, items);
         }
     }
+    squeezeMarks(items);
     return items;
 }
 
@@ -160,7 +207,7 @@ bool splitsNumber(std::span<const Item> items, std::size_t at) {
 /// For each item, whether a break before it would split what belongs together: a Chinese term in brackets, such as
 /// 「路點距離」, one set in a style of its own that holds no more than a phrase, or a number and the words that go with
 /// it. A space inside a term still breaks as usual, so that a quotation or a highlight in English wraps as any other
-/// text; a bracket left open ends with its paragraph.
+/// text, unless a Chinese character stands beside it, as in 「WASD 键」; a bracket left open ends with its paragraph.
 std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
     std::vector<std::uint8_t> kept(items.size());
     const TextStyle* body = bodyStyle(items);
@@ -175,8 +222,12 @@ std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
             numberWordLeft = NUMBER_WORD_LENGTH;
         const bool inNumberWord = numberWordLeft > 0 && isChineseCharacter(character);
         numberWordLeft = inNumberWord ? numberWordLeft - 1 : 0;
-        kept[i] = ((depth > 0 || inHighlight) && i > 0 && !isBlankCharacter(items[i - 1].character)) || inNumberWord ||
-                  (i > 0 && splitsNumber(items, i));
+        const Item* shownBefore = i > 0 ? lastShownBefore(items, i) : nullptr;
+        const bool besideChinese =
+            isChineseCharacter(character) || (shownBefore && isChineseCharacter(shownBefore->character));
+        kept[i] =
+            ((depth > 0 || inHighlight) && i > 0 && (!isBlankCharacter(items[i - 1].character) || besideChinese)) ||
+            inNumberWord || (i > 0 && splitsNumber(items, i));
         if (character == U'\n')
             depth = 0;
         else if (opensTerm(character))

@@ -11,6 +11,7 @@
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/dialogs/DialogStripe.h"
 #include "ui/privacy/DialogPrivacySettings.h"
+#include "ui/privacy/WebPages.h"
 
 using namespace engine;
 
@@ -26,7 +27,7 @@ constexpr float PICKER_FONT_SIZE = 24;
 void onButtonSolutionsClick() {
     const LangManager* texts = LangManager::getInstance();
     const std::string page = texts->isChinese() ? "/index_" + texts->getLangName() + ".html" : "/index.html";
-    Host::get().openUrl(Host::get().webAddresses().supportPageUrl + page);
+    openOutsideAddress(Host::get().webAddresses().supportPageUrl + page);
 }
 
 } // namespace

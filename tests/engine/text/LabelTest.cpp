@@ -59,6 +59,7 @@ TEST_F(LabelTest, WrapsAtSpacesAndBetweenChineseCharactersButNotAroundPunctuatio
     EXPECT_THAT(lineLengths(filler(3) + "robot", 80), ElementsAre(3, 5));
     EXPECT_THAT(lineLengths("word", 1), ElementsAre(1, 1, 1, 1));
     EXPECT_THAT(lineLengths("word word", 1), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1));
+    EXPECT_THAT(lineLengths("file:///site/privacy/index.html", 190), ElementsAre(21, 10));
 }
 
 TEST_F(LabelTest, KeepsABracketedOrHighlightedChineseTermWholeUnlessItIsWiderThanALine) {
@@ -164,6 +165,11 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
          "铅/笔"},
         {SIMPLIFIED, 22, 230, "你被固定在地板上了，打出去的炮弹还慢吞吞的。", "慢/吞"},
         {SIMPLIFIED, 22, 440, "要清除所有进度、成绩和程序吗？清除后无法恢复。", "无/法"},
+        {SIMPLIFIED, 24, 480,
+         "所以这次由<font color='#5fd4ff'>你</font>来开。按下开始后，用 <font color='#5fd4ff'>WASD "
+         "键</font>（或在左边拖动）"
+         "行走，在<font color='#5fd4ff'>右边</font>拖动开火。",
+         "WASD/键"},
         {LATIN, 24, 460, "A good program wins every time, not just once.", "/once."},
         // A line does not stop far short before a term that stays whole, in a page of either width.
         {SIMPLIFIED, 22, 550, WAYPOINT_HELP, "中点击/"},
@@ -199,6 +205,28 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
     }
     EXPECT_EQ(linesOf("要清除所有进度、成绩和程序吗？清除后无法恢复。", SIMPLIFIED, 22, 440),
               "要清除所有进度、成绩和程序吗？/清除后无法恢复。");
+}
+
+TEST_F(LabelTest, TwoFullWidthMarksThatMeetTakeOutTheBlankBetweenThem) {
+    constexpr const char* SIMPLIFIED = "fonts/syht.ttf#Noto Sans CJK SC";
+    constexpr const char* TRADITIONAL = "fonts/syht.ttf#Noto Sans CJK TC";
+    constexpr float SIZE = 40;
+    const auto widthOf = [&](const char* text, const char* font) {
+        return TextLayout::of(std::vector<TextSpan>{{text, {font, SIZE}}}, {}).textSize.width / SIZE;
+    };
+    struct Case {
+        const char* font;
+        const char* text;
+        float ems;
+    };
+    const Case cases[] = {
+        {SIMPLIFIED, "：（", 1.5f},  {SIMPLIFIED, "。”", 1.5f},   {SIMPLIFIED, "”，", 1.5f},
+        {SIMPLIFIED, "：“", 1.5f},   {SIMPLIFIED, "”。“", 2.0f},  {TRADITIONAL, "」。", 1.5f},
+        {TRADITIONAL, "：「", 1.5f}, {TRADITIONAL, "。」", 2.0f}, {SIMPLIFIED, "……", 2.0f},
+        {SIMPLIFIED, "字，", 2.0f},  {SIMPLIFIED, "（字", 2.0f},
+    };
+    for (const Case& test : cases)
+        EXPECT_NEAR(widthOf(test.text, test.font), test.ems, 0.1f) << test.text << " " << test.font;
 }
 
 TEST_F(LabelTest, IsAsLargeAsItsTextOrItsArea) {
