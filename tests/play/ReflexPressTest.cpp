@@ -31,6 +31,8 @@ namespace {
 constexpr double REFLEX_SECONDS = 0.2;
 /// A press made out of habit where a dialog's button was, by a player who expects the dialog still there.
 constexpr double HABIT_SECONDS = 0.6;
+/// The same, by a player who did not see the dialog go because another dialog's Done took it along.
+constexpr double UNSEEN_HABIT_SECONDS = 1.5;
 
 /// The add-command button of the last line.
 Node* lastAddCommand() {
@@ -61,7 +63,7 @@ protected:
 // editor's close button.
 TEST_P(ReflexPress, AfterTheRouteItReachesNothingBeneathTheMoveDialog) {
     for (const auto& [level, delay] :
-         {std::pair{14, HABIT_SECONDS}, {26, REFLEX_SECONDS}, {28, HABIT_SECONDS}, {30, HABIT_SECONDS}}) {
+         {std::pair{14, HABIT_SECONDS}, {26, REFLEX_SECONDS}, {28, UNSEEN_HABIT_SECONDS}, {30, HABIT_SECONDS}}) {
         SCOPED_TRACE(testing::Message() << "level " << level << ", " << delay << " s after");
         enterCampaignLevel(game, level);
         selectRobot(game);

@@ -12,6 +12,7 @@
 #include "editor/window/AIWindow.h"
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/widget/ImageView.h"
 #include "ui/controls/FlatSlider.h"
@@ -239,16 +240,23 @@ void DialogChipSettings::onValueChanged(const ValueSlider& slider) {
 
 void DialogChipSettings::onSetWaypoint(const DialogWaypoint& dialog) {
     chip().data = dialog.pathLabel->text();
-    onButtonDoneClick();
+    closeByWaypointDialog();
 }
 
 void DialogChipSettings::onSetSingleWaypoint(const DialogSingleWaypoint& dialog) {
     chip().data = dialog.chosenLetter;
-    onButtonDoneClick();
+    closeByWaypointDialog();
 }
 
 void DialogChipSettings::onSetWaypointDistance(const DialogWaypointDistance& /*dialog*/) {
     panels_.showExpression(chip());
+    closeByWaypointDialog();
+}
+
+void DialogChipSettings::closeByWaypointDialog() {
+    // The waypoint dialog's Done ends this one too, which the player may not see: a press meant for this one's Done
+    // must not start the battle or close the editor beneath.
+    input().coverClosedByAnother(coveredArea());
     onButtonDoneClick();
 }
 

@@ -73,6 +73,8 @@ private:
     void onSetWaypoint(const DialogWaypoint& dialog);
     void onSetSingleWaypoint(const DialogSingleWaypoint& dialog);
     void onSetWaypointDistance(const DialogWaypointDistance& dialog);
+    /// Done, by the waypoint dialog that this one opened.
+    void closeByWaypointDialog();
     void openWaypointDialog(Dialog* dialog);
     void onButtonWaypointDistanceClick();
 

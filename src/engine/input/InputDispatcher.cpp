@@ -119,10 +119,14 @@ void InputDispatcher::cancelTouches() {
 void InputDispatcher::coverLeft(const Rect& area) {
     const double now = frameDriver().clock();
     holdWhileArriving(0);
-    std::erase_if(covers_, [now](const LeftCover& cover) { return now - cover.leftAt >= DELIBERATE_SECONDS; });
-    covers_.push_back({area, now});
+    std::erase_if(covers_, [now](const LeftCover& cover) { return now >= cover.until; });
+    covers_.push_back({area, now + DELIBERATE_SECONDS});
     if (std::exchange(backDown_, false))
         heldKeys_.push_back(Key::BACK);
+}
+
+void InputDispatcher::coverClosedByAnother(const Rect& area) {
+    covers_.push_back({area, frameDriver().clock() + UNSEEN_CLOSE_SECONDS});
 }
 
 void InputDispatcher::coverArrived() {
@@ -135,9 +139,8 @@ void InputDispatcher::holdWhileArriving(double seconds) {
 
 bool InputDispatcher::wasCoveredLately(Vec2 point) const {
     const double now = frameDriver().clock();
-    return std::ranges::any_of(covers_, [&](const LeftCover& cover) {
-        return now - cover.leftAt < DELIBERATE_SECONDS && cover.area.contains(point);
-    });
+    return std::ranges::any_of(covers_,
+                               [&](const LeftCover& cover) { return now < cover.until && cover.area.contains(point); });
 }
 
 bool InputDispatcher::isHolding() const {

@@ -38,6 +38,9 @@ public:
     /// the dialog went, expecting it still there; shorter than seeing that it has gone, finding the button that now
     /// shows there and choosing to press it.
     static constexpr double DELIBERATE_SECONDS = 1.0;
+    /// The same for a dialog that goes by another's doing (a dialog's Done that closes the one beneath it too): the
+    /// player did not see it go, and pressed where its Done had been up to a second and a half after.
+    static constexpr double UNSEEN_CLOSE_SECONDS = 2.5;
 
     void touchesBegan(std::span<const Finger> fingers);
     void touchesMoved(std::span<const Finger> fingers);
@@ -56,7 +59,11 @@ public:
     void holdWhileArriving(double seconds);
     /// Whether a press would be held now.
     [[nodiscard]] bool isHolding() const;
-    /// Whether something that covered the world point went away less than `DELIBERATE_SECONDS` ago.
+    /// Something that covers `area` goes away by another's doing: deliberate presses there are taken without effect
+    /// for `UNSEEN_CLOSE_SECONDS` from now.
+    void coverClosedByAnother(const Rect& area);
+    /// Whether something that covered the world point went away less than `DELIBERATE_SECONDS` ago, or less than
+    /// `UNSEEN_CLOSE_SECONDS` ago by another's doing.
     [[nodiscard]] bool wasCoveredLately(Vec2 point) const;
 
     static constexpr Rect EVERYWHERE{-1e9f, -1e9f, 2e9f, 2e9f};
@@ -117,7 +124,8 @@ private:
 
     struct LeftCover {
         Rect area;
-        double leftAt = 0;
+        /// Until when a deliberate press there is taken without effect.
+        double until = 0;
     };
 
     std::vector<Contact> contacts_;
@@ -130,7 +138,7 @@ private:
     /// Back went down and was heard, and has not come up.
     bool backDown_ = false;
     double holdUntil_ = 0;
-    /// What went away in the last `DELIBERATE_SECONDS`.
+    /// What went away lately, while deliberate presses where it lay are taken without effect.
     std::vector<LeftCover> covers_;
 };
 
