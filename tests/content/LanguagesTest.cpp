@@ -101,10 +101,12 @@ TEST_F(Languages, aLayoutsTextIsInAllThreeOrInOne) {
 TEST_F(Languages, theLayoutsAndRichTextsNameOnlyTheFacesOfTheFontTable) {
     std::set<std::string, std::less<>> named;
     const std::regex fontKey(R"(/font(/(en|ch|ct))?$)");
-    for (const std::string& path : bakedFiles({".csb"}))
-        for (const auto& [key, value] : leavesOf(Json::load(path)))
+    for (const std::string& path : bakedFiles({".csb"})) {
+        const Json layout = Json::load(path);
+        for (const auto& [key, value] : leavesOf(layout))
             if (std::regex_search(key, fontKey))
                 named.insert(value.asString());
+    }
     const std::regex face(R"re(face="([^"]*)")re");
     for (const std::string& path : bakedFiles({".xml"})) {
         const std::string text = files::read(path).value_or("");
