@@ -1,5 +1,6 @@
 #include "core/GameApplication.h"
 #include "core/save/Saving.h"
+#include "core/scene/TransScene.h"
 #include "engine/io/Files.h"
 #include "engine/scene/FrameDriver.h"
 #include "engine/widget/Text.h"
@@ -105,6 +106,21 @@ TEST_F(FullDiskMenus, EveryWayOutSaysWhatWouldBeLostAndLetsThePlayerStayOrMakeRo
         game.tap("button_cancel");
         EXPECT_EQ(message(), "(none)");
         EXPECT_FALSE(hasQuit());
+    }
+
+    // A change of screen, whether it was under way or came after, takes the question along unanswered: it comes back.
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "closed as the screen changes" : "the screen changes after");
+        if (first)
+            TransScene::transTo(SCENE_OPTIONS);
+        game.application().close();
+        first ? waitForScreen(game) : goTo(game, SCENE_OPTIONS);
+        game.wait(1);
+        EXPECT_EQ(message(), fillIn(TextId::MESSAGE_QUIT_DISK_FULL));
+        game.tap("button_cancel");
+        goTo(game, SCENE_MAIN);
+        game.wait(1);
+        EXPECT_EQ(message(), "(none)");
     }
 
     // Room is made while the question is up: the game saves, and then does as it was asked.

@@ -21,6 +21,9 @@ namespace {
 constexpr int Z_SAVE_NOTICE = 10000;
 constexpr int Z_QUIT_WARNING = Z_SAVE_NOTICE + 1;
 
+/// Whether the player asked to quit and has not yet answered the question about what would be lost.
+bool quitAsked = false;
+
 /// The question before quitting, which quits by itself once nothing would be lost.
 class QuitWarning : public DialogMessageBox {
 public:
@@ -28,6 +31,7 @@ public:
     bool init() {
         DialogMessageBox::init(MESSAGE_BOX_CONFIRM, saving::lossWarning(), TextId::QUIT_ANYWAY);
         callbackOK = [] { frameDriver().quit(); };
+        callbackCancel = [] { quitAsked = false; };
         scheduleUpdate();
         return true;
     }
@@ -60,9 +64,13 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
         const bool isChanging = frameDriver().isChangingScene();
         // Nor may one cover a battle's end, until its result is up.
         const bool isPlayingOut = BattleLayer::_instance && BattleLayer::_instance->isPlayingOut();
-        const bool canShow =
-            !std::exchange(wasChangingScene, isChanging) && !isChanging && !isPlayingOut && canShowNotice();
+        const bool canShowNow = !std::exchange(wasChangingScene, isChanging) && !isChanging;
+        const bool canShow = canShowNow && !isPlayingOut && canShowNotice();
         const bool isOutdated = text && isAllNotSaved && saving::nextNews() == saving::News::SAVED;
+        Scene* scene = frameDriver().runningScene();
+        // A change of screen takes the question along unanswered, so it comes back on the next.
+        if (quitAsked && canShowNow && scene && !findIn<QuitWarning>(*scene))
+            scene->addChild(QuitWarning::create(), Z_QUIT_WARNING);
         if (box && box->isRunning()) {
             if (!isOutdated || !canShow)
                 return;
@@ -71,7 +79,6 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
         box = nullptr;
         if (isOutdated)
             text.reset();
-        Scene* scene = frameDriver().runningScene();
         if (!canShow || !scene)
             return;
         // What went wrong at one moment is told in one box.
@@ -96,6 +103,7 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
 } // namespace
 
 Connection presentSaveNotices() {
+    quitAsked = false;
     auto presenter = std::make_shared<Presenter>();
     return EVENT_STEP.listen([presenter](float) { presenter->step(); });
 }
@@ -107,7 +115,8 @@ void askToQuit() {
         frameDriver().quit();
         return;
     }
-    if (!findIn<QuitWarning>(*scene))
+    quitAsked = true;
+    if (!frameDriver().isChangingScene() && !findIn<QuitWarning>(*scene))
         scene->addChild(QuitWarning::create(), Z_QUIT_WARNING);
 }
 
