@@ -126,19 +126,34 @@ void BattleUILayer::addEditor() {
 
 void BattleUILayer::init_ui() {
     battle().camera().setSplitFrame(splitViewFrame());
+    battle().camera().setClearFrame(clearViewFrame());
     if (isFirstPlayOfFirstLevel())
         playBar_->setOffered(false);
+}
+
+float BattleUILayer::columnLeft() const {
+    float left = visibleSize().width;
+    for (const Rect& column : {buttonBack_->boundingBox(), buttonInfo_->boundingBox(), buttonTips_->reach()})
+        left = std::min(left, column.minX() - CONTROL_GAP);
+    return left;
 }
 
 Rect BattleUILayer::splitViewFrame() const {
     const Size screen = visibleSize();
     const float left = screen.width / 2;
-    float right = screen.width;
-    for (const Rect& column : {buttonBack_->boundingBox(), buttonInfo_->boundingBox(), buttonTips_->reach()})
-        right = std::min(right, column.minX() - CONTROL_GAP);
     // As far from the top as the bar is from the bottom, so that the map stays in the middle, clear of the title.
     const float margin = playBar_->reach().maxY() + CONTROL_GAP;
-    return {left, margin, right - left, screen.height - 2 * margin};
+    return {left, margin, columnLeft() - left, screen.height - 2 * margin};
+}
+
+Rect BattleUILayer::clearViewFrame() {
+    const float bottom = playBar_->reach().maxY() + CONTROL_GAP;
+    float top = visibleSize().height;
+    // The clock, on the levels that have one.
+    update(0);
+    if (titlePlate_->isVisible())
+        top = titleText_->boundingBox().minY() - TITLE_PLATE_MARGINS.height / 2 - CONTROL_GAP;
+    return {0, bottom, columnLeft(), top - bottom};
 }
 
 void BattleUILayer::setUIMode(UIMode mode) {

@@ -82,6 +82,11 @@ private:
     /// Beside the editor: the screen's right half, less the column of buttons and the play bar, with the help's
     /// highlight.
     [[nodiscard]] engine::Rect splitViewFrame() const;
+    /// Without the editor: the screen less the column of buttons with the help's highlight, above the play bar and
+    /// below the clock. Sets the clock.
+    [[nodiscard]] engine::Rect clearViewFrame();
+    /// Where that column begins, less a gap.
+    [[nodiscard]] float columnLeft() const;
     void onMapTap(engine::Vec2 point);
     void startBattle();
     void setBattlePaused(bool paused);

@@ -1,4 +1,5 @@
-// Reads every brief of the campaign and holds its caption box off every robot, building and waypoint in sight.
+// Reads every brief of the campaign and holds its caption box, and then the battle's own controls, off every robot,
+// building and waypoint in sight.
 
 #include "battle/BattleLayer.h"
 #include "battle/control/BattleCamera.h"
@@ -10,6 +11,7 @@
 #include "core/text/LangManager.h"
 #include "engine/scene/FrameDriver.h"
 #include "hud/brief/BriefScript.h"
+#include "hud/controls/HelpButton.h"
 #include "support/BattleDriver.h"
 #include "support/HudTouches.h"
 
@@ -73,6 +75,49 @@ TEST_P(CampaignBriefs, NoCaptionLiesOverAnythingInSight) {
             game.wait(READING_SECONDS);
         }
         ASSERT_EQ(BattleLayer::_instance->state, BATTLE_EDITING) << "level " << number;
+    }
+}
+
+/// What the battle screen lays over the map while the player writes the programs: its buttons, the help button's
+/// highlight, the play bar and the clock.
+std::vector<Rect> controlsOnTheMap(const Driver& game) {
+    std::vector<Rect> covered;
+    for (const char* name :
+         {"button_back", "button_info", "button_play", "button_replay", "slider_speed", "text_countdown"})
+        if (const Node* control = game.tryFind(name);
+            control && control->isVisible() && control->contentSize().width > 0)
+            covered.push_back(Driver::rectOf(*control));
+    // With its rings and the arrow that may point at it, whether or not they are on.
+    const auto& help = game.find<HelpButton>("button_tips");
+    const Rect reach = help.reach();
+    covered.push_back({help.parent()->toWorld(reach.origin), reach.size});
+    return covered;
+}
+
+TEST_P(CampaignBriefs, NoControlLiesOverAnythingOnTheMapWhenTheBriefIsOver) {
+    const auto [pixels, language] = GetParam();
+    BattleDriver game({.pixels = pixels, .language = language});
+    for (int number = 1; number <= DataManager::totalLevels; ++number) {
+        enterCampaignLevel(game, number, Brief::SKIPPED);
+        game.wait(READING_SECONDS);
+        ASSERT_EQ(BattleLayer::_instance->state, BATTLE_EDITING) << "level " << number;
+        const float mapScale = BattleLayer::_instance->camera().mapContainer().scaleX();
+        const float reach =
+            std::max(LEAST_MARK_REACH, MapManager::_instance->tileSizeInPoints.width * mapScale * MARK_REACH_TILES);
+        const std::vector<Rect> controls = controlsOnTheMap(game);
+        for (const Node* mark : marks()) {
+            const Vec2 onScreen = screenPointOf(*mark);
+            const Rect area{onScreen - Vec2{reach, reach}, {2 * reach, 2 * reach}};
+            const Rect screen{{}, visibleSize()};
+            EXPECT_TRUE(screen.contains(area.origin) &&
+                        screen.contains(area.origin + Vec2{area.size.width, area.size.height}))
+                << fmt::format("level {}: the mark at {:.0f}, {:.0f} of the map is off the screen", number,
+                               mark->position().x, mark->position().y);
+            for (const Rect& control : controls)
+                EXPECT_FALSE(area.intersects(control)) << fmt::format(
+                    "level {}: a control at {:.0f}, {:.0f} of the screen hides the mark at {:.0f}, {:.0f} of the map",
+                    number, control.center().x, control.center().y, mark->position().x, mark->position().y);
+        }
     }
 }
 

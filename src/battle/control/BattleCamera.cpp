@@ -29,17 +29,33 @@ float freeWidth() {
     return visibleSize().width - (DataManager::getInstance()->wideScreen ? PANEL_WIDTH : 0);
 }
 
-/// Holds `offset` within `slack`, the view's length less the map's, and gives the place for the map on that axis.
-float settle(float& offset, float slack) {
-    offset = std::clamp(offset, std::min(slack, 0.0f), std::max(slack, 0.0f));
-    return slack > 0 ? slack / 2 : offset;
+/// The zoom at which all of a map of that size fits the screen.
+float wholeFit(Size map) {
+    return std::min(freeWidth() / map.width, visibleSize().height / map.height);
+}
+
+/// How far a stretch of `length` from `start` must move to lie between `low` and `high`, or as near as it can.
+float intoRange(float start, float length, float low, float high) {
+    if (start < low)
+        return low - start;
+    return std::min(0.0f, high - (start + length));
+}
+
+/// Holds `offset` within `slack`, the view's length less the map's, and gives the place for the map on that axis:
+/// `home` while the map is no longer than the view. A longer map may be dragged as far as its edges, or as far as
+/// home, which may lie beyond an edge where the map has no floor.
+float settle(float& offset, float slack, float home) {
+    // Less than a point short is the fit, as near as floats come to it.
+    if (slack > -1)
+        return offset = home;
+    return offset = std::clamp(offset, std::min(slack, home), std::max(0.0f, home));
 }
 
 } // namespace
 
 BattleCamera::BattleCamera(Node& mapContainer, const MapManager& map, BattleBackground& background)
-    : container_(mapContainer), map_(map), background_(background),
-      fitScale_(std::min(freeWidth() / map.mapPixelSize.width, visibleSize().height / map.mapPixelSize.height)),
+    : container_(mapContainer), map_(map), background_(background), floor_(map.floorBounds()),
+      fitScale_(wholeFit(map.mapPixelSize)),
       splitFrame_(visibleSize().width / 2, 0, visibleSize().width / 2, visibleSize().height) {
     setDefaultCamera();
 }
@@ -47,8 +63,31 @@ BattleCamera::BattleCamera(Node& mapContainer, const MapManager& map, BattleBack
 void BattleCamera::updateViewport() {
     glide();
     const Rect frame = viewFrame();
-    const Size slack = frame.size - map_.mapPixelSize * container_.scaleX();
-    placeMap(frame.origin + Vec2{settle(panOffset.x, slack.width), settle(panOffset.y, slack.height)});
+    const float scale = container_.scaleX();
+    const Size slack = frame.size - map_.mapPixelSize * scale;
+    const Vec2 home = homeAt(scale);
+    placeMap(frame.origin + Vec2{settle(panOffset.x, slack.width, home.x), settle(panOffset.y, slack.height, home.y)});
+}
+
+Vec2 BattleCamera::homeAt(float scale) const {
+    // In the middle of the frame, moved no further than it takes to bring the floor within the clear frame.
+    const Size slack = viewFrame().size - map_.mapPixelSize * scale;
+    Vec2 home{slack.width / 2, slack.height / 2};
+    if (splitView_ || !clearFrame_)
+        return home;
+    const Vec2 floorAt = home + floor_.origin * scale;
+    const Size floor = floor_.size * scale;
+    home.x += intoRange(floorAt.x, floor.width, clearFrame_->minX(), clearFrame_->maxX());
+    home.y += intoRange(floorAt.y, floor.height, clearFrame_->minY(), clearFrame_->maxY());
+    return home;
+}
+
+void BattleCamera::setClearFrame(const Rect& frame) {
+    const bool wasAtFit = viewScale_ <= fitScale_;
+    clearFrame_ = frame;
+    fitScale_ = std::min(wholeFit(map_.mapPixelSize),
+                         std::min(frame.size.width / floor_.size.width, frame.size.height / floor_.size.height));
+    setViewScale(wasAtFit ? fitScale_ : viewScale_);
 }
 
 Rect BattleCamera::viewFrame() const {
@@ -114,6 +153,8 @@ BattleCamera::View BattleCamera::scriptedView(Vec2 tile, float scale, const Rect
     const Size screen = visibleSize();
     if (scale < 0) {
         const Size map = map_.mapPixelSize;
+        if (frame.size == screen && !splitView_)
+            return {homeAt(fitScale_), fitScale_};
         scale =
             frame.size == screen ? fitScale_ : std::min(frame.size.width / map.width, frame.size.height / map.height);
         const Vec2 margin = (frame.size - map * scale).center();

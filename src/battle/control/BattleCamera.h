@@ -47,6 +47,11 @@ public:
     /// Hands the view back to the player as the scripted moves have left it, on the whole screen again.
     void keepScriptedView();
 
+    /// The part of the screen that the controls leave to the map outside the split view. At the least zoom the map's
+    /// floor then lies whole within it: the map stands in the middle of the screen, moved only as far as that takes,
+    /// and smaller only where the floor would not fit.
+    void setClearFrame(const engine::Rect& frame);
+
     /// The split view: the map keeps to the right half of the screen, beside the editor.
     void setIsDebugMode(bool on);
     /// The part of the screen that the map has to itself in the split view, which shows all of the map there at the
@@ -55,7 +60,7 @@ public:
     [[nodiscard]] bool isDebugMode() const { return splitView_; }
     /// The zoom asked for. The split view shows the map smaller than this.
     [[nodiscard]] float viewScale() const { return viewScale_; }
-    /// The zoom at which the whole map fits the screen.
+    /// The zoom at which the whole map fits the screen, and its floor the clear frame.
     [[nodiscard]] float fitScale() const { return fitScale_; }
     [[nodiscard]] engine::Node& mapContainer() const { return container_; }
 
@@ -82,16 +87,22 @@ private:
     void placeMap(engine::Vec2 position);
     /// Where the map may lie: the split frame or the whole screen.
     [[nodiscard]] engine::Rect viewFrame() const;
+    /// Where, within the view frame, the map's lower left corner lies at this zoom while the map is no larger than the
+    /// frame.
+    [[nodiscard]] engine::Vec2 homeAt(float scale) const;
 
     engine::Node& container_;
     const MapManager& map_;
     BattleBackground& background_;
     engine::Node* robotIndicator_ = nullptr;
     ScreenShake shake_;
-    const float fitScale_;
+    /// The floor's box on the map.
+    const engine::Rect floor_;
+    float fitScale_;
     float viewScale_ = 1;
     bool splitView_ = false;
     engine::Rect splitFrame_;
+    std::optional<engine::Rect> clearFrame_;
     /// What the last scripted move asked for, on the whole screen.
     std::optional<View> askedView_;
 };

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 namespace vq {
 
 using namespace engine;
@@ -136,6 +138,18 @@ void MapManager::initMap() {
 
 int MapManager::getTileGID(Tile tile) const {
     return tileLayer_ ? tileLayer_->gidAt(tile.x, tile.y) : 0;
+}
+
+Rect MapManager::floorBounds() const {
+    std::optional<Rect> bounds;
+    for (int y = 0; y < mapHeight; ++y)
+        for (int x = 0; x < mapWidth; ++x)
+            if (getTileGID({x, y}) != 0) {
+                const Rect tile{positionForTileCoord({x, y}) - Vec2{halfTileInPoints.width, halfTileInPoints.height},
+                                halfTileInPoints * 2};
+                bounds = bounds ? bounds->united(tile) : tile;
+            }
+    return bounds.value_or(Rect{{}, mapPixelSize});
 }
 
 bool MapManager::isValidMovement(const BaseObject* object, Vec2 point, bool centreOnly) const {

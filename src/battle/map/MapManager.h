@@ -47,6 +47,8 @@ public:
 
     /// The GID of the visible floor; 0 outside the map or without a "tile" layer.
     [[nodiscard]] int getTileGID(Tile tile) const;
+    /// The box around every tile of visible floor, in points; the whole map when it has none.
+    [[nodiscard]] engine::Rect floorBounds() const;
     /// Whether `object` may stand at `point`. Points outside the map pass: callers ask `isOutOfMap` too.
     [[nodiscard]] bool isValidMovement(const BaseObject* object, engine::Vec2 point, bool centreOnly) const;
     /// The move direction of `object`, bounced off the side by which it would enter the wall tile at `point`.
