@@ -3,6 +3,7 @@
 #include "battle/control/VmJoystick.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
+#include "engine/scene/FrameDriver.h"
 #include "support/BattleDriver.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,16 @@ TestLevel wideLevel() {
 /// Where the split view shows the map unless the HUD says otherwise.
 constexpr Rect RIGHT_HALF{640, 0, 640, 720};
 
+/// The camera as it is when no control stands over the map.
+BattleCamera& openCamera(BattleDriver& game) {
+    BattleCamera& camera = game.battle().camera();
+    camera.setClearFrame({{}, visibleSize()});
+    return camera;
+}
+
 TEST(Camera, KeepsTheMapOnTheScreen) {
     BattleDriver game(wideLevel());
-    BattleCamera& camera = game.battle().camera();
+    BattleCamera& camera = openCamera(game);
     camera.setSplitFrame(RIGHT_HALF);
     const struct {
         bool split;
@@ -58,12 +66,31 @@ TEST(Camera, KeepsTheMapOnTheScreen) {
 TEST(Camera, LeavesRoomForThePanelsOfAWideScreen) {
     BattleDriver game;
     DataManager::getInstance()->wideScreen = true;
-    EXPECT_FLOAT_EQ(game.load(wideLevel()).camera().fitScale(), (1280 - 176) / 2560.0f);
+    game.load(wideLevel());
+    EXPECT_FLOAT_EQ(openCamera(game).fitScale(), (1280 - 176) / 2560.0f);
+}
+
+TEST(Camera, StartsWithTheFloorClearOfTheControlsMovingTheMapAsLittleAsItCan) {
+    BattleDriver game(wideLevel());
+    BattleCamera& camera = game.battle().camera();
+    // The map is all floor. In the middle of the screen it would stand at 0.390625 * 1280 / 2 = 140 from the left.
+    camera.setClearFrame({0, 100, 1000, 620});
+    game.step();
+    EXPECT_EQ(camera.fitScale(), 1000 / 2560.0f);
+    EXPECT_EQ(camera.mapContainer().scaleX(), camera.fitScale());
+    EXPECT_EQ(camera.mapContainer().position(), Vec2(0, 235));
+
+    // Zoomed in, the player may drag the map as far as its edges; up and down, where it is shorter than the screen,
+    // it still keeps clear.
+    camera.setViewScale(1);
+    camera.panOffset = {-9000, 50};
+    game.step();
+    EXPECT_EQ(camera.mapContainer().position(), Vec2(-1280, 100));
 }
 
 TEST(Camera, ZoomsAboutTheMiddleOfTheViewAndGlidesToAStop) {
     BattleDriver game(wideLevel());
-    BattleCamera& camera = game.battle().camera();
+    BattleCamera& camera = openCamera(game);
     camera.setSplitFrame(RIGHT_HALF);
     for (const auto& [split, pivot] : {std::pair{true, Vec2{960, 360}}, {false, Vec2{640, 360}}}) {
         camera.setIsDebugMode(split);
@@ -85,7 +112,7 @@ TEST(Camera, ZoomsAboutTheMiddleOfTheViewAndGlidesToAStop) {
 
 TEST(Camera, FollowsAScriptDuringTheBrief) {
     BattleDriver game(wideLevel());
-    BattleCamera& camera = game.battle().camera();
+    BattleCamera& camera = openCamera(game);
     game.battle().state = BATTLE_BRIEF;
     camera.moveCamera({5, 3}, 1.5f, 1);
     game.wait(1.1);
