@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 #include "battle/EffectManager.h"
+#include "battle/bullets/RobotBullet.h"
 #include "battle/control/BattleCamera.h"
 #include "battle/map/MapManager.h"
 #include "battle/objects/ObjectManager.h"
@@ -74,11 +75,22 @@ TEST(Battle, APauseHoldsObjectsAndEffectsButNotTheNextBattle) {
     EXPECT_GT(MapManager::_instance->effectLayers.tileLights->childCount(), 6u);
 }
 
-TEST(Battle, OneSeedGivesOneBattleWhateverIsDrawnAndHowFast) {
-    const auto play = [](unsigned seed, bool watched) {
-        BattleDriver game(skirmish().goal(GoalType::HOLD_FOR_TIME, 5), {.pixels = {320, 180}, .seed = seed});
+TEST(Battle, OneSeedGivesOneBattleWhateverIsDrawnAndHowFastAndWhereverTheViewIs) {
+    // In the open, at the right end of a long map, where shots that miss fly off it and burst at the end of their
+    // range, near enough to hurt. The watched battle is zoomed in on the other end.
+    const std::string side = std::string(22, '.') + "1......2";
+    const TestRobot gunner{.program = ROAM_AND_FIRE, .sight = 600, .bulletId = RobotBullet::EXPLOSIVE_ID, .range = 600};
+    TestRobot target = gunner;
+    target.team = 2;
+    const TestLevel open = TestLevel({side, std::string(30, '.'), side})
+                               .robot('1', gunner)
+                               .robot('2', target)
+                               .goal(GoalType::HOLD_FOR_TIME, 5);
+    const auto play = [&](unsigned seed, bool watched) {
+        BattleDriver game(open, {.pixels = {320, 180}, .seed = seed});
         if (watched) {
-            game.battle().camera().zoomView(0.37f);
+            game.battle().camera().setViewScale(BattleCamera::MAX_SCALE);
+            game.battle().camera().panOffset = {};
             frameDriver().setTimeGear(3);
             game.setDrawing(true);
         }

@@ -8,8 +8,8 @@
 #include "core/sound/SoundManager.h"
 #include "engine/base/Random.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/FrameDriver.h"
 
+#include <cmath>
 #include <limits>
 
 using namespace engine;
@@ -29,6 +29,17 @@ constexpr float SPARK_SPREAD_DEGREES = 360;
 
 constexpr std::array HIT_SOUNDS{SOUND_ROBOT_HIT_1, SOUND_ROBOT_HIT_2};
 constexpr std::array BLAST_SOUNDS{SOUND_EXPLODE_2, SOUND_EXPLODE_3};
+
+/// The screen that a bullet which has left the map flies on until it is lost: the whole map shown in the middle of
+/// 1280 by 720 points. It is the same whatever the window, the zoom or the pan, so that no battle depends on them.
+constexpr Size BULLET_SCREEN{1280, 720};
+
+bool isOnBulletScreen(Vec2 point, Size map) {
+    const float scale = std::min(BULLET_SCREEN.width / map.width, BULLET_SCREEN.height / map.height);
+    const Vec2 corner{std::round((BULLET_SCREEN.width - map.width * scale) / 2),
+                      std::round((BULLET_SCREEN.height - map.height * scale) / 2)};
+    return Rect({}, BULLET_SCREEN).contains(point * scale + corner);
+}
 
 void playHitSound() {
     playSound(sharedRandom().pick(HIT_SOUNDS));
@@ -90,7 +101,8 @@ void BaseBullet::stopAtRange(Flight& flight) {
 }
 
 bool BaseBullet::isLost(Vec2 point) const {
-    return MapManager::_instance->isOutOfMap(point) && !Rect({}, visibleSize()).contains(parent()->toWorld(point));
+    const MapManager& map = *MapManager::_instance;
+    return map.isOutOfMap(point) && !isOnBulletScreen(point, map.mapPixelSize);
 }
 
 void BaseBullet::stopAtWall(Flight& flight) {
