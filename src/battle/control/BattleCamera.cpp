@@ -10,6 +10,8 @@
 #include "engine/scene/FrameDriver.h"
 #include "engine/tilemap/TileMap.h"
 
+#include <optional>
+
 namespace vq {
 
 using namespace engine;
@@ -41,14 +43,18 @@ float intoRange(float start, float length, float low, float high) {
     return std::min(0.0f, high - (start + length));
 }
 
-/// Holds `offset` within `slack`, the view's length less the map's, and gives the place for the map on that axis:
-/// `home` while the map is no longer than the view. A longer map may be dragged as far as its edges, or as far as
-/// home, which may lie beyond an edge where the map has no floor.
-float settle(float& offset, float slack, float home) {
+/// Holds `offset` within `slack`, the view's length less the map's, and gives the place for the map on that axis: its
+/// middle while the map is the shorter. With a `home`, the map stands there while it is no longer than the view, and
+/// a longer one may be dragged as far as its edges or as far as home, which may lie beyond an edge that has no floor.
+float settle(float& offset, float slack, std::optional<float> home) {
+    if (!home) {
+        offset = std::clamp(offset, std::min(slack, 0.0f), std::max(slack, 0.0f));
+        return slack > 0 ? slack / 2 : offset;
+    }
     // Less than a point short is the fit, as near as floats come to it.
     if (slack > -1)
-        return offset = home;
-    return offset = std::clamp(offset, std::min(slack, home), std::max(0.0f, home));
+        return offset = *home;
+    return offset = std::clamp(offset, std::min(slack, *home), std::max(0.0f, *home));
 }
 
 } // namespace
@@ -65,16 +71,18 @@ void BattleCamera::updateViewport() {
     const Rect frame = viewFrame();
     const float scale = container_.scaleX();
     const Size slack = frame.size - map_.mapPixelSize * scale;
-    const Vec2 home = homeAt(scale);
-    placeMap(frame.origin + Vec2{settle(panOffset.x, slack.width, home.x), settle(panOffset.y, slack.height, home.y)});
+    const std::optional<Vec2> home = homeAt(scale);
+    const auto along = [&](float Vec2::*axis) { return home ? std::optional((*home).*axis) : std::nullopt; };
+    placeMap(frame.origin + Vec2{settle(panOffset.x, slack.width, along(&Vec2::x)),
+                                 settle(panOffset.y, slack.height, along(&Vec2::y))});
 }
 
-Vec2 BattleCamera::homeAt(float scale) const {
-    // In the middle of the frame, moved no further than it takes to bring the floor within the clear frame.
-    const Size slack = viewFrame().size - map_.mapPixelSize * scale;
-    Vec2 home{slack.width / 2, slack.height / 2};
+std::optional<Vec2> BattleCamera::homeAt(float scale) const {
     if (splitView_ || !clearFrame_)
-        return home;
+        return std::nullopt;
+    // In the middle of the screen, moved no further than it takes to bring the floor within the clear frame.
+    const Size slack = visibleSize() - map_.mapPixelSize * scale;
+    Vec2 home{slack.width / 2, slack.height / 2};
     const Vec2 floorAt = home + floor_.origin * scale;
     const Size floor = floor_.size * scale;
     home.x += intoRange(floorAt.x, floor.width, clearFrame_->minX(), clearFrame_->maxX());
@@ -153,8 +161,8 @@ BattleCamera::View BattleCamera::scriptedView(Vec2 tile, float scale, const Rect
     const Size screen = visibleSize();
     if (scale < 0) {
         const Size map = map_.mapPixelSize;
-        if (frame.size == screen && !splitView_)
-            return {homeAt(fitScale_), fitScale_};
+        if (const std::optional<Vec2> home = homeAt(fitScale_); home && frame.size == screen)
+            return {*home, fitScale_};
         scale =
             frame.size == screen ? fitScale_ : std::min(frame.size.width / map.width, frame.size.height / map.height);
         const Vec2 margin = (frame.size - map * scale).center();

@@ -87,9 +87,9 @@ private:
     void placeMap(engine::Vec2 position);
     /// Where the map may lie: the split frame or the whole screen.
     [[nodiscard]] engine::Rect viewFrame() const;
-    /// Where, within the view frame, the map's lower left corner lies at this zoom while the map is no larger than the
-    /// frame.
-    [[nodiscard]] engine::Vec2 homeAt(float scale) const;
+    /// Where the map's lower left corner lies at this zoom while the map is no larger than the screen; none in the
+    /// split view or without a clear frame, where the map stands in the middle of its frame.
+    [[nodiscard]] std::optional<engine::Vec2> homeAt(float scale) const;
 
     engine::Node& container_;
     const MapManager& map_;
