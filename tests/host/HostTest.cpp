@@ -150,8 +150,7 @@ TEST(Host, EndsWithoutWaitingOnATerminationSignalAndItsLastLineSaysWhatWasLost) 
         const Outcome outcome = run(fmt::format(
             "Xvfb -displayfd 3 -screen 0 1280x720x24 3>display 2>/dev/null & x=$!; "
             "for i in $(seq 100); do test -s display && break; sleep 0.1; done; export DISPLAY=:$(cat display); "
-            // The last line of stderr is what counts; a sanitizer's report at exit would come after it.
-            "ASAN_OPTIONS=${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}detect_leaks=0 \"$GAME\" --data-dir '{}saves' 2>log & g=$!; "
+            "\"$GAME\" --data-dir '{}saves' 2>log & g=$!; "
             "timeout 20 xdotool search --sync --name '^Voltarquine$' >/dev/null; "
             "for i in $(seq 40); do grep -q 'privacy.flg cannot be written' log && break; "
             "xdotool mousemove 755 598 click 1; sleep 0.5; done; "
