@@ -51,6 +51,19 @@ TEST(SaveNotices, WaitForTheFirstScreenAndStayUntilTheirButtonIsPressed) {
     EXPECT_FALSE(game.shown<DialogMessageBox>());
 }
 
+TEST(SaveNotices, SpeakTheLanguageTheGameGoesOnIn) {
+    // Damaged settings are found before the language is known, and on a Chinese system the game goes on in Chinese.
+    const TempFolder saves;
+    saves.write("settings.json", std::string(16, '\0'));
+    GameDriver game({.language = "ch", .dataFolder = saves.path()});
+    giveConsent();
+    game.wait(4.5);
+    waitForScreen(game);
+    ASSERT_TRUE(game.shown<DialogMessageBox>());
+    EXPECT_THAT(game.find<Text>("text_message").text(),
+                AllOf(HasSubstr(textOf(TextId::SAVE_SETTINGS)), HasSubstr("settings.json.damaged")));
+}
+
 /// The real game on a save folder of its own little disk, which is full from the start, and the terms accepted: the
 /// privacy choice waits to be written.
 class FullDiskMenus : public testing::Test {

@@ -174,13 +174,15 @@ std::optional<Json> renumbered(JsonView oldRecords, Programs programs) {
 
 void tellWaiting(int reason) {
     const bool isFull = reason == ENOSPC || reason == EDQUOT;
-    std::string text = textOf(isFull ? TextId::MESSAGE_CONVERSION_DISK_FULL : TextId::MESSAGE_CONVERSION_FAILED);
     const std::string folder = originalsFolder();
-    if (const std::size_t at = text.find("{folder}"); at != text.npos)
-        text.replace(at, std::string_view("{folder}").size(), folder);
     fmt::print(stderr, "voltarquine: the older saves could not all be carried over ({}); they stay in {}\n",
                std::strerror(reason), folder);
-    saving::tell(std::move(text));
+    saving::tell([isFull, folder] {
+        std::string text = textOf(isFull ? TextId::MESSAGE_CONVERSION_DISK_FULL : TextId::MESSAGE_CONVERSION_FAILED);
+        if (const std::size_t at = text.find("{folder}"); at != text.npos)
+            text.replace(at, std::string_view("{folder}").size(), folder);
+        return text;
+    });
 }
 
 } // namespace

@@ -34,7 +34,7 @@ struct Held {
 
 /// A notice in waiting. Saves that fail for one reason before the player is told are told in one sentence.
 struct Waiting {
-    std::string text;
+    std::function<std::string()> words;
     std::optional<TextId> failure;
     std::vector<SaveKind> kinds;
     std::string folder;
@@ -103,7 +103,7 @@ std::string render(const Waiting& notice) {
     if (notice.isSaved)
         return textOf(TextId::MESSAGE_SAVED_NOW);
     if (!notice.failure)
-        return notice.text;
+        return notice.words();
     return fillIn(textOf(*notice.failure), {{"what", namesOf(notice.kinds)}, {"folder", notice.folder}});
 }
 
@@ -251,16 +251,16 @@ bool setAside(SaveKind kind, const std::string& path) {
         name = fmt::format("{}.damaged{}", path, number);
     const bool moved = files::rename(path, name);
     if (run().toldFiles.insert(path).second)
-        tell(fillIn(textOf(moved ? TextId::MESSAGE_SAVE_DAMAGED : TextId::MESSAGE_SAVE_DAMAGED_KEPT),
-                    {{"what", textOf(nameOf(kind))},
-                     {"file", files::nameOf(path)},
-                     {"aside", files::nameOf(name)},
-                     {"folder", folderShown(path)}}));
+        tell([kind, moved, file = std::string(files::nameOf(path)), aside = std::string(files::nameOf(name)),
+              folder = folderShown(path)] {
+            return fillIn(textOf(moved ? TextId::MESSAGE_SAVE_DAMAGED : TextId::MESSAGE_SAVE_DAMAGED_KEPT),
+                          {{"what", textOf(nameOf(kind))}, {"file", file}, {"aside", aside}, {"folder", folder}});
+        });
     return moved;
 }
 
-void tell(std::string text) {
-    run().notices.push_back({.text = std::move(text)});
+void tell(std::function<std::string()> words) {
+    run().notices.push_back({.words = std::move(words)});
 }
 
 std::optional<News> nextNews() {

@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/io/Files.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,8 +53,9 @@ bool isHolding();
 /// it is still in its place, which the player is told too.
 bool setAside(SaveKind kind, const std::string& path);
 
-/// Queues a notice for the player.
-void tell(std::string text);
+/// Queues a notice for the player. Its words are put together when it is shown, in the language of that moment: a file
+/// may be found damaged before the texts are loaded, or in another language than the one the game goes on in.
+void tell(std::function<std::string()> words);
 
 /// What a notice tells the player.
 enum class News {
