@@ -16,6 +16,7 @@
 #include "support/TestProgram.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace engine;
@@ -31,6 +32,28 @@ std::string diskFullText(const std::string& what) {
 
 std::string diskFullText(TextId what) {
     return diskFullText(textOf(what));
+}
+
+TEST(ResultNotice, LeavesAllOfTheResultInSightInEveryShapeAndLanguage) {
+    const std::pair<Size, const char*> cases[] = {{{1280, 720}, "en"}, {{1024, 768}, "ct"}, {{1024, 768}, "en"}};
+    for (const auto& [pixels, language] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} {}", pixels.width, pixels.height, language));
+        BattleDriver game({.pixels = pixels, .language = language});
+        enterCampaignLevel(game, 3);
+        game.tap("button_play");
+        game.wait(1);
+        BattleLayer::_instance->state = BATTLE_WON;
+        waitForResult(game);
+        // Two failures at once, as a win on a full disk gives.
+        saving::tell([] { return diskFullText(TextId::SAVE_PROGRAM) + "\n\n" + diskFullText(TextId::SAVE_PROGRESS); });
+        game.wait(1.5);
+        const auto* box = game.shown<DialogMessageBox>();
+        ASSERT_TRUE(box);
+        const Rect result = game.shown<DialogComplete>()->shownRect();
+        EXPECT_FALSE(box->panelBounds().intersects(result));
+        EXPECT_GE(result.minX(), 0);
+        EXPECT_LE(result.maxX(), visibleSize().width);
+    }
 }
 
 /// The game on a save folder of its own little disk.

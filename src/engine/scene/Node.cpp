@@ -171,6 +171,18 @@ Transform Node::transformToWorld() const {
     return parent_ ? parent_->transformToWorld() * transformToParent() : transformToParent();
 }
 
+std::optional<Rect> Node::shownBounds() const {
+    if (!isVisible())
+        return std::nullopt;
+    std::optional<Rect> bounds;
+    if (const Size size = contentSize(); size.width > 0 && size.height > 0)
+        bounds = transformToWorld().bounds({{}, size});
+    for (const Node* child : children())
+        if (const std::optional<Rect> shown = child->shownBounds())
+            bounds = bounds ? bounds->united(*shown) : *shown;
+    return bounds;
+}
+
 Rect Node::coveredArea() const {
     const Size size = contentSize();
     return size.width > 0 && size.height > 0 ? transformToWorld().bounds({{}, size}) : InputDispatcher::EVERYWHERE;

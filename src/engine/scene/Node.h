@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ public:
     [[nodiscard]] Vec2 toLocal(Vec2 world) const { return transformToWorld().inverse().apply(world); }
     /// The box around the content, in the parent's space.
     [[nodiscard]] virtual Rect boundingBox() const;
+    /// The box, in world points, around the content of this node and of every descendant on show; none when nothing
+    /// with a size is on show.
+    [[nodiscard]] std::optional<Rect> shownBounds() const;
 
     // Appearance.
 

@@ -89,7 +89,7 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
         if (!text)
             return;
         // Beside a battle's result, which the player must see first.
-        const DialogComplete* result = findIn<DialogComplete>(*scene);
+        DialogComplete* result = findIn<DialogComplete>(*scene);
         box = RefPtr(result ? DialogMessageBox::createBeside(*text, result->panelRect())
                             : DialogMessageBox::create(MESSAGE_BOX_NOTICE, *text));
         box->callbackOK = [presenter = weak_from_this()] {
@@ -97,6 +97,8 @@ struct Presenter : std::enable_shared_from_this<Presenter> {
                 shown->text.reset();
         };
         scene->addChild(box.get(), Z_SAVE_NOTICE);
+        if (result)
+            result->keepClearOf(box->panelBounds());
     }
 };
 

@@ -28,6 +28,8 @@ constexpr float PANEL_SECONDS = 0.1f;
 constexpr float CONTENT_SECONDS = 0.2f;
 
 constexpr Vec2 BUTTON_OFFSET{50, 50};
+/// Between the result and a box beside it, or the screen's edge.
+constexpr float CLEAR_GAP = 12;
 constexpr float BUTTON_START_SCALE = 0.1f;
 
 constexpr int LOSS_FONT_SIZE = 22;
@@ -104,7 +106,38 @@ Rect DialogComplete::panelRect() const {
     return {lowerLeft, {upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
 }
 
+Rect DialogComplete::shownRect() const {
+    // The rays and sparks behind the emblem may be covered.
+    Rect shown = panelRect();
+    for (const Node* part : parts_)
+        if (const std::optional<Rect> bounds = part->shownBounds())
+            shown = shown.united(*bounds);
+    return shown;
+}
+
+void DialogComplete::keepClearOf(const Rect& covered) {
+    keptClearOf_ = covered;
+    moveClear();
+}
+
+void DialogComplete::moveClear() {
+    if (!keptClearOf_ || !shownRect().intersects(*keptClearOf_))
+        return;
+    const Rect& box = *keptClearOf_;
+    const bool boxOnTheLeft = box.center().x < shownRect().center().x;
+    // Smaller where the screen has too little room beside the box.
+    const float left = boxOnTheLeft ? box.maxX() + CLEAR_GAP : CLEAR_GAP;
+    const float right = boxOnTheLeft ? visibleSize().width - CLEAR_GAP : box.minX() - CLEAR_GAP;
+    if (const float width = shownRect().size.width; width > right - left && right > left)
+        container_->setScale(container_->scaleX() * (right - left) / width);
+    const Rect shown = shownRect();
+    const float move = boxOnTheLeft ? std::max(left - shown.minX(), 0.0f) : std::min(right - shown.maxX(), 0.0f);
+    container_->setPositionX(container_->position().x + move);
+}
+
 void DialogComplete::update(float /*dt*/) {
+    // Its panel and buttons grow in, and must stay clear of a box beside it as they do.
+    moveClear();
     BattleLayer& battle = *BattleLayer::_instance;
     blur_->refresh(battle);
     // The blurred picture hides the battle, which would otherwise be drawn twice in every frame.
@@ -116,8 +149,9 @@ Node* DialogComplete::openPanel(std::string_view outcome) {
     panel->setScale(0);
     panel->runAction(act::scaleTo(PANEL_SECONDS, 1));
 
-    requireNode(panel, fmt::format("node_{}_label", outcome))
-        ->addChild(Sprite::create(letteredImage(fmt::format("battle_scene/battle_{}_panel_label", outcome))));
+    Node* title = requireNode(panel, fmt::format("node_{}_label", outcome));
+    title->addChild(Sprite::create(letteredImage(fmt::format("battle_scene/battle_{}_panel_label", outcome))));
+    parts_.push_back(title);
 
     Node* decorator = requireNode(panel, fmt::format("sprite_{}_decorator", outcome));
     decorator->setOpacity(0);
@@ -163,6 +197,7 @@ void DialogComplete::addButtons() {
         button->setPosition({container_->contentSize().width / 2 + x, BUTTON_OFFSET.y});
         button->setDeliberate(true);
         container_->addChild(button);
+        parts_.push_back(button);
         return *button;
     };
     popUp(addButton("exit", BUTTON_OFFSET.x, [this] { onButtonExitClick(); }), /*mirrored=*/true);

@@ -3,6 +3,9 @@
 #include "engine/widget/Panel.h"
 #include "ui/dialogs/Modal.h"
 
+#include <optional>
+#include <vector>
+
 namespace vq {
 
 class BlurLayer;
@@ -20,8 +23,13 @@ public:
     void update(float dt) override;
     void onBackKey() override { onButtonExitClick(); }
 
-    /// Where the result is shown, in world points.
+    /// Where the result's panel stands, in world points, without the title and emblem that rise above it.
     [[nodiscard]] engine::Rect panelRect() const;
+    /// What of the result must stay in sight, in world points: its panel, title and buttons.
+    [[nodiscard]] engine::Rect shownRect() const;
+    /// Moves the result aside, as far as the screen allows, so that a box standing at `covered` (in world points)
+    /// leaves all of it in sight, and keeps it so while it grows in.
+    void keepClearOf(const engine::Rect& covered);
 
 private:
     /// `outcome` is "complete" or "failed", as in the names of the layout's nodes.
@@ -31,8 +39,12 @@ private:
     void addButtons();
     void onButtonReplayClick();
     void onButtonExitClick();
+    void moveClear();
 
     BlurLayer* blur_ = nullptr;
+    std::optional<engine::Rect> keptClearOf_;
+    /// Beside the panel, the title and the buttons.
+    std::vector<const engine::Node*> parts_;
     engine::Node* container_ = nullptr;
     bool won_ = false;
 };

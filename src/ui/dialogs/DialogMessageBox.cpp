@@ -52,6 +52,10 @@ std::pair<float, float> DialogMessageBox::sideOf(Rect kept) const {
     return {std::clamp(center, SIDE_GAP + width / 2, visibleSize().width - SIDE_GAP - width / 2), width};
 }
 
+Rect DialogMessageBox::panelBounds() const {
+    return mainPanel()->shownBounds().value_or(mainPanel()->boundingBox());
+}
+
 void DialogMessageBox::onEnter() {
     Dialog::onEnter();
     setPosition(parent()->toLocal({}));

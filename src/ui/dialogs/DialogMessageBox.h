@@ -26,6 +26,9 @@ public:
     }
     bool init(MessageBoxType type, std::string_view text, TextId okTextId, std::optional<engine::Rect> kept = {});
 
+    /// Where its panel stands, frame and all, in world points, once it is on the screen.
+    [[nodiscard]] engine::Rect panelBounds() const;
+
     /// Cancels a question, and answers a notice as its one button does.
     void onBackKey() override;
 
