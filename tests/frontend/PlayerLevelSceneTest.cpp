@@ -255,15 +255,17 @@ TEST_F(PlayerLevelSceneTest, AListThatDoesNotReadIsToldAndLeavesTheStoredOne) {
     const std::string stored = files::read(downloadPath("list_server.json")).value_or("(none)");
     downloadLevel(game, "k1");
     game.tap("button_close");
-    const std::string failed =
-        textOf(TextId::DOWNLOAD_SERVER_FAILED) + "\n\n" + textOf(TextId::MESSAGE_DOWNLOAD_ERROR) + "-3，0";
-    for (const std::string& cut : {listOf(3).substr(0, 50), std::string("<html>")}) {
-        SCOPED_TRACE(cut);
+    // Told as what arrived, a list: a file that is not one, or one too large to be one.
+    const std::pair<std::string, TextId> cases[] = {{listOf(3).substr(0, 50), TextId::DOWNLOAD_NOT_A_LIST},
+                                                    {"<html>", TextId::DOWNLOAD_NOT_A_LIST},
+                                                    {std::string(33 << 20, 'x'), TextId::DOWNLOAD_LIST_TOO_LARGE}};
+    for (const auto& [cut, told] : cases) {
+        SCOPED_TRACE(cut.substr(0, 50));
         game.tap("button_back");
         await<TitleLayout>(game);
         browse(cut);
         ASSERT_TRUE(game.waitInRealTime([&] { return game.shown<DialogMessageBox>() != nullptr; }, 10));
-        EXPECT_EQ(textIn("text_message"), failed);
+        EXPECT_THAT(textIn("text_message"), StartsWith(textOf(told)));
         game.tap("button_ok");
         EXPECT_EQ(game.all<PlayerLevelButton>().size(), 1u);
         EXPECT_EQ(files::read(downloadPath("list_server.json")), stored);

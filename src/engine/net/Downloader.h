@@ -23,6 +23,7 @@ enum class DownloadFailure {
     CUT_SHORT,   ///< The file, but not all of it.
     TOO_LARGE,   ///< A file larger than the downloader takes.
     STORAGE,     ///< The file could not be written.
+    UNREADABLE,  ///< All of a file, which its caller found not to be what was asked for.
 };
 
 struct DownloadError {

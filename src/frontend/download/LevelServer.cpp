@@ -47,8 +47,13 @@ std::string downloadErrorText(const DownloadTask& task, const DownloadError& err
     case DownloadFailure::UNREACHABLE: reason = TextId::DOWNLOAD_UNREACHABLE; break;
     case DownloadFailure::SERVER: reason = TextId::DOWNLOAD_SERVER_FAILED; break;
     case DownloadFailure::CUT_SHORT: reason = TextId::DOWNLOAD_CUT_SHORT; break;
-    case DownloadFailure::TOO_LARGE: reason = TextId::DOWNLOAD_TOO_LARGE; break;
+    case DownloadFailure::TOO_LARGE:
+        reason = fetched == Fetched::LIST ? TextId::DOWNLOAD_LIST_TOO_LARGE : TextId::DOWNLOAD_TOO_LARGE;
+        break;
     case DownloadFailure::STORAGE: reason = TextId::DOWNLOAD_NOT_SAVED; break;
+    // The transfer went well, so it has no numbers to give.
+    case DownloadFailure::UNREADABLE:
+        return textOf(fetched == Fetched::LIST ? TextId::DOWNLOAD_NOT_A_LIST : TextId::MESSAGE_INVALID_FILE);
     }
     // The reason comes first, in words; the codes are for whoever looks into it.
     const std::string_view separator = LangManager::getInstance()->isChinese() ? "，" : ", ";

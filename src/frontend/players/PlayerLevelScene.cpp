@@ -103,7 +103,7 @@ void PlayerLevelScene::startFetching() {
 void PlayerLevelScene::onFileTaskSuccess(const DownloadTask& task) {
     if (task.identifier == LIST_TASK) {
         if (!acceptFetchedList()) {
-            onTaskError(task, {.message = "the list does not read as one"});
+            onTaskError(task, {.message = "the list does not read as one", .failure = DownloadFailure::UNREADABLE});
             return;
         }
         listFetch_ = ListFetch::ARRIVED;
