@@ -185,6 +185,7 @@ TEST_F(PlayerLevelSceneTest, AFailedUpdateIsToldOffersToTryAgainAndLeavesTheInst
         downloadLevel(game, "k1");
         EXPECT_THAT(textIn("text_message"), StartsWith(textOf(reason)));
         EXPECT_THAT(textIn("text_message"), HasSubstr(textOf(message)));
+        EXPECT_FALSE(files::isFile(downloadPath("k1.zip")));
         game.tapKey(Key::BACK);
         EXPECT_EQ(game.find<Button>("button_start").titleText(), textOf(TextId::RETRY));
         game.tapKey(Key::BACK);

@@ -89,8 +89,11 @@ void PackageDownload::onFileTaskSuccess(const DownloadTask& task) {
 PackageDownload::Installed PackageDownload::installPackage(const std::string& archive, const std::string& key,
                                                            const std::string& folder) {
     const auto package = LevelPackage::open(files::read(archive).value_or(""), key);
-    if (!package)
+    if (!package) {
+        // What came is no level, and no use on the next try.
+        files::remove(archive);
         return Installed::DAMAGED;
+    }
     const std::error_code fault = package->install(folder);
     if (!fault)
         return Installed::YES;
