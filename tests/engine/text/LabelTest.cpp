@@ -179,6 +179,7 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
          "放在/"},
         // Nor between an adverb or a preposition and the verb it goes with.
         {SIMPLIFIED, 22, 256, "机器人会完全照你写的做。问题通常就出在这儿。", "你/"},
+        {SIMPLIFIED, 22, 256, "机器人会完全照你写的做。问题通常就出在这儿。", "会/"},
         {SIMPLIFIED, 22, 256, "我从第一关起就没解除过警戒。", "没/"},
         {SIMPLIFIED, 22, 256, "琥珀色的灯！看来有自己想法的不止我们。", "有/"},
         {SIMPLIFIED, 22, 256, "琥珀色的灯！看来有自己想法的不止我们。", "自己/"},
