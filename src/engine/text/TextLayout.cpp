@@ -76,6 +76,14 @@ struct MarkInk {
     float blankAfter = 0;
 };
 
+bool endsQuestionOrExclamation(char32_t character) {
+    return character == U'？' || character == U'！';
+}
+
+bool isClosingQuote(char32_t character) {
+    return character == U'”' || character == U'’';
+}
+
 MarkInk inkOfMark(const Item& item) {
     if (!item.font || item.span->box || !isPunctuation(item.character))
         return {};
@@ -88,7 +96,8 @@ MarkInk inkOfMark(const Item& item) {
 
 /// Two full-width marks that meet, as in 「：（」, 「。」」 or 「”，」, leave a blank half between them that a
 /// typesetter takes out, so that the pair does not open a hole in the line: the half of the first that follows its ink,
-/// or else that of the second before its ink.
+/// or else that of the second before its ink. Where a question or exclamation mark meets the closing quote after it, as
+/// in 「正门？”」, neither may hold half of its blank on that side, and they come as near as the least gap lets them.
 void squeezeMarks(std::vector<Item>& items) {
     for (std::size_t i = 1; i < items.size(); ++i) {
         Item& first = items[i - 1];
@@ -102,9 +111,11 @@ void squeezeMarks(std::vector<Item>& items) {
         const float blankAfter = before.blankAfter * firstSize;
         const float blankBefore = after.blankBefore * secondSize;
         const float halfBlank = squeeze * (1 - LEAST_INK_GAP);
-        if ((blankAfter >= halfBlank || blankBefore >= halfBlank) &&
-            blankAfter + blankBefore - squeeze >= LEAST_INK_GAP * std::min(firstSize, secondSize))
+        const float leastGap = LEAST_INK_GAP * std::min(firstSize, secondSize);
+        if ((blankAfter >= halfBlank || blankBefore >= halfBlank) && blankAfter + blankBefore - squeeze >= leastGap)
             first.advance -= squeeze;
+        else if (endsQuestionOrExclamation(first.character) && isClosingQuote(items[i].character))
+            first.advance -= std::clamp(blankAfter + blankBefore - leastGap, 0.0f, squeeze);
     }
 }
 

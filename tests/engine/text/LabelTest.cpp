@@ -221,10 +221,19 @@ TEST_F(LabelTest, TwoFullWidthMarksThatMeetTakeOutTheBlankBetweenThem) {
         float ems;
     };
     const Case cases[] = {
-        {SIMPLIFIED, "：（", 1.5f},  {SIMPLIFIED, "。”", 1.5f},   {SIMPLIFIED, "”，", 1.5f},
-        {SIMPLIFIED, "：“", 1.5f},   {SIMPLIFIED, "”。“", 2.0f},  {TRADITIONAL, "」。", 1.5f},
-        {TRADITIONAL, "：「", 1.5f}, {TRADITIONAL, "。」", 2.0f}, {SIMPLIFIED, "……", 2.0f},
-        {SIMPLIFIED, "字，", 2.0f},  {SIMPLIFIED, "（字", 2.0f},
+        {SIMPLIFIED, "：（", 1.5f},
+        {SIMPLIFIED, "。”", 1.5f},
+        {SIMPLIFIED, "”，", 1.5f},
+        {SIMPLIFIED, "：“", 1.5f},
+        {SIMPLIFIED, "”。“", 2.0f},
+        {TRADITIONAL, "」。", 1.5f},
+        {TRADITIONAL, "：「", 1.5f},
+        {TRADITIONAL, "。」", 2.0f},
+        {SIMPLIFIED, "……", 2.0f},
+        {SIMPLIFIED, "字，", 2.0f},
+        {SIMPLIFIED, "（字", 2.0f},
+        // Neither a question mark nor the quote after it holds half its blank on the side where they meet.
+        {SIMPLIFIED, "？”", 1.5f},
     };
     for (const Case& test : cases)
         EXPECT_NEAR(widthOf(test.text, test.font), test.ems, 0.1f) << test.text << " " << test.font;
