@@ -19,6 +19,8 @@ namespace {
 constexpr float BOX_INSET = 131;
 /// Between the caption box and the part of the map that is shown beside it.
 constexpr float BOX_CLEARANCE = 8;
+/// Between the box's frame and the side of the screen, at the farthest place along an edge.
+constexpr float SIDE_MARGIN = 16;
 /// Steps on either side of the middle along an edge.
 constexpr int SIDE_STEPS = 3;
 /// Above a robot's model: its durability bar and alert mark.
@@ -35,7 +37,7 @@ Rect areaAround(Vec2 center, Size size) {
 std::vector<CaptionPlace> captionPlaces() {
     const Size screen = visibleSize();
     const float band = BOX_INSET + CaptionBox::DIALOG_HEIGHT / 2 + BOX_CLEARANCE;
-    const float reach = std::max(0.0f, (screen.width - CaptionBox::DIALOG_WIDTH) / 2);
+    const float reach = std::max(0.0f, (screen.width - CaptionBox::DIALOG_WIDTH) / 2 - SIDE_MARGIN);
     std::vector<CaptionPlace> places;
     for (const bool atTop : {false, true}) {
         const float y = atTop ? screen.height - BOX_INSET : BOX_INSET;
