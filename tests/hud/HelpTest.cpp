@@ -95,7 +95,9 @@ TEST_F(Help, theButtonCallsUntilAllIsReadAndPointsOnlyAtAnUnseenTask) {
     EXPECT_EQ(ringCount(), 3u);
     EXPECT_TRUE(hud().childByName("guide_arrow"));
 
-    open();
+    // The arrow looks like a part of the button, and is pressed as one.
+    game.tap(Driver::centerOf(*hud().childByName("guide_arrow")));
+    ASSERT_TRUE(game.shown<DialogHelp>());
     close();
     hud().updateHelpLabel();
     EXPECT_EQ(ringCount(), 3u);

@@ -4,6 +4,8 @@
 #include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 
+#include <optional>
+
 using namespace engine;
 
 namespace vq {
@@ -35,6 +37,13 @@ void HelpButton::highlight(bool withArrow) {
     for (int ring = 0; ring < RING_COUNT; ++ring)
         addRing(RING_STAGGER * ring);
     runAction(act::forever(act::sequence({act::scaleTo(THROB_SECONDS, THROB_SCALE), act::scaleTo(THROB_SECONDS, 1)})));
+}
+
+bool HelpButton::hitTest(Vec2 point) const {
+    if (HudButton::hitTest(point))
+        return true;
+    const std::optional<Rect> arrow = arrow_ ? arrow_->shownBounds() : std::nullopt;
+    return arrow && arrow->contains(point);
 }
 
 Rect HelpButton::reach() const {

@@ -19,6 +19,9 @@ public:
     /// In the parent's space, all that the button and its highlight may cover, whether or not it is on.
     [[nodiscard]] engine::Rect reach() const;
 
+    /// The arrow that points at it looks like a part of it, and is pressed as one.
+    [[nodiscard]] bool hitTest(engine::Vec2 point) const override;
+
 private:
     void addRing(float delay);
 
