@@ -1,5 +1,7 @@
 // The window tells whose program it shows, and says so when that robot is destroyed.
 
+#include "battle/BattleLayer.h"
+#include "battle/control/BattleCamera.h"
 #include "battle/models/BaseModel.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/text/LangManager.h"
@@ -31,6 +33,16 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             ASSERT_TRUE(likeness());
             EXPECT_EQ(likeness()->modelId, game.robot(TEAM_PLAYER, index).model->modelId);
         }
+        // A press on it points at the robot on the map for a moment.
+        const auto pointedAt = [] {
+            return BattleLayer::_instance->camera().mapContainer().childByName("guide_arrow") != nullptr;
+        };
+        game.tap("robot_badge_press");
+        game.wait(0.5);
+        EXPECT_TRUE(pointedAt());
+        game.wait(2);
+        EXPECT_FALSE(pointedAt());
+
         // Beside the program tabs, not under them.
         const float badgeEnd = game.find("robot_badge").toWorld({RobotBadge::WIDTH / 2, 0}).x;
         for (int tag = 1; tag <= AI_TAG_COUNT; ++tag) {

@@ -12,6 +12,7 @@
 #include "editor/window/DragController.h"
 #include "editor/window/LineList.h"
 #include "editor/window/LiveView.h"
+#include "editor/window/RobotBadge.h"
 #include "editor/window/TagBar.h"
 #include "editor/window/UndoStack.h"
 #include "editor/window/WindowFrame.h"
@@ -65,6 +66,7 @@ bool AIWindow::init(Size size) {
 
 void AIWindow::bindControls() {
     frame_->closeButton->onClick([this] { onButtonCloseClick(); });
+    frame_->badge->onPress([this] { pointAtRobot(); });
     // It ends the editing, and dialogs of the editor close over it.
     frame_->closeButton->setDeliberate(true);
     frame_->expandButton->onClick(whenEditable([this] { onButtonExpandClick(); }));

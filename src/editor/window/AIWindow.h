@@ -76,6 +76,8 @@ public:
     /// An empty text gives one empty line, and one that cannot be read gives none, if the player can add one.
     void loadFromData(std::string_view text);
     void onButtonCloseClick();
+    /// For a moment, the arrow that bobs over a robot points at the one whose program this is.
+    void pointAtRobot();
 
     // Editing.
 

@@ -1,6 +1,7 @@
 // Which program the window shows: the robot, its stored programs, their tags and the clipboard.
 
 #include "battle/BattleLayer.h"
+#include "battle/control/BattleCamera.h"
 #include "battle/program/LevelFit.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
@@ -14,9 +15,14 @@
 #include "editor/window/RobotBadge.h"
 #include "editor/window/TagBar.h"
 #include "editor/window/WindowFrame.h"
+#include "engine/action/Actions.h"
 
 namespace vq {
 namespace {
+
+/// How long the arrow points at the robot after a press on its badge.
+constexpr float POINTING_SECONDS = 2;
+constexpr int POINTING_TAG = 4201;
 
 DataManager& data() {
     return *DataManager::getInstance();
@@ -67,6 +73,16 @@ void AIWindow::setRobot(BaseRobot* robot) {
         bound_.reset();
         lineList().load({}, robotId());
     }
+}
+
+void AIWindow::pointAtRobot() {
+    BaseRobot* shown = robot();
+    if (!shown || shown->isDead || !BattleLayer::_instance)
+        return;
+    BattleCamera& camera = BattleLayer::_instance->camera();
+    camera.showRobotIndicator(shown);
+    stopActions(POINTING_TAG);
+    runAction(engine::act::after(POINTING_SECONDS, [&camera] { camera.hideRobotIndicator(); }), POINTING_TAG);
 }
 
 void AIWindow::showRobotDestroyed() {

@@ -15,6 +15,8 @@ constexpr float ARROW_SCALE = 0.5f;
 /// From the likeness's side to an arrow's centre.
 constexpr float ARROW_DISTANCE = 14;
 constexpr std::uint8_t DESTROYED_OPACITY = 80;
+/// As tall as the title bar, less its edge.
+constexpr float PRESS_HEIGHT = 48;
 
 } // namespace
 
@@ -30,13 +32,25 @@ bool RobotBadge::init() {
     }
     arrows_->setVisible(false);
     addChild(arrows_);
+
+    press_ = make<Widget>();
+    press_->setName("robot_badge_press");
+    press_->setContentSize({WIDTH, PRESS_HEIGHT});
+    press_->setPosition({-WIDTH / 2, -PRESS_HEIGHT / 2});
+    press_->setTouchEnabled(false);
+    addChild(press_);
     return true;
+}
+
+void RobotBadge::onPress(std::function<void()> handler) {
+    press_->onClick(std::move(handler));
 }
 
 void RobotBadge::show(const BaseRobot* robot) {
     if (likeness_)
         std::exchange(likeness_, nullptr)->removeFromParent();
     arrows_->setVisible(robot && robot->model);
+    press_->setTouchEnabled(robot && robot->model && !robot->isDead);
     if (!robot || !robot->model)
         return;
     likeness_ = createModel(robot->model->modelId, robot->team);
@@ -60,6 +74,7 @@ void RobotBadge::showDestroyed() {
     if (likeness_)
         likeness_->setOpacity(DESTROYED_OPACITY);
     arrows_->setVisible(false);
+    press_->setTouchEnabled(false);
 }
 
 } // namespace vq
