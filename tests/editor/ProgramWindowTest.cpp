@@ -3,6 +3,8 @@
 #include "core/sound/SoundManager.h"
 #include "editor/Offers.h"
 #include "engine/io/Files.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Panel.h"
 #include "frontend/menu/PlayTimeLimit.h"
 #include "support/HudTouches.h"
 
@@ -213,6 +215,15 @@ TEST_F(ProgramWindow, ALineLongerThanTheWidenedWindowIsDraggedIntoReach) {
     editor.drag(commandChip(1, 1), Driver::centerOf(commandChip(1, 0)));
     editor.drag(conditionChip(1, 19), {600, 200});
     EXPECT_EQ(editor.text(), longLine(19, {{.info = chase}, {.info = fire()}}));
+    // Its number, panned away with its handle, stands at the left edge instead, and a press there takes no chip.
+    game.wait(0.1);
+    const Panel& gutter = editor.list().numberGutter();
+    ASSERT_TRUE(gutter.isShown());
+    EXPECT_EQ(gutter.children().size(), 1u);
+    EXPECT_EQ(dynamic_cast<const Label&>(*gutter.children().at(0)).text(), "1");
+    const std::string untouched = editor.text();
+    game.drag(Driver::centerOf(*gutter.children().at(0)), {600, 400});
+    EXPECT_EQ(editor.text(), untouched);
 
     editor.tap("editor_collapse");
     play();
@@ -223,6 +234,8 @@ TEST_F(ProgramWindow, ALineLongerThanTheWidenedWindowIsDraggedIntoReach) {
     const Vec2 onTheBar = editor.list().toWorld({500, 4});
     game.drag(onTheBar, onTheBar - Vec2{480, 0});
     EXPECT_EQ(editor.list().pan(), 0) << "the bar goes the way of the finger";
+    game.wait(0.1);
+    EXPECT_FALSE(editor.list().numberGutter().isShown()) << "the handles are in sight again";
     show(2);
     EXPECT_EQ(editor.list().innerSize().width, editor.list().contentSize().width);
     EXPECT_EQ(editor.list().pan(), 0);

@@ -1,5 +1,6 @@
 #include "editor/window/LineList.h"
 
+#include "core/text/LangManager.h"
 #include "editor/lines/Spring.h"
 #include "editor/window/Indents.h"
 #include "ui/buttons/PCButton.h"
@@ -15,6 +16,9 @@ constexpr float REVEAL_SECONDS = 0.2f;
 /// Beyond the longest line: it keeps the last add button clear of the window's edge button.
 constexpr float END_MARGIN = 30;
 constexpr ScrollBarStyle PAN_BAR{.width = 4, .color = {81, 182, 219}, .autoHides = false};
+constexpr float GUTTER_WIDTH = 40;
+constexpr Color4 GUTTER_COLOR{8, 24, 48, 230};
+constexpr float GUTTER_NUMBER_SIZE = 24;
 
 } // namespace
 
@@ -30,6 +34,14 @@ bool LineList::init() {
     // It stays under the pointer as the lines scroll up to show the new one.
     addLineButton_->setIgnoresSecondPress(true);
     rows_->addChild(addLineButton_);
+
+    gutter_ = Panel::create();
+    gutter_->setName("line_number_gutter");
+    gutter_->setBackgroundColor(GUTTER_COLOR);
+    // A press on a number reaches nothing beneath it.
+    gutter_->setTouchEnabled(true);
+    gutter_->setVisible(false);
+    addInnerChild(gutter_, 2);
     updateLinePosition(false);
     return true;
 }
@@ -144,6 +156,30 @@ void LineList::update(float dt) {
     if (neededWidth() != innerSize().width)
         updateLineContainerSize();
     ScrollView::update(dt);
+    updateGutter();
+}
+
+void LineList::updateGutter() {
+    const bool shown = pan() >= 1;
+    gutter_->setVisible(shown);
+    if (!shown)
+        return;
+    gutter_->setContentSize({GUTTER_WIDTH, contentSize().height});
+    while (gutterNumbers_.size() < lines_.size()) {
+        Label* number = Label::create("", NUMBER_FONT, GUTTER_NUMBER_SIZE);
+        gutter_->addChild(number);
+        gutterNumbers_.push_back(number);
+    }
+    for (std::size_t i = 0; i < gutterNumbers_.size(); ++i) {
+        Label& number = *gutterNumbers_[i];
+        const DraggableLine* line = i < lines_.size() ? lines_[i] : nullptr;
+        const float y = line ? gutter_->toLocal(line->toWorld({0, ROW / 2})).y : -1;
+        number.setVisible(line && y >= 0 && y <= contentSize().height);
+        if (!number.isVisible())
+            continue;
+        number.setText(std::to_string(line->lineIndex()));
+        number.setPosition({GUTTER_WIDTH / 2, y});
+    }
 }
 
 void LineList::resize(Size size) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "editor/lines/DraggableLine.h"
+#include "engine/text/Label.h"
+#include "engine/widget/Panel.h"
 #include "engine/widget/ScrollView.h"
 
 namespace vq {
 
 /// The scrolling area that holds the program's lines, one to a row, and the add-line button in the row below them.
 /// A slot is a row's number from 0. The changes of the list leave it numbered, soundly nested and on its way into
-/// place. While a line is longer than the view, the list can be dragged sideways.
+/// place. While a line is longer than the view, the list can be dragged sideways; while it is, the lines' numbers stand
+/// in a strip at the left edge of the view.
 class LineList : public engine::ScrollView {
 public:
     /// One step of indent, in points.
@@ -24,6 +27,8 @@ public:
     [[nodiscard]] int slotOf(const DraggableLine& line) const;
     [[nodiscard]] std::vector<int> indents() const;
     [[nodiscard]] engine::Widget& addLineButton() const { return *addLineButton_; }
+    /// The strip of line numbers at the left edge, on show while the list is panned.
+    [[nodiscard]] const engine::Panel& numberGutter() const { return *gutter_; }
 
     /// Replaces the lines, and scrolls to the top left.
     void load(const ProgramDocument& program, int robotId);
@@ -60,12 +65,16 @@ private:
     void updateLinePosition(bool animated);
     void updateLineContainerSize();
     [[nodiscard]] float neededWidth() const;
+    void updateGutter();
 
     /// Sits at the container's top left, so that no row moves when the container grows.
     engine::Node* rows_ = nullptr;
     std::vector<DraggableLine*> lines_;
     engine::Widget* addLineButton_ = nullptr;
     engine::Vec2 addLineTarget_;
+    /// Over the left edge of the view, and not panned with the lines: their numbers while the handles are out of sight.
+    engine::Panel* gutter_ = nullptr;
+    std::vector<engine::Label*> gutterNumbers_;
 };
 
 } // namespace vq
