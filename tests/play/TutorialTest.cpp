@@ -29,8 +29,11 @@ protected:
         const Vec2 tip = screenPointOf(arrow);
         const Vec2 forward = Vec2::fromAngle(-toRadians(arrow.rotation()));
         const std::vector<Button*> buttons = game.all<Button>();
+        // Beyond the arrow itself, which may be pressed as a part of what it points at.
+        const Rect drawn = arrow.shownBounds().value_or(Rect{tip, {}});
         const auto isOnButton = [&](Vec2 point) {
-            return std::ranges::any_of(buttons, [&](const Button* button) { return button->takesTouchAt(point); });
+            return !drawn.contains(point) &&
+                   std::ranges::any_of(buttons, [&](const Button* button) { return button->takesTouchAt(point); });
         };
         float distance = 0;
         while (distance < REACH && !isOnButton(tip + forward * distance))
