@@ -80,6 +80,30 @@ TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
     }
 }
 
+TEST(PaletteOnScreen, FromALineInTheMiddleShowsEnoughItemsToChooseFrom) {
+    // Below and above the whole line there is room for five items; beside its chip there is more.
+    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}}) {
+        TestLevel level({"######", "#1..e#", "######"});
+        const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
+        level.robot('1', {.program = program({{signal}, {signal}, {signal}, {signal}})}).robot('e', {.team = 2});
+        BattleDriver game(level, {.pixels = pixels});
+        EditorDriver editor(game);
+        editor.open(game.robot(TEAM_PLAYER, 1));
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
+        game.tap(*editor.line(3).childByName("button_addcondition"));
+        game.wait(0.3);
+        const ChipList& palette = *game.shown<ChipList>();
+        const Rect panel = Driver::rectOf(*palette.mainPanel());
+        const auto items = game.all<Button>();
+        const auto inSight = std::ranges::count_if(items, [&](const Button* item) {
+            const Rect rect = Driver::rectOf(*item);
+            return item->name() == "item" && rect.minY() >= panel.minY() - 0.5f && rect.maxY() <= panel.maxY() + 0.5f;
+        });
+        EXPECT_GE(inSight, ChipList::FEWEST_ITEMS);
+        EXPECT_FALSE(overlap(panel, Driver::rectOf(*editor.line(3).conditionButtons().back()))) << "over its chip";
+    }
+}
+
 TEST(PaletteOnScreen, ALongLineScrollsSidewaysToShowTheNewChipAndItsAddButton) {
     // In a low window, a line of four or five commands already reaches the window's right edge.
     const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");

@@ -87,24 +87,36 @@ Rect ChipList::room() const {
 }
 
 Rect ChipList::placement() const {
-    // The whole line that the chip goes on, as far as it shows: the palette is about it, and must not hide it.
     const Size chip = newChip_ ? newChip_->contentSize() : Size{};
-    Rect subject{lineOp_.position - Vec2{chip.width, chip.height} / 2, chip};
+    const Rect chipRect{lineOp_.position - Vec2{chip.width, chip.height} / 2, chip};
+    const Size wanted{mainPanel()->contentSize().width, listHeight()};
+    const auto besideOf = [&](const Rect& subject) {
+        return placeBeside(room(), subject, wanted,
+                           {.reach = subject.size.width / 2 + LINE_GAP, .rise = OFFSET_HEIGHT});
+    };
+    // The whole line that the chip goes on, as far as it shows: the palette is about it, and had better not hide it,
+    // unless that leaves room for too few items. Its chip it never hides.
+    Rect place = besideOf(chipRect);
     if (const auto* line = newChip_ ? dynamic_cast<const DraggableLine*>(newChip_->parent()) : nullptr) {
         const Rect room = this->room();
         const float left = std::max(line->toWorld({}).x, room.minX());
         const float right = std::min(line->toWorld({line->lineWidth(), 0}).x, room.maxX());
-        subject = {left, subject.minY(), std::max(right - left, chip.width), chip.height};
+        const Rect wholeLine{left, chipRect.minY(), std::max(right - left, chip.width), chip.height};
+        const int fewest = std::min(FEWEST_ITEMS, static_cast<int>(chipIds_.size()));
+        if (const Rect offTheLine = besideOf(wholeLine); itemsIn(offTheLine.size.height) >= fewest)
+            place = offTheLine;
     }
-    Rect place = placeBeside(room(), subject, {mainPanel()->contentSize().width, listHeight()},
-                             {.reach = subject.size.width / 2 + LINE_GAP, .rise = OFFSET_HEIGHT});
     // A list too long for its room shows whole items only, so that none is taken for another.
     if (place.size.height < listHeight()) {
-        const float items = std::floor((place.size.height - 2 * LIST_MARGIN) / itemHeight_);
-        const float height = std::max(1.0f, items) * itemHeight_ + 2 * LIST_MARGIN;
+        const float height =
+            static_cast<float>(std::max(1, itemsIn(place.size.height))) * itemHeight_ + 2 * LIST_MARGIN;
         place = {place.minX(), place.maxY() - height, place.size.width, height};
     }
     return place;
+}
+
+int ChipList::itemsIn(float height) const {
+    return itemHeight_ > 0 ? static_cast<int>(std::floor((height - 2 * LIST_MARGIN) / itemHeight_)) : 0;
 }
 
 void ChipList::removeSelf() {

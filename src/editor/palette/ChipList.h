@@ -30,7 +30,12 @@ public:
 
     /// The item that offers the chip; null when it is not offered.
     [[nodiscard]] engine::Button* itemFor(int chipId) const;
-    /// That of all the items, or as much as the program window's line area allows beside, below or above the chip.
+    /// Fewer items in sight than this, or than there are, would hardly serve; the list then covers the rest of the
+    /// line rather than its chip.
+    static constexpr int FEWEST_ITEMS = 6;
+
+    /// That of all the items, or as much as the program window's line area allows beside, below or above the line, or
+    /// failing that beside, below or above the chip.
     [[nodiscard]] float getTargetHeight() const;
 
     void removeSelf();
@@ -48,6 +53,8 @@ private:
     void fillItem(engine::Button* item, const ChipInfo& entry);
     void fitItems();
     [[nodiscard]] float listHeight() const;
+    /// How many whole items a list of that height shows.
+    [[nodiscard]] int itemsIn(float height) const;
     /// Where the panel may lie, in the world.
     [[nodiscard]] engine::Rect room() const;
     [[nodiscard]] engine::Rect placement() const;
