@@ -63,12 +63,9 @@ bool Minimap::init(Size room) {
 }
 
 void Minimap::visit(Renderer& renderer, const Transform& parentToWorld) {
-    const bool clips = parentInset_ && parent();
-    if (clips) {
-        const float inset = *parentInset_;
-        const Size room = parent()->contentSize() - Size{2 * inset, 2 * inset};
-        renderer.pushClip(parentToWorld.bounds({{inset, inset}, room}));
-    }
+    const bool clips = clip_.has_value();
+    if (clips)
+        renderer.pushClip(parentToWorld.bounds(*clip_));
     Panel::visit(renderer, parentToWorld);
     if (clips)
         renderer.popClip();

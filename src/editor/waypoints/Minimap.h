@@ -40,9 +40,9 @@ public:
     /// Circles the point's tile and `tiles` more on each side, in place of the last such circle.
     void highlightArea(engine::Vec2 mapPoint, int tiles);
 
-    /// What the minimap draws may reach past the map, so that a sight ring at its edge shows as a whole circle, but
-    /// no nearer than this to its parent's edges. Without it, nothing is cut.
-    void clipToParent(float inset) { parentInset_ = inset; }
+    /// What the minimap draws may reach past the map, so that a sight ring at its edge shows whole, but not past this
+    /// frame, in its parent's space: it stays off the dialog's title and buttons. Without it, nothing is cut.
+    void clipTo(const engine::Rect& frame) { clip_ = frame; }
     void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 
 private:
@@ -55,7 +55,7 @@ private:
     float tileSide_ = 0;
     std::unordered_map<int, engine::Sprite*> icons_;
     engine::Sprite* area_ = nullptr;
-    std::optional<float> parentInset_;
+    std::optional<engine::Rect> clip_;
 };
 
 } // namespace vq

@@ -34,7 +34,6 @@ void MinimapDialog::loadMapFrame(std::string_view layoutFile, TextId title) {
     bindButton("button_done", textOf(TextId::DONE), [this] { onDoneClick(); });
 
     minimap_ = Minimap::create(MAP_SIZE);
-    minimap_->clipToParent(STRIPE_MARGIN);
     if (const BaseRobot* robot = robotOnShow())
         minimap_->highlightObject(robot->objectId);
     mainPanel()->addChild(minimap_);
@@ -49,7 +48,9 @@ void MinimapDialog::fitPanelToMap(float spaceBelow, float minHeight) {
 
 void MinimapDialog::addWaypointButtons() {
     // A map of another shape than its frame stands in the frame's middle.
-    minimap_->setPosition(widget("node_map")->boundingBox().center() - minimap_->contentSize().center());
+    const Rect frame = widget("node_map")->boundingBox();
+    minimap_->setPosition(frame.center() - minimap_->contentSize().center());
+    minimap_->clipTo(frame);
 
     for (const Waypoint* waypoint : MapManager::_instance->visibleWaypoints()) {
         const auto letter = static_cast<char>(waypoint->letter);
