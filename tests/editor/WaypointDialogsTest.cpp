@@ -103,7 +103,7 @@ TEST_F(WaypointDialogs, TheMinimapShowsTheBattleTileByTile) {
     expectColour({405, 284}, Minimap::COLOR_WALL);
 }
 
-TEST_F(WaypointDialogs, ASightRingRunsPastTheMinimapsEdgeButStaysInThePanel) {
+TEST_F(WaypointDialogs, ASightRingStaysInsideTheMapsFrame) {
     TestLevel level({"####################", //
                      "#..................#", //
                      "#.A................#", //
@@ -118,13 +118,11 @@ TEST_F(WaypointDialogs, ASightRingRunsPastTheMinimapsEdgeButStaysInThePanel) {
     Node& ring = *map.children().at(2);
     const float reach = ring.boundingBox().size.width / 2;
     const Vec2 centre = map.toWorld(ring.position());
-    const float mapEdge = map.toWorld({}).x;
-    const float panelEdge = dialog().mainPanel()->toWorld({Dialog::STRIPE_MARGIN, 0}).x;
-    ASSERT_LT(centre.x - reach, panelEdge - 20) << "the ring should reach past the panel";
-    ASSERT_LT(panelEdge, mapEdge - 10);
+    const float frameEdge = Driver::rectOf(game.find("node_map")).minX();
+    ASSERT_LT(centre.x - reach, frameEdge - 20) << "the ring should reach past the frame";
 
-    // What the ring adds to the screen on the left of the minimap: inside the panel, and outside it. The screenshot's
-    // rows run from the top.
+    // What the ring adds to the screen on the left of its centre: inside the frame, and outside it, over the dialog.
+    // The screenshot's rows run from the top.
     const Image with = game.screenshot();
     ring.setVisible(false);
     const Image without = game.screenshot();
@@ -137,8 +135,8 @@ TEST_F(WaypointDialogs, ASightRingRunsPastTheMinimapsEdgeButStaysInThePanel) {
                 light += std::abs(with.at(x, y).g - without.at(x, y).g);
         return light;
     };
-    EXPECT_GT(lightAdded(panelEdge + 1, mapEdge - 1), 500) << "the ring is cut off at the minimap's edge";
-    EXPECT_EQ(lightAdded(std::max(0.0f, centre.x - reach), panelEdge - 1), 0) << "the ring leaves the panel";
+    EXPECT_GT(lightAdded(frameEdge + 1, centre.x), 500) << "the ring is not drawn";
+    EXPECT_EQ(lightAdded(std::max(0.0f, centre.x - reach), frameEdge - 1), 0) << "the ring leaves the frame";
 }
 
 TEST_F(WaypointDialogs, ThePickerMarksOneWaypointAndCancelKeepsTheOld) {
