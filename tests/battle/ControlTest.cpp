@@ -137,6 +137,18 @@ TEST(Camera, FindsTheNearestLivingRobotUnderATap) {
     EXPECT_EQ(robotAt(100), &game.robot(1));
 }
 
+TEST(Camera, TakesATapOnABuildingForNoRobot) {
+    TestLevel level({"#######", "#1.s..#", "#######"});
+    level.robot('1').object('s', "repair_station", {{"group_id", "1"}, {"range", "1"}, {"rps", "1"}});
+    BattleDriver game(level);
+    const BattleCamera& camera = game.battle().camera();
+    const auto robotAt = [&](char mark) {
+        return camera.getRobotByScreenPos(camera.mapContainer().toWorld(level.pointOf(mark)));
+    };
+    EXPECT_EQ(robotAt('1'), &game.robot(1));
+    EXPECT_EQ(robotAt('s'), nullptr);
+}
+
 TestLevel steeredLevel() {
     return TestLevel({"########", "#......#", "#1...2.#", "#......#", "########"})
         .robot('1', {.keys = {{"user_control", "1"}}})

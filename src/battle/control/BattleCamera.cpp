@@ -10,6 +10,7 @@
 #include "engine/scene/FrameDriver.h"
 #include "engine/tilemap/TileMap.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vq {
@@ -192,7 +193,19 @@ void BattleCamera::setSplitFrame(Rect frame) {
 
 BaseRobot* BattleCamera::getRobotByScreenPos(Vec2 screen) const {
     const Vec2 point = (screen - container_.position()) / container_.scaleX();
-    return ObjectManager::_instance->getNearestRobotInRange(point, TAP_REACH_IN_TILES * map_.tileSizeInPoints.width);
+    const ObjectManager& objects = *ObjectManager::_instance;
+    BaseRobot* robot = objects.getNearestRobotInRange(point, TAP_REACH_IN_TILES * map_.tileSizeInPoints.width);
+    if (!robot)
+        return nullptr;
+    // A tap on a building means the building, not a robot beside it.
+    ObjectList buildings;
+    objects.getBuilds(buildings);
+    const float toRobot = robot->position().distance(point);
+    const bool onABuilding = std::ranges::any_of(buildings, [&](const BaseObject* building) {
+        const float toBuilding = building->position().distance(point);
+        return !building->isDead && toBuilding < building->radius && toBuilding < toRobot;
+    });
+    return onABuilding ? nullptr : robot;
 }
 
 Vec2 BattleCamera::mapPosToScreenPos(Vec2 point) const {
