@@ -309,10 +309,10 @@ TEST_F(Saves, whatFailsAtOneMomentIsNamedInOneListThatReadsWellInEachLanguage) {
         std::string list;
     } lists[] = {{LANG_EN, 1, "your program"},
                  {LANG_EN, 2, "your program, and your progress and records"},
-                 {LANG_EN, 3, "your program, your progress and records, and the marks of new chips"},
+                 {LANG_EN, 3, "your program, your progress and records, and the record of the chips you have used"},
                  {LANG_CH, 2, "你的程序以及你的进度和成绩"},
-                 {LANG_CH, 3, "你的程序、你的进度和成绩以及新芯片的标记"},
-                 {LANG_CT, 3, "你的程式、你的進度和成績以及新晶片的標記"}};
+                 {LANG_CH, 3, "你的程序、你的进度和成绩以及用过的芯片记录"},
+                 {LANG_CT, 3, "你的程式、你的進度和成績以及用過的晶片紀錄"}};
     const std::pair<SaveKind, const char*> saves[] = {
         {SaveKind::PROGRAM, "ai.json"}, {SaveKind::PROGRESS, "p"}, {SaveKind::USED_CHIPS, "u"}};
     for (const auto& [language, count, list] : lists) {

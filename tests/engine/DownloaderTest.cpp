@@ -104,7 +104,7 @@ TEST_F(DownloaderTest, ASilentServerTimesOutAndOnlyThenFreesItsPlace) {
     ASSERT_TRUE(waitForEndings(2));
     EXPECT_THAT(ended, testing::ElementsAre("silent", "next"));
     EXPECT_EQ(errors["silent"].internalCode, CURLE_OPERATION_TIMEDOUT);
-    EXPECT_EQ(errors["silent"].failure, DownloadFailure::UNREACHABLE);
+    EXPECT_EQ(errors["silent"].failure, DownloadFailure::NO_ANSWER);
     EXPECT_THAT(files::list(stored("")), testing::IsEmpty());
 }
 

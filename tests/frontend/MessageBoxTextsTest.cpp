@@ -83,7 +83,9 @@ std::vector<Message> everyMessage() {
     }
     const DownloadTask task{"http://levels.example/level/k1.zip", "/tmp/k1.zip", "k1"};
     for (const DownloadFailure failure :
-         {DownloadFailure::NOT_FOUND, DownloadFailure::UNREACHABLE, DownloadFailure::SERVER, DownloadFailure::STORAGE})
+         {DownloadFailure::NOT_FOUND, DownloadFailure::UNREACHABLE, DownloadFailure::NO_ANSWER, DownloadFailure::SERVER,
+          DownloadFailure::CUT_SHORT, DownloadFailure::TOO_LARGE, DownloadFailure::STORAGE,
+          DownloadFailure::UNREADABLE})
         for (const Fetched fetched : {Fetched::LIST, Fetched::LEVEL, Fetched::LEVEL_BY_CODE})
             messages.push_back({downloadErrorText(task, {.internalCode = 404, .failure = failure}, fetched)});
     messages.push_back(

@@ -359,6 +359,17 @@ TEST_F(PlayerLevelSceneTest, ADialogStaysOpenWhileItDownloadsAndMayBeDestroyedMe
     EXPECT_FALSE(files::isFile(downloadPath("k1.zip")));
 }
 
+TEST_F(PlayerLevelSceneTest, AListThatIsSlowToComeSaysSoAndTheBrowserCanBeLeft) {
+    server.stall("/level/list.json");
+    goTo(game, SCENE_PLAYER_LEVELS);
+    game.wait(0.5);
+    EXPECT_EQ(textIn("waiting_caption"), textOf(TextId::WAITING_FOR_SERVER));
+    game.wait(PackageDownload::PATIENCE_SECONDS);
+    EXPECT_EQ(textIn("waiting_caption"), textOf(TextId::MESSAGE_SERVER_SLOW));
+    game.tap("button_back");
+    await<TitleLayout>(game);
+}
+
 TEST_F(PlayerLevelSceneTest, AStalledDownloadCanBeLeftAfterAWhile) {
     server.stall("/level/k1.zip");
     browse(listOf(1));

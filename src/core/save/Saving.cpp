@@ -158,7 +158,7 @@ std::string_view logNameOf(SaveKind kind) {
     case SaveKind::PROGRAM: return "the program";
     case SaveKind::PROGRESS: return "the progress and records";
     case SaveKind::SETTINGS: return "the settings";
-    case SaveKind::USED_CHIPS: return "the marks of new chips";
+    case SaveKind::USED_CHIPS: return "the record of the chips used";
     case SaveKind::HELP: return "the help and tutorial progress";
     case SaveKind::UNDO: return "the undo history";
     case SaveKind::PRIVACY: return "the privacy choice";

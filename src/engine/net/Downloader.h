@@ -18,7 +18,8 @@ struct DownloadTask {
 /// What went wrong, in terms that a player can act on.
 enum class DownloadFailure {
     NOT_FOUND,   ///< The server, or the folder of a `file:` address, has no such file.
-    UNREACHABLE, ///< No answer: no network, no such host, a refused connection, a time-out, a broken certificate.
+    UNREACHABLE, ///< No way through: no network, no such host, a refused connection, a broken certificate.
+    NO_ANSWER,   ///< No answer in time.
     SERVER,      ///< An answer, but not the file: another error status, a bad address.
     CUT_SHORT,   ///< The file, but not all of it.
     TOO_LARGE,   ///< A file larger than the downloader takes.

@@ -29,12 +29,12 @@ DownloadFailure failureOf(CURLcode result) {
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-    case CURLE_OPERATION_TIMEDOUT:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING: return DownloadFailure::UNREACHABLE;
+    case CURLE_OPERATION_TIMEDOUT: return DownloadFailure::NO_ANSWER;
     case CURLE_PARTIAL_FILE: return DownloadFailure::CUT_SHORT;
     case CURLE_FILESIZE_EXCEEDED: return DownloadFailure::TOO_LARGE;
     default: return DownloadFailure::SERVER;

@@ -45,6 +45,7 @@ std::string downloadErrorText(const DownloadTask& task, const DownloadError& err
                                                    : TextId::DOWNLOAD_SERVER_FAILED;
         break;
     case DownloadFailure::UNREACHABLE: reason = TextId::DOWNLOAD_UNREACHABLE; break;
+    case DownloadFailure::NO_ANSWER: reason = TextId::DOWNLOAD_NO_ANSWER; break;
     case DownloadFailure::SERVER: reason = TextId::DOWNLOAD_SERVER_FAILED; break;
     case DownloadFailure::CUT_SHORT: reason = TextId::DOWNLOAD_CUT_SHORT; break;
     case DownloadFailure::TOO_LARGE:

@@ -2,6 +2,7 @@
 
 #include "core/data/PlayerLevelList.h"
 #include "core/sound/SoundManager.h"
+#include "engine/action/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "frontend/dialogs/DialogChallengeMode.h"
@@ -10,6 +11,7 @@
 #include "frontend/download/InstalledLevels.h"
 #include "frontend/download/LevelPackage.h"
 #include "frontend/download/LevelServer.h"
+#include "frontend/download/PackageDownload.h"
 #include "frontend/download/WaitingOverlay.h"
 #include "frontend/menu/StartLevel.h"
 #include "frontend/players/LevelPages.h"
@@ -98,6 +100,10 @@ void PlayerLevelScene::startFetching() {
     waitingLayer_ = WaitingOverlay::create(contentSize());
     addChild(waitingLayer_);
     waitingLayer_->startWaiting(WAITING_DARKNESS);
+    // As a level's download does, a list that keeps the player waiting says so; the back button stays above it. The
+    // overlay drops this with its other actions when the wait ends.
+    waitingLayer_->runAction(act::after(PackageDownload::PATIENCE_SECONDS,
+                                        [this] { waitingLayer_->setCaption(TextId::MESSAGE_SERVER_SLOW); }));
 }
 
 void PlayerLevelScene::onFileTaskSuccess(const DownloadTask& task) {
