@@ -172,12 +172,15 @@ void LineList::updateGutter() {
     }
     for (std::size_t i = 0; i < gutterNumbers_.size(); ++i) {
         Label& number = *gutterNumbers_[i];
-        const DraggableLine* line = i < lines_.size() ? lines_[i] : nullptr;
-        const float y = line ? gutter_->toLocal(line->toWorld({0, ROW / 2})).y : -1;
-        number.setVisible(line && y >= 0 && y <= contentSize().height);
-        if (!number.isVisible())
+        number.setVisible(false);
+        if (i >= lines_.size())
             continue;
-        number.setText(std::to_string(line->lineIndex()));
+        const DraggableLine& line = *lines_[i];
+        const float y = gutter_->toLocal(line.toWorld({0, ROW / 2})).y;
+        if (y < 0 || y > contentSize().height)
+            continue;
+        number.setVisible(true);
+        number.setText(std::to_string(line.lineIndex()));
         number.setPosition({GUTTER_WIDTH / 2, y});
     }
 }
