@@ -104,6 +104,24 @@ TEST(PaletteOnScreen, FromALineInTheMiddleShowsEnoughItemsToChooseFrom) {
     }
 }
 
+TEST(PaletteOnScreen, AboveALongHintStillShowsEnoughItemsToChooseFrom) {
+    // Level 28's hint takes the lower half of the window at 1024x768; the second line has little room below or above.
+    BattleDriver game({.pixels = {1024, 768}});
+    enterCampaignLevel(game, 28);
+    EditorDriver editor(game);
+    editor.open(game.robot(TEAM_PLAYER, 1));
+    editor.addLine();
+    game.tap(*editor.line(2).childByName("button_addcondition"));
+    game.wait(0.3);
+    const Rect panel = Driver::rectOf(*game.shown<ChipList>()->mainPanel());
+    const auto items = game.all<Button>();
+    const auto inSight = std::ranges::count_if(items, [&](const Button* item) {
+        const Rect rect = Driver::rectOf(*item);
+        return item->name() == "item" && rect.minY() >= panel.minY() - 0.5f && rect.maxY() <= panel.maxY() + 0.5f;
+    });
+    EXPECT_GE(inSight, ChipList::FEWEST_ITEMS);
+}
+
 TEST(PaletteOnScreen, ALongLineScrollsSidewaysToShowTheNewChipAndItsAddButton) {
     // In a low window, a line of four or five commands already reaches the window's right edge.
     const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
@@ -178,9 +196,9 @@ TEST_F(Palette, ScrollsWhenTheWindowIsTooLow) {
     open(blank);
     editor.window().resizeWindow({640, 400});
     openPalette(CHIP_CONDITION);
-    // Clear of the hint, and whole items only.
+    // Over the hint rather than show too few, clear of the toolbar, and whole items only.
     const Node& panel = *game.shown<ChipList>()->mainPanel();
-    EXPECT_GE(Driver::rectOf(panel).minY(), Driver::rectOf(game.find("hint")).maxY());
+    EXPECT_GE(Driver::rectOf(panel).minY(), editor.window().toolbarTop());
     const float items = (panel.contentSize().height - 2 * ChipList::LIST_MARGIN) / 52;
     EXPECT_GE(items, 2);
     EXPECT_FLOAT_EQ(items, std::round(items));

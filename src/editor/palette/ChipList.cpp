@@ -73,16 +73,17 @@ float ChipList::getTargetHeight() const {
     return placement().size.height;
 }
 
-Rect ChipList::room() const {
+Rect ChipList::room(bool overTheHint) const {
     // The program window's line area: clear of the toolbar, whose buttons stay in sight, of the hint, which tells what
-    // to write, and of the title bar with the program tabs.
+    // to write, unless there is too little room beside it, and of the title bar with the program tabs.
     const AIWindow* window = AIWindow::_instance;
     if (!window)
         return {0, OFFSET_HEIGHT, visibleSize().width, visibleSize().height - OFFSET_HEIGHT};
     const Vec2 lowerLeft = window->toWorld({});
     const Size size = window->contentSize();
     const Vec2 upperRight = window->toWorld({size.width, size.height - WindowFrame::TITLEBAR_HEIGHT});
-    const float bottom = std::max({OFFSET_HEIGHT, window->toolbarTop(), window->hintTop()}) + TOOLBAR_GAP;
+    const float bottom =
+        std::max({OFFSET_HEIGHT, window->toolbarTop(), overTheHint ? 0.0f : window->hintTop()}) + TOOLBAR_GAP;
     return {lowerLeft.x, bottom, upperRight.x - lowerLeft.x, std::max(0.0f, upperRight.y - bottom)};
 }
 
@@ -90,22 +91,27 @@ Rect ChipList::placement() const {
     const Size chip = newChip_ ? newChip_->contentSize() : Size{};
     const Rect chipRect{lineOp_.position - Vec2{chip.width, chip.height} / 2, chip};
     const Size wanted{mainPanel()->contentSize().width, listHeight()};
-    const auto besideOf = [&](const Rect& subject) {
-        return placeBeside(room(), subject, wanted,
+    const auto besideOf = [&](const Rect& subject, bool overTheHint = false) {
+        return placeBeside(room(overTheHint), subject, wanted,
                            {.reach = subject.size.width / 2 + LINE_GAP, .rise = OFFSET_HEIGHT});
     };
     // The whole line that the chip goes on, as far as it shows: the palette is about it, and had better not hide it,
-    // unless that leaves room for too few items. Its chip it never hides.
-    Rect place = besideOf(chipRect);
+    // unless that leaves room for too few items; then the hint too may be covered. Its chip it never hides.
+    const int fewest = std::min(FEWEST_ITEMS, static_cast<int>(chipIds_.size()));
+    std::vector<Rect> places;
     if (const auto* line = newChip_ ? dynamic_cast<const DraggableLine*>(newChip_->parent()) : nullptr) {
         const Rect room = this->room();
         const float left = std::max(line->toWorld({}).x, room.minX());
         const float right = std::min(line->toWorld({line->lineWidth(), 0}).x, room.maxX());
-        const Rect wholeLine{left, chipRect.minY(), std::max(right - left, chip.width), chip.height};
-        const int fewest = std::min(FEWEST_ITEMS, static_cast<int>(chipIds_.size()));
-        if (const Rect offTheLine = besideOf(wholeLine); itemsIn(offTheLine.size.height) >= fewest)
-            place = offTheLine;
+        places.push_back(besideOf({left, chipRect.minY(), std::max(right - left, chip.width), chip.height}));
     }
+    places.push_back(besideOf(chipRect));
+    places.push_back(besideOf(chipRect, true));
+    const auto enough =
+        std::ranges::find_if(places, [&](const Rect& place) { return itemsIn(place.size.height) >= fewest; });
+    Rect place = enough != places.end()
+                     ? *enough
+                     : *std::ranges::max_element(places, {}, [](const Rect& p) { return p.size.height; });
     // A list too long for its room shows whole items only, so that none is taken for another.
     if (place.size.height < listHeight()) {
         const float height =

@@ -31,7 +31,7 @@ public:
     /// The item that offers the chip; null when it is not offered.
     [[nodiscard]] engine::Button* itemFor(int chipId) const;
     /// Fewer items in sight than this, or than there are, would hardly serve; the list then covers the rest of the
-    /// line rather than its chip.
+    /// line, and then the hint, rather than show so few. It never covers its chip.
     static constexpr int FEWEST_ITEMS = 6;
 
     /// That of all the items, or as much as the program window's line area allows beside, below or above the line, or
@@ -56,7 +56,7 @@ private:
     /// How many whole items a list of that height shows.
     [[nodiscard]] int itemsIn(float height) const;
     /// Where the panel may lie, in the world.
-    [[nodiscard]] engine::Rect room() const;
+    [[nodiscard]] engine::Rect room(bool overTheHint = false) const;
     [[nodiscard]] engine::Rect placement() const;
     void open();
     void showTutorialArrow();

@@ -5,6 +5,8 @@
 #include "editor/window/Indents.h"
 #include "ui/buttons/PCButton.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace vq {
@@ -160,11 +162,15 @@ void LineList::update(float dt) {
 }
 
 void LineList::updateGutter() {
-    const bool shown = pan() >= 1;
+    const bool shown = pan() >= 1 && !lines_.empty();
     gutter_->setVisible(shown);
     if (!shown)
         return;
-    gutter_->setContentSize({GUTTER_WIDTH, contentSize().height});
+    // From the top of the view down to the last line, so that it leaves what lies below the lines in sight.
+    const float height = contentSize().height;
+    const float bottom = std::clamp(toLocal(lines_.back()->toWorld({})).y, 0.0f, height);
+    gutter_->setPosition({0, bottom});
+    gutter_->setContentSize({GUTTER_WIDTH, height - bottom});
     while (gutterNumbers_.size() < lines_.size()) {
         Label* number = Label::create("", NUMBER_FONT, GUTTER_NUMBER_SIZE);
         gutter_->addChild(number);
@@ -177,7 +183,7 @@ void LineList::updateGutter() {
             continue;
         const DraggableLine& line = *lines_[i];
         const float y = gutter_->toLocal(line.toWorld({0, ROW / 2})).y;
-        if (y < 0 || y > contentSize().height)
+        if (y < 0 || y > gutter_->contentSize().height)
             continue;
         number.setVisible(true);
         number.setText(std::to_string(line.lineIndex()));
