@@ -21,7 +21,9 @@ fuzz_one() {
     local work=build/fuzz/runs/$1
     mkdir -p "$work/corpus"
     # -close_fd_mask drops the game's complaints about each bad file; the fuzzer's and the sanitizers' reports stay.
-    if FUZZ_TARGET=$1 build/fuzz/bin/fuzz "$work/corpus" -max_total_time="$2" -timeout=60 -close_fd_mask=2 \
+    # Leaks are the sanitizer tests' to find: the leak checker stays out of the run's end as of each input, since its
+    # own thread now and then crashes there.
+    if ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 FUZZ_TARGET=$1 build/fuzz/bin/fuzz "$work/corpus" -max_total_time="$2" -timeout=60 -close_fd_mask=2 \
         -detect_leaks=0 -artifact_prefix="$work/" >"$work/log" 2>&1; then
         echo "fuzz $1: $(grep '^Done' "$work/log")"
     else
