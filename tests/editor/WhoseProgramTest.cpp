@@ -23,7 +23,8 @@ using namespace engine;
 TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
     for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
-        TestLevel level({"########", "#1.2..e#", "########"});
+        // Wide enough that the split view shows it small.
+        TestLevel level({std::string(40, '#'), "#1.2" + std::string(34, '.') + "e#", std::string(40, '#')});
         level.robot('1', {.type = SCOUT}).robot('2', {.type = BASTION}).robot('e', {.team = 2});
         BattleDriver game(level, {.pixels = pixels});
         const auto likeness = [&] { return dynamic_cast<const BaseModel*>(game.tryFind("robot_likeness")); };
@@ -33,15 +34,20 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             ASSERT_TRUE(likeness());
             EXPECT_EQ(likeness()->modelId, game.robot(TEAM_PLAYER, index).model->modelId);
         }
-        // A press on it points at the robot on the map for a moment.
-        const auto pointedAt = [] {
-            return BattleLayer::_instance->camera().mapContainer().childByName("guide_arrow") != nullptr;
+        // A press on it points at the robot on the map for a moment, with an arrow as large as its picture however
+        // small the map is shown.
+        const auto pointer = [] {
+            const Node* holder = BattleLayer::_instance->camera().mapContainer().childByName("robot_indicator");
+            return holder ? holder->childByName("guide_arrow") : nullptr;
         };
         game.tap("robot_badge_press");
         game.wait(0.5);
-        EXPECT_TRUE(pointedAt());
+        ASSERT_TRUE(pointer());
+        EXPECT_LT(BattleLayer::_instance->camera().mapContainer().scaleX(), 0.5f);
+        EXPECT_GE(Driver::rectOf(*pointer()).size.width, pointer()->contentSize().width);
+        EXPECT_NEAR(Driver::rectOf(*pointer()).center().x, screenPointOf(game.robot(TEAM_PLAYER, 2)).x, 1);
         game.wait(2);
-        EXPECT_FALSE(pointedAt());
+        EXPECT_FALSE(pointer());
 
         // Beside the program tabs, not under them.
         const float badgeEnd = game.find("robot_badge").toWorld({RobotBadge::WIDTH / 2, 0}).x;

@@ -76,6 +76,7 @@ void BattleCamera::updateViewport() {
     const auto along = [&](float Vec2::*axis) { return home ? std::optional((*home).*axis) : std::nullopt; };
     placeMap(frame.origin + Vec2{settle(panOffset.x, slack.width, along(&Vec2::x)),
                                  settle(panOffset.y, slack.height, along(&Vec2::y))});
+    fitRobotIndicator();
 }
 
 std::optional<Vec2> BattleCamera::homeAt(float scale) const {
@@ -223,9 +224,19 @@ void BattleCamera::showRobotIndicator(const BaseObject* object) {
     hideRobotIndicator();
     if (!object)
         return;
-    robotIndicator_ = createGuideArrow(object->position() + Vec2{0, INDICATOR_RISE}, Pointing::DOWN);
-    robotIndicator_->setScale(INDICATOR_SCALE);
+    // The arrow bobs inside a holder at its tip, which keeps it as large on the screen at every zoom.
+    robotIndicator_ = Node::create();
+    robotIndicator_->setName("robot_indicator");
+    robotIndicator_->setPosition(object->position() + Vec2{0, INDICATOR_RISE});
+    robotIndicator_->addChild(createGuideArrow({}, Pointing::DOWN));
     container_.addChild(robotIndicator_, 1);
+    fitRobotIndicator();
+}
+
+void BattleCamera::fitRobotIndicator() {
+    const float zoom = container_.scaleX();
+    if (robotIndicator_ && zoom > 0)
+        robotIndicator_->setScale(INDICATOR_SCALE * std::max(1.0f, 1 / zoom));
 }
 
 void BattleCamera::hideRobotIndicator() {

@@ -70,7 +70,7 @@ public:
     [[nodiscard]] engine::Vec2 mapPosToScreenPos(engine::Vec2 point) const;
     [[nodiscard]] bool isInViewport(const BaseObject* object, float margin) const;
 
-    /// Puts the one bobbing arrow above `object`.
+    /// Puts the one bobbing arrow above `object`, never smaller on the screen than at full size, whatever the zoom.
     void showRobotIndicator(const BaseObject* object);
     void hideRobotIndicator();
 
@@ -85,6 +85,7 @@ public:
 private:
     void glide();
     void placeMap(engine::Vec2 position);
+    void fitRobotIndicator();
     /// Where the map may lie: the split frame or the whole screen.
     [[nodiscard]] engine::Rect viewFrame() const;
     /// Where the map's lower left corner lies at this zoom while the map is no larger than the screen; none in the
