@@ -28,11 +28,14 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         level.robot('1', {.type = SCOUT}).robot('2', {.type = BASTION}).robot('e', {.team = 2});
         BattleDriver game(level, {.pixels = pixels});
         const auto likeness = [&] { return dynamic_cast<const BaseModel*>(game.tryFind("robot_likeness")); };
-        for (const int index : {1, 2}) {
+        // The likeness and the kind's name, as the level's texts call it.
+        for (const auto& [index, kind] : {std::pair{1, TextId::ROBOT_SCOUT}, std::pair{2, TextId::ROBOT_BASTION}}) {
             game.tap(screenPointOf(game.robot(TEAM_PLAYER, index)));
             game.wait(0.5);
             ASSERT_TRUE(likeness());
             EXPECT_EQ(likeness()->modelId, game.robot(TEAM_PLAYER, index).model->modelId);
+            EXPECT_EQ(game.find<Text>("robot_kind").text(), textOf(kind));
+            EXPECT_TRUE(game.find("robot_kind").isVisible());
         }
         // A press on it points at the robot on the map for a moment, with an arrow as large as its picture however
         // small the map is shown.
@@ -49,8 +52,8 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         game.wait(2);
         EXPECT_FALSE(pointer());
 
-        // Beside the program tabs, not under them.
-        const float badgeEnd = game.find("robot_badge").toWorld({RobotBadge::WIDTH / 2, 0}).x;
+        // Beside the program tabs, not under them, with all five of a player level.
+        const float badgeEnd = Driver::rectOf(game.find("robot_kind")).maxX();
         for (int tag = 1; tag <= AI_TAG_COUNT; ++tag) {
             if (const Node* tab = game.tryFind(fmt::format("tag_{}", tag))) {
                 EXPECT_LE(badgeEnd, Driver::rectOf(*tab).minX() + 0.01f) << tag;

@@ -2,9 +2,11 @@
 
 #include "battle/models/BaseModel.h"
 #include "battle/robots/BaseRobot.h"
+#include "core/text/LangManager.h"
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace engine;
 
@@ -17,6 +19,29 @@ constexpr float ARROW_DISTANCE = 14;
 constexpr std::uint8_t DESTROYED_OPACITY = 80;
 /// As tall as the title bar, less its edge.
 constexpr float PRESS_HEIGHT = 48;
+constexpr float NAME_FONT_SIZE = 20;
+constexpr Color3 NAME_COLOR{120, 190, 240};
+/// Between the arrows and the name, and after the name.
+constexpr float NAME_GAP = 6;
+
+std::optional<TextId> kindName(int modelId) {
+    switch (modelId) {
+    case MODEL_SOLDIER: return TextId::ROBOT_SOLDIER;
+    case MODEL_SCOUT: return TextId::ROBOT_SCOUT;
+    case MODEL_BASTION: return TextId::ROBOT_BASTION;
+    case MODEL_SNIPER: return TextId::ROBOT_SNIPER;
+    case MODEL_SPIDER: return TextId::ROBOT_SPIDER;
+    case MODEL_FURY: return TextId::ROBOT_FURY;
+    default: return std::nullopt;
+    }
+}
+
+Text* createName() {
+    Text* name = Text::create({}, LangManager::getInstance()->getFontName(), fontSizeOf(NAME_FONT_SIZE));
+    name->setTextColor(NAME_COLOR);
+    name->setAnchor({0, 0.5f});
+    return name;
+}
 
 } // namespace
 
@@ -39,7 +64,26 @@ bool RobotBadge::init() {
     press_->setPosition({-WIDTH / 2, -PRESS_HEIGHT / 2});
     press_->setTouchEnabled(false);
     addChild(press_);
+
+    name_ = createName();
+    name_->setName("robot_kind");
+    name_->setPositionX(WIDTH / 2 + NAME_GAP);
+    addChild(name_);
     return true;
+}
+
+float RobotBadge::nameRoom() {
+    Text* name = createName();
+    float widest = 0;
+    for (const int model : {MODEL_SOLDIER, MODEL_SCOUT, MODEL_BASTION, MODEL_SNIPER, MODEL_SPIDER, MODEL_FURY}) {
+        name->setText(textOf(*kindName(model)));
+        widest = std::max(widest, name->contentSize().width);
+    }
+    return widest + 2 * NAME_GAP;
+}
+
+void RobotBadge::showName(bool shown) {
+    name_->setVisible(shown);
 }
 
 void RobotBadge::onPress(std::function<void()> handler) {
@@ -51,11 +95,14 @@ void RobotBadge::show(const BaseRobot* robot) {
         std::exchange(likeness_, nullptr)->removeFromParent();
     arrows_->setVisible(robot && robot->model);
     press_->setTouchEnabled(robot && robot->model && !robot->isDead);
+    const std::optional<TextId> kind = robot && robot->model ? kindName(robot->model->modelId) : std::nullopt;
+    name_->setText(kind ? textOf(*kind) : "");
     if (!robot || !robot->model)
         return;
     likeness_ = createModel(robot->model->modelId, robot->team);
     if (!likeness_)
         return;
+    name_->setOpacity(255);
     likeness_->setName("robot_likeness");
     likeness_->setCascadesOpacity(true);
     likeness_->updateAnimation(nullptr, BaseModel::FORCE_UPDATE);
@@ -73,6 +120,7 @@ void RobotBadge::show(const BaseRobot* robot) {
 void RobotBadge::showDestroyed() {
     if (likeness_)
         likeness_->setOpacity(DESTROYED_OPACITY);
+    name_->setOpacity(DESTROYED_OPACITY);
     arrows_->setVisible(false);
     press_->setTouchEnabled(false);
 }

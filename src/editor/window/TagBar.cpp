@@ -21,6 +21,8 @@ constexpr Color3 LIT_NUMBER_COLOR{25, 67, 125};
 
 constexpr int CAMPAIGN_TAG_COUNT = 3;
 constexpr float MAX_PITCH = 120;
+/// The least from one tag to the next that leaves a tag easy to read and to hit.
+constexpr float LEAST_PITCH = 46;
 constexpr float GAP = 4;
 constexpr float LEFT_MARGIN = 8;
 constexpr float TOOLTIP_DISTANCE = 50;
@@ -66,9 +68,17 @@ void TagBar::onTagClick(const std::function<void(int)>& handler) {
         buttons_[tag - 1]->onClick([handler, tag] { handler(tag); });
 }
 
-void TagBar::fit(float room) {
+int TagBar::count() {
     const DataManager& data = *DataManager::getInstance();
-    const int count = data.playerLevelMode || data.challengeMode ? AI_TAG_COUNT : CAMPAIGN_TAG_COUNT;
+    return data.playerLevelMode || data.challengeMode ? AI_TAG_COUNT : CAMPAIGN_TAG_COUNT;
+}
+
+bool TagBar::fits(float room) {
+    return (room - LEFT_MARGIN) / float(count()) >= LEAST_PITCH;
+}
+
+void TagBar::fit(float room) {
+    const int count = TagBar::count();
     const float pitch = std::min(MAX_PITCH, (room - LEFT_MARGIN) / float(count));
     for (int i = 0; i < AI_TAG_COUNT; ++i) {
         PCButton* button = buttons_[i];

@@ -22,9 +22,13 @@ public:
     void onTagClick(const std::function<void(int tag)>& handler);
     /// Shares out at most `room` points among the tags that the game's mode offers.
     void fit(float room);
+    /// Whether the tags keep a readable width in `room`.
+    [[nodiscard]] static bool fits(float room);
     void highlightCurrentTag(int tag);
 
 private:
+    /// How many the game's mode offers.
+    static int count();
     static PCButton* createButton(int tag);
     void fitHighlight();
 

@@ -137,7 +137,11 @@ void WindowFrame::layOut(Size size) {
     const Size close = closeButton->contentSize();
     closeButton->setPosition(size.at({1, 1}) - close.center());
     tags->setPosition({size.width - close.width, size.height});
-    tags->fit(size.width - close.width - RobotBadge::WIDTH);
+    // The kind's name takes its room from the tags while they stay wide enough to read and hit.
+    const float room = size.width - close.width - RobotBadge::WIDTH;
+    const bool named = tags->fits(room - RobotBadge::nameRoom());
+    badge->showName(named);
+    tags->fit(named ? room - RobotBadge::nameRoom() : room);
     badge->setPosition({RobotBadge::WIDTH / 2, size.height - TITLEBAR_HEIGHT / 2});
     for (Widget* button : {expandButton, collapseButton})
         button->setPosition(size.at({1, 0.5f}));
