@@ -189,7 +189,13 @@ void InputDispatcher::mouseButton(Vec2 position, MouseButton button, bool down) 
 }
 
 void InputDispatcher::mouseMoved(Vec2 position) {
+    pointer_ = position;
     broadcast(&Listeners::mouse, &MouseListener::moved, position);
+}
+
+void InputDispatcher::pointerStill() {
+    if (pointer_)
+        broadcast(&Listeners::mouse, &MouseListener::moved, *pointer_);
 }
 
 bool InputDispatcher::wheel(Vec2 position, float notches) {

@@ -3,6 +3,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/Listeners.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -79,6 +80,9 @@ public:
     void mouseMoved(Vec2 position);
     /// Whether a listener took the turn.
     bool wheel(Vec2 position, float notches);
+    /// What lies under the resting pointer has moved (a list glides after a wheel turn): the pointer is heard again
+    /// where it last was, so that the hover look goes with it.
+    void pointerStill();
 
     /// The touch of a finger that is down; null for any other.
     [[nodiscard]] const Touch* touch(int id) const;
@@ -140,6 +144,8 @@ private:
     double holdUntil_ = 0;
     /// What went away lately, while deliberate presses where it lay are taken without effect.
     std::vector<LeftCover> covers_;
+    /// Where the mouse pointer was last heard of.
+    std::optional<Vec2> pointer_;
 };
 
 InputDispatcher& input();

@@ -128,8 +128,11 @@ void ScrollView::update(float dt) {
         return;
     if (drag_)
         drag_->speed += (std::exchange(drag_->travelled, 0.0f) / dt - drag_->speed) * approach(SPEED_RATE, dt);
-    if (glide_)
+    if (glide_) {
         glide(dt);
+        if (!drag_)
+            input().pointerStill();
+    }
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {

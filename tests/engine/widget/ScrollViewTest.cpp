@@ -101,6 +101,19 @@ TEST_F(ScrollViewTest, TheWheelScrollsUnlessAPanelLiesInFront) {
     EXPECT_EQ(reachedScene, 1);
 }
 
+TEST_F(ScrollViewTest, TheHoverLookGoesWithThePointerAsTheWheelScrolls) {
+    for (int i = 0; i < 10; ++i)
+        dynamic_cast<Button&>(*list->item(i)).trackPointer();
+    driver.hover({100, 190});
+    EXPECT_EQ(dynamic_cast<Button&>(*list->item(0)).look(), BUTTON_HOVER);
+    driver.wheel({100, 190}, -2);
+    driver.wait(1);
+    ASSERT_NEAR(scrolled(), 180, 0.01);
+    // The pointer now rests on the second item.
+    EXPECT_EQ(dynamic_cast<Button&>(*list->item(0)).look(), BUTTON_NORMAL);
+    EXPECT_EQ(dynamic_cast<Button&>(*list->item(1)).look(), BUTTON_HOVER);
+}
+
 TEST_F(ScrollViewTest, ShowsOnlyWhatIsInViewAndCanCentreAnItem) {
     list->jumpToItem(5);
     EXPECT_EQ(driver.centerOf(*list->item(5)), MIDDLE);
