@@ -4,6 +4,7 @@
 #include "engine/text/LineBreaks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -68,6 +69,8 @@ constexpr float FULL_WIDTH = 0.9f;
 /// What the squeezing takes from two marks that meet, and the least room that it leaves between their inks.
 constexpr float SQUEEZE = 0.5f;
 constexpr float LEAST_INK_GAP = 0.08f;
+/// How far from the middle of its em a full stop set in the middle may stand, in shares of the em.
+constexpr float CENTRED_STOP_TOLERANCE = 0.1f;
 
 /// Where a mark's ink lies in its width, in shares of its font size; none for what is not a full-width mark.
 struct MarkInk {
@@ -98,12 +101,28 @@ MarkInk inkOfMark(const Item& item) {
 /// typesetter takes out, so that the pair does not open a hole in the line: the half of the first that follows its ink,
 /// or else that of the second before its ink. Where a question or exclamation mark meets the closing quote after it, as
 /// in 「正门？”」, neither may hold half of its blank on that side, and they come as near as the least gap lets them.
+///
+/// A face that sets its full stop in the middle of the em, as Traditional faces do, is set as Traditional type is in
+/// Taiwan, every mark on a full em, and its marks keep their blanks: 「：「」 as wide as 「」的「」.
 void squeezeMarks(std::vector<Item>& items) {
+    std::vector<std::pair<const Font*, bool>> centred;
+    const auto centresStops = [&](Font* font) {
+        const auto known = std::ranges::find(centred, font, &std::pair<const Font*, bool>::first);
+        if (known != centred.end())
+            return known->second;
+        const unsigned glyph = font->glyphOf(U'。');
+        const Font::Ink ink = font->inkOf(glyph);
+        const float width = font->advance(glyph);
+        const bool middle = glyph != Font::NO_GLYPH && ink.right > ink.left &&
+                            std::abs(ink.left - (width - ink.right)) < CENTRED_STOP_TOLERANCE * width;
+        centred.emplace_back(font, middle);
+        return middle;
+    };
     for (std::size_t i = 1; i < items.size(); ++i) {
         Item& first = items[i - 1];
         const MarkInk before = inkOfMark(first);
         const MarkInk after = before.fullWidth ? inkOfMark(items[i]) : MarkInk{};
-        if (!after.fullWidth)
+        if (!after.fullWidth || centresStops(first.font) || centresStops(items[i].font))
             continue;
         const float firstSize = sizeOf(first.span->style);
         const float secondSize = sizeOf(items[i].span->style);

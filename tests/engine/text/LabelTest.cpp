@@ -208,7 +208,7 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
               "要清除所有进度、成绩和程序吗？/清除后无法恢复。");
 }
 
-TEST_F(LabelTest, TwoFullWidthMarksThatMeetTakeOutTheBlankBetweenThem) {
+TEST_F(LabelTest, TwoFullWidthMarksThatMeetTakeOutTheBlankBetweenThemUnlessSetAsTraditional) {
     constexpr const char* SIMPLIFIED = "fonts/syht.ttf#Noto Sans CJK SC";
     constexpr const char* TRADITIONAL = "fonts/syht.ttf#Noto Sans CJK TC";
     constexpr float SIZE = 40;
@@ -226,8 +226,10 @@ TEST_F(LabelTest, TwoFullWidthMarksThatMeetTakeOutTheBlankBetweenThem) {
         {SIMPLIFIED, "”，", 1.5f},
         {SIMPLIFIED, "：“", 1.5f},
         {SIMPLIFIED, "”。“", 2.0f},
-        {TRADITIONAL, "」。", 1.5f},
-        {TRADITIONAL, "：「", 1.5f},
+        // Traditional type keeps every mark on a full em.
+        {TRADITIONAL, "」。", 2.0f},
+        {TRADITIONAL, "：「", 2.0f},
+        {TRADITIONAL, "」，", 2.0f},
         {TRADITIONAL, "。」", 2.0f},
         {SIMPLIFIED, "……", 2.0f},
         {SIMPLIFIED, "字，", 2.0f},
