@@ -216,6 +216,15 @@ bool isLoneLetter(std::span<const Item> items, std::size_t at) {
            (at + 1 == items.size() || !isLetter(items[at + 1].character));
 }
 
+/// Whether the Chinese number just before `at` follows 分之, as in 「百分之四十」, and so is whole without the word
+/// after it.
+bool endsFraction(std::span<const Item> items, std::size_t at) {
+    std::size_t first = at;
+    while (first > 0 && isChineseNumeral(items[first - 1].character))
+        --first;
+    return first >= 2 && items[first - 1].character == U'之' && items[first - 2].character == U'分';
+}
+
 /// Whether a break before `at` would part a number from what it counts or orders: 「第/1 行」, 「八十/一盏」,
 /// 「一/台」, 「百分/之四十」; or a figure or a waypoint's letter from the Chinese word before it, 「为/0 时」,
 /// 「走到/C」.
@@ -227,7 +236,7 @@ bool splitsNumber(std::span<const Item> items, std::size_t at) {
         return true;
     if (before == U'第' && isChineseNumeral(character))
         return true;
-    if (isChineseNumeral(before) && isChineseCharacter(character))
+    if (isChineseNumeral(before) && isChineseCharacter(character) && !endsFraction(items, at))
         return true;
     const bool afterFraction = at >= 2 && isChineseNumeral(items[at - 2].character);
     return (before == U'分' && character == U'之' && afterFraction) ||
@@ -255,9 +264,12 @@ std::vector<std::uint8_t> findKeptTogether(std::span<const Item> items) {
         const Item* shownBefore = i > 0 ? lastShownBefore(items, i) : nullptr;
         const bool besideChinese =
             isChineseCharacter(character) || (shownBefore && isChineseCharacter(shownBefore->character));
+        // A waypoint's letter goes with the verb after it, as in 「在 A 和 B 稍作停留」.
+        const bool afterLetter = shownBefore && isChineseCharacter(character) &&
+                                 isLoneLetter(items, static_cast<std::size_t>(shownBefore - items.data()));
         kept[i] =
             ((depth > 0 || inHighlight) && i > 0 && (!isBlankCharacter(items[i - 1].character) || besideChinese)) ||
-            inNumberWord || (i > 0 && splitsNumber(items, i));
+            inNumberWord || afterLetter || (i > 0 && splitsNumber(items, i));
         if (character == U'\n')
             depth = 0;
         else if (opensTerm(character))
@@ -296,6 +308,9 @@ constexpr float LONG_SLACK_WEIGHT = 2;
 /// How much more the room left on a line counts where the line ends before a term or a number that stays whole: a
 /// line should not stop far short because the next word is long, as in 「在移动方式中点击/路点移动旁」.
 constexpr float HOLE_BEFORE_KEPT_WEIGHT = 3;
+/// How much more a break inside a Chinese clause counts in a short text, whose lines had better end where its clauses
+/// do.
+constexpr float BALANCED_BREAK_WEIGHT = 3;
 /// A Chinese paragraph's last line holds at least this many characters.
 constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
 /// A text of this many lines at most is short, like a speech bubble or a question: the room left on its last line
@@ -314,17 +329,26 @@ constexpr std::u32string_view DIRECTIONS[] = {U"过来", U"過來", U"过去", U
                                               U"起来", U"起來", U"出来", U"出來", U"进来", U"進來", U"回来", U"回來",
                                               U"回去", U"出去", U"进去", U"進去", U"上去", U"下去"};
 /// Words that lean on what follows them, so that a line had better not end with them: prepositions, as in
-/// 「朝另一个方向」, adverbs, as in 「完全照你写的做」 or 「也变绿了」, and modal verbs, as in 「会完全照」, which go
-/// with the verb after them, and 自己, which goes with what it owns or with the verb it is the object of:
-/// 「有自己想法」.
+/// 「朝另一个方向」 or 「用更少的行数」, adverbs, as in 「完全照你写的做」, 「也变绿了」 or 「本来就是」, and modal
+/// verbs, as in 「会完全照」, which go with the verb after them, and 自己, which goes with what it owns or with the
+/// verb it is the object of: 「有自己想法」.
 constexpr std::u32string_view LEANING_CHARACTERS =
-    U"把被让讓给給在从從对對向朝往跟比离離按照将將也就才都还還再又没沒不很最更只别別有等到当當会會能要";
-constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來", U"总是",
-                                                 U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定", U"必须", U"必須",
-                                                 U"应该", U"應該", U"能够", U"能夠", U"只要", U"自己"};
+    U"把被让讓给給在从從对對向朝往跟比离離按照将將用也就才都还還再又没沒不很最更只别別有等到当當会會能要";
+constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來",
+                                                 U"总是", U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定",
+                                                 U"必须", U"必須", U"应该", U"應該", U"能够", U"能夠", U"只要",
+                                                 U"自己", U"本来", U"本來", U"原来", U"原來", U"终于", U"終於"};
+/// Words that speak of the whole sentence after them, and so may stand alone at the end of a line: 「看来/有自己想法」.
+constexpr std::u32string_view SENTENCE_ADVERBS[] = {U"看来", U"看來", U"也许", U"也許", U"或许",
+                                                    U"或許", U"其实", U"其實", U"当然", U"當然"};
+/// Measure words, which go with the number before them and lean on the noun after them: 「一盏/状态指示灯」 had better
+/// be 「是/一盏状态指示灯」.
+constexpr std::u32string_view MEASURE_WORDS = U"个個盏盞座台臺条條只隻张張位名件次发發颗顆枚架辆輛道扇层層块塊种種段根";
 /// Words after which the next word goes with the verb that follows it, as the object does in 「把自己写出来」 or
 /// 「等它们聊完」.
 constexpr std::u32string_view OBJECT_MARKERS = U"把将將被让讓叫使等";
+/// 是 is a word of its own wherever the dictionary leaves it alone, so that a line may end after it: 「就当是/朝」.
+constexpr char32_t COPULA = U'是';
 /// Words that join two names, as in 「在 A 和 B」.
 constexpr std::u32string_view CONJUNCTIONS = U"和与與或及跟";
 
@@ -433,6 +457,37 @@ bool bindsAcross(std::u32string_view characters, const std::vector<std::uint8_t>
     return word > 0 && wordStarts[word - 1] && contains(OBJECT_MARKERS, characters[word - 1]);
 }
 
+/// Whether the Chinese word before `at` is a number's measure word, as in 「一盏/状态指示灯」, and a Chinese word
+/// follows.
+bool followsMeasureWord(std::u32string_view characters, std::size_t at) {
+    return at >= 2 && at < characters.size() && isChineseCharacter(characters[at]) &&
+           contains(MEASURE_WORDS, characters[at - 1]) && isChineseNumeral(characters[at - 2]);
+}
+
+/// Whether the words before `at` since the start of its clause, or of the text, are one word alone, and the clause goes
+/// on after it: a subject or a word that opens a sentence had better not stand alone at a line's end, as in
+/// 「机器人/」, 「勇敢是好事，勇敢/」 or 「提示，「设定」/」. A word that leans on what follows, as 「能不能」 does, or
+/// that speaks of the whole sentence, may.
+bool holdsOneWordOfClause(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
+    if (at >= characters.size() || !isChineseCharacter(characters[at]))
+        return false;
+    int words = 0;
+    std::size_t i = at;
+    for (; i > 0; --i) {
+        const char32_t character = characters[i - 1];
+        if (isChineseCharacter(character))
+            words += wordStarts[i - 1];
+        else if (!opensTerm(character) && !closesTerm(character))
+            break;
+    }
+    const auto isSentenceAdverb = [&](std::u32string_view word) {
+        return at >= word.size() && characters.substr(at - word.size(), word.size()) == word;
+    };
+    return words == 1 && !contains(LEANING_CHARACTERS, characters[at - 1]) &&
+           !bindsAcross(characters, wordStarts, at) && std::ranges::none_of(SENTENCE_ADVERBS, isSentenceAdverb) &&
+           (i == 0 || characters[i - 1] == U'\n' || endsClause(characters[i - 1]) || endsSentence(characters[i - 1]));
+}
+
 /// The dictionary takes a verb and the 的 after it for one word, as in 「照你写的做」; the 的 goes with the verb, but a
 /// break before the verb splits its clause as much as one after it would.
 void splitOffParticles(std::u32string_view characters, std::vector<std::uint8_t>& wordStarts) {
@@ -467,12 +522,12 @@ BreakRules judgeBreaks(std::span<const Item> items) {
         else if (before && endsClause(before->character) && before->character != U'、')
             rules.cost[i] = CLAUSE_BREAK_COST;
         else if (!wordStarts[i] ||
-                 (isChinese(i - 1) && isChinese(i) &&
+                 (isChinese(i - 1) && isChinese(i) && !(wordStarts[i - 1] && characters[i - 1] == COPULA) &&
                   ((wordStarts[i - 1] && (i + 1 == items.size() || wordStarts[i + 1] || i < 2 || !isChinese(i - 2))) ||
                    !isChinese(i + 1))) ||
                  (isLoneWord(i) && contains(PARTICLES, characters[i])) || finishesVerb(characters, wordStarts, i))
             rules.cost[i] = INSIDE_WORD_BREAK_COST;
-        else if (bindsAcross(characters, wordStarts, i))
+        else if (bindsAcross(characters, wordStarts, i) || followsMeasureWord(characters, i))
             rules.cost[i] = LEANING_BREAK_COST;
         else if (isChinese(i) && ((characters[i - 1] == U'的' && isChinese(i - 1)) ||
                                   (isChinese(i - 1) && countsFew(characters, wordStarts, i)) ||
@@ -484,10 +539,12 @@ BreakRules judgeBreaks(std::span<const Item> items) {
         const bool afterMark = before && (endsClause(before->character) || endsSentence(before->character));
         const bool shortClause = (!afterMark && isChinese(i) && endsClauseWithin(characters, i, SHORTEST_CLAUSE)) ||
                                  (before && endsClause(before->character) && beginsClauseWithin(characters, i));
-        if (shortClause)
+        if (shortClause || holdsOneWordOfClause(characters, wordStarts, i))
             rules.cost[i] = std::max(rules.cost[i], SHORT_CLAUSE_BREAK_COST);
         // A note in brackets goes with the word it follows, as in 「最近（默认）」.
-        if (characters[i] == U'（' && isChinese(i - 1))
+        // A note in brackets goes with the word it follows, as in 「最近（默认）」, and a term with the 的 that says
+        // what it is, as in 「设为“开火”的“攻击方式”」.
+        if ((characters[i] == U'（' && isChinese(i - 1)) || (opensTerm(characters[i]) && characters[i - 1] == U'的'))
             rules.cost[i] = std::max(rules.cost[i], LEANING_BREAK_COST);
     }
     return rules;
@@ -549,6 +606,10 @@ struct Cost {
     }
 };
 
+/// How a text is set: a long one keeps its lines full, a short one sets them at much the same length, and may end them
+/// only where a clause ends, in Chinese.
+enum class Setting { LONG, BALANCED, AT_MARKS };
+
 /// A stretch of the items, from `first`, that makes one line.
 struct Range {
     std::size_t first = 0;
@@ -558,7 +619,8 @@ struct Range {
 /// Breaks one paragraph, the items from `begin` to `end`, into the lines that cost least: each as full as the others
 /// can leave it, ending between words and after sentences where it can, and keeping together what goes together.
 std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules& rules, std::size_t begin,
-                                  std::size_t end, float maxWidth, bool balanced) {
+                                  std::size_t end, float maxWidth, Setting setting, bool& clean) {
+    const bool balanced = setting != Setting::LONG;
     struct Choice {
         Cost cost;
         std::size_t from = 0;
@@ -588,16 +650,20 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
             if (next < end) {
                 if (isBlankCharacter(items[next].character))
                     continue;
-                if (!rules.allowed[next]) {
+                const Item* last = shownEnd > first ? &items[shownEnd - 1] : nullptr;
+                const bool atMark = last && (endsSentence(last->character) || endsClause(last->character));
+                const bool inChinese =
+                    isChineseCharacter(items[next].character) || isChineseCharacter(items[next - 1].character);
+                if (!rules.allowed[next] || (setting == Setting::AT_MARKS && inChinese && !atMark)) {
                     ++cost.forced;
                     cost.rest += isClosingPunctuation(items[next].character) ? FORCED_BEFORE_CLOSING_COST : 0;
                 } else if (rules.kept[next]) {
                     ++cost.splits;
                 } else {
-                    cost.rest += rules.cost[next];
+                    cost.rest += (balanced && inChinese && !atMark ? BALANCED_BREAK_WEIGHT : 1) * rules.cost[next];
                 }
                 const bool endsASentence = shownEnd > first && endsSentence(items[shownEnd - 1].character);
-                const bool beforeKept = next + 1 < end && rules.kept[next + 1] && !rules.kept[next];
+                const bool beforeKept = next + 1 < end && rules.kept[next + 1] && !rules.kept[next] && !atMark;
                 cost.rest += (balanced ? (endsASentence ? BALANCED_SENTENCE_LINE_WEIGHT : 1) : LONG_SLACK_WEIGHT) *
                                  slack * slack +
                              (beforeKept ? HOLE_BEFORE_KEPT_WEIGHT * slack * slack : 0);
@@ -611,6 +677,7 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
                 choice = {cost, first, true};
         }
     }
+    clean = clean && best.back().cost.forced == 0 && best.back().cost.splits == 0;
     std::vector<Range> ranges;
     for (std::size_t next = end; next > begin; next = best[next - begin].from)
         ranges.push_back({best[next - begin].from, next - best[next - begin].from});
@@ -630,8 +697,10 @@ std::vector<Range> findParagraphs(std::span<const Item> items) {
     return paragraphs;
 }
 
+/// Breaks each paragraph; `clean` tells whether every break was allowed and split nothing that goes together.
 std::vector<Range> breakParagraphs(std::span<const Item> items, const BreakRules& rules, float maxWidth,
-                                   bool balanced) {
+                                   Setting setting, bool& clean) {
+    clean = true;
     std::vector<Range> lines;
     for (const Range& paragraph : findParagraphs(items)) {
         if (maxWidth <= 0 || widthOf(items.subspan(paragraph.first, paragraph.count)) <= maxWidth + FIT_TOLERANCE) {
@@ -639,7 +708,7 @@ std::vector<Range> breakParagraphs(std::span<const Item> items, const BreakRules
             continue;
         }
         for (const Range& line :
-             breakParagraph(items, rules, paragraph.first, paragraph.first + paragraph.count, maxWidth, balanced))
+             breakParagraph(items, rules, paragraph.first, paragraph.first + paragraph.count, maxWidth, setting, clean))
             lines.push_back(line);
     }
     return lines;
@@ -647,9 +716,16 @@ std::vector<Range> breakParagraphs(std::span<const Item> items, const BreakRules
 
 std::vector<Line> breakIntoLines(std::span<const Item> items, float maxWidth) {
     const BreakRules rules = judgeBreaks(items);
-    std::vector<Range> ranges = breakParagraphs(items, rules, maxWidth, false);
-    if (ranges.size() > 1 && ranges.size() <= BALANCED_LINES)
-        ranges = breakParagraphs(items, rules, maxWidth, true);
+    bool clean = true;
+    std::vector<Range> ranges = breakParagraphs(items, rules, maxWidth, Setting::LONG, clean);
+    if (ranges.size() > 1 && ranges.size() <= BALANCED_LINES) {
+        const std::size_t fewest = ranges.size();
+        ranges = breakParagraphs(items, rules, maxWidth, Setting::BALANCED, clean);
+        // A short text whose clauses fit its lines had rather take one more line than break inside a clause.
+        std::vector<Range> atMarks = breakParagraphs(items, rules, maxWidth, Setting::AT_MARKS, clean);
+        if (clean && atMarks.size() <= std::min<std::size_t>(fewest + 1, BALANCED_LINES))
+            ranges = std::move(atMarks);
+    }
     std::vector<Line> lines;
     for (const Range& range : ranges)
         lines.push_back(

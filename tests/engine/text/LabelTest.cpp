@@ -139,6 +139,8 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
     constexpr const char* FORTRESS_BRIEF =
         "你和两座炮塔守着这道门。两台堡垒也变绿了，会从 <font color='#5fd4ff'>A</font> 旁边的<font "
         "color='#5fd4ff'>绿色传送门</font>出来：门上的数字，就是还要等多久。";
+    constexpr const char* WAYPOINT_PAUSE = "守衛的步調從不改變。先看一遍，再用「戰鬥時間」一段一段地過，在 A 和 B "
+                                           "稍作停留。注意：戰鬥時間從 0 往上數，螢幕上的鐘從 60 往下數。";
     // Speech bubbles are 256 points wide at 22 points, captions 480 at 24; the rest as in pages and dialogs.
     const Case cases[] = {
         {TRADITIONAL, 22, 256, "你的程式還是空白的。選第一關，我們來寫點什麼。", "選/第一關"},
@@ -188,6 +190,20 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         {SIMPLIFIED, 20, 290, DIRECTION_CHIP, "去/向"},
         {SIMPLIFIED, 22, 256, "勇敢是好事，勇敢到百分之四十就够了。", "到/"},
         {SIMPLIFIED, 22, 450, FORTRESS_BRIEF, "也/"},
+        // A number and its measure word go with the noun after them.
+        {TRADITIONAL, 22, 256, "我以前是一盞狀態指示燈。現在算是升職了。", "一盞/"},
+        {SIMPLIFIED, 22, 256, "就当是朝另一个方向前进。", "一个/"},
+        {TRADITIONAL, 22, 256, "就當是朝另一個方向前進。", "一個/"},
+        // A waypoint's letter goes with the verb after it.
+        {TRADITIONAL, 20, 384, WAYPOINT_PAUSE, "B/"},
+        // Prepositions and adverbs that lean on what follows, and the object of 等 with its verb.
+        {SIMPLIFIED, 22, 256, "那么，能不能用更少的行数再来一遍？", "用/"},
+        {SIMPLIFIED, 22, 256, "只要成功了，就说本来就是这么计划的。", "本来/"},
+        {SIMPLIFIED, 22, 256, "两个敌人碰了面，等它们聊完再插手才礼貌。", "它们/"},
+        // A short text ends its lines where its clauses end rather than leave a word of a clause alone.
+        {SIMPLIFIED, 22, 256, "勇敢是好事，勇敢到百分之四十就够了。", "勇敢/"},
+        {TRADITIONAL, 22, 256, "機器人會完全照你寫的做。問題通常就出在這裡。", "機器人/"},
+        {SIMPLIFIED, 22, 256, "先看，再决定。思考差不多就是这么回事。", "思考/"},
     };
     // The game's own list of the words that the dictionary lacks, for the script of each case.
     const auto knownWordsOf = [](const char* list) {
@@ -206,6 +222,16 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
     }
     EXPECT_EQ(linesOf("要清除所有进度、成绩和程序吗？清除后无法恢复。", SIMPLIFIED, 22, 440),
               "要清除所有进度、成绩和程序吗？/清除后无法恢复。");
+    // A line that ends a sentence does not count as stopping short before the number that opens the next.
+    EXPECT_EQ(
+        linesOf("你比它们看得远，所以一发现就该停下。两行都指定了移动方式时，下面那行说了算。", SIMPLIFIED, 22, 720),
+        "你比它们看得远，所以一发现就该停下。/两行都指定了移动方式时，下面那行说了算。");
+    // A short text takes a line more rather than break inside a clause, where its clauses fit the lines.
+    setKnownWords(traditionalWords);
+    EXPECT_EQ(
+        linesOf("一行裡可以放兩條指令：「移動方式」，以及設為「開火」的「攻擊方式」。子彈飛得過缺口，卻穿不過牆。",
+                TRADITIONAL, 20, 598),
+        "一行裡可以放兩條指令：「移動方式」，/以及設為「開火」的「攻擊方式」。/子彈飛得過缺口，卻穿不過牆。");
 }
 
 TEST_F(LabelTest, TwoFullWidthMarksThatMeetTakeOutTheBlankBetweenThemUnlessSetAsTraditional) {
