@@ -541,7 +541,6 @@ BreakRules judgeBreaks(std::span<const Item> items) {
                                  (before && endsClause(before->character) && beginsClauseWithin(characters, i));
         if (shortClause || holdsOneWordOfClause(characters, wordStarts, i))
             rules.cost[i] = std::max(rules.cost[i], SHORT_CLAUSE_BREAK_COST);
-        // A note in brackets goes with the word it follows, as in 「最近（默认）」.
         // A note in brackets goes with the word it follows, as in 「最近（默认）」, and a term with the 的 that says
         // what it is, as in 「设为“开火”的“攻击方式”」.
         if ((characters[i] == U'（' && isChinese(i - 1)) || (opensTerm(characters[i]) && characters[i - 1] == U'的'))
@@ -651,7 +650,9 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
                 if (isBlankCharacter(items[next].character))
                     continue;
                 const Item* last = shownEnd > first ? &items[shownEnd - 1] : nullptr;
-                const bool atMark = last && (endsSentence(last->character) || endsClause(last->character));
+                // The comma of a list, 「、」, ends no clause: the list is one phrase.
+                const bool atMark = last && (endsSentence(last->character) ||
+                                             (endsClause(last->character) && last->character != U'、'));
                 const bool inChinese =
                     isChineseCharacter(items[next].character) || isChineseCharacter(items[next - 1].character);
                 if (!rules.allowed[next] || (setting == Setting::AT_MARKS && inChinese && !atMark)) {
@@ -663,7 +664,9 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
                     cost.rest += (balanced && inChinese && !atMark ? BALANCED_BREAK_WEIGHT : 1) * rules.cost[next];
                 }
                 const bool endsASentence = shownEnd > first && endsSentence(items[shownEnd - 1].character);
-                const bool beforeKept = next + 1 < end && rules.kept[next + 1] && !rules.kept[next] && !atMark;
+                // A Chinese line that ends a clause may stop short of what stays whole after it.
+                const bool beforeKept =
+                    next + 1 < end && rules.kept[next + 1] && !rules.kept[next] && !(atMark && inChinese);
                 cost.rest += (balanced ? (endsASentence ? BALANCED_SENTENCE_LINE_WEIGHT : 1) : LONG_SLACK_WEIGHT) *
                                  slack * slack +
                              (beforeKept ? HOLE_BEFORE_KEPT_WEIGHT * slack * slack : 0);
