@@ -182,8 +182,13 @@ TEST_F(ProgramWindow, OffersWhatTheMapAndTheLineAllow) {
     open(program({{stand, fire(), signal}}),
          {{"ban_command", "3,4"}, {"ban_condition", "1,2,4,6,7,9,10,11,12,13,14,15"}});
     EXPECT_EQ(getAvailableChips(ChipCategory::CHIP_COMMAND, editor.line(1).content()), (std::vector{5, 6}));
+    // The level offers no condition at all, and the notice says so rather than blame the line.
     editor.tap("button_addcondition");
-    answer(TextId::NO_AVAILABLE_CONDITION);
+    answer(TextId::NO_CONDITION_OFFERED);
+    // A command goes once on a line: this one has all that the level offers.
+    open(program({{stand, fire()}}), {{"ban_command", "3,4,5,6"}});
+    editor.tap("button_addcommand");
+    answer(TextId::NO_AVAILABLE_COMMAND);
 
     game.load(TestLevel({"###", "#1#", "###"}).robot('1'));
     EXPECT_EQ(getAvailableChips(ChipCategory::CHIP_CONDITION, {}), (std::vector{1, 2, 4, 6, 12, 7, 9, 10, 13, 14, 15}));

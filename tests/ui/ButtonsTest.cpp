@@ -140,6 +140,11 @@ TEST_F(ButtonsTest, BoxKeepsRoomForTheSelectedItemAndItsEditButton) {
     EXPECT_EQ(box->getButton(30)->position(), third);
     EXPECT_FLOAT_EQ(box->getButton(20)->boundingBox().size.width, 80);
 
+    // Narrowed again, it still takes a press where its caption showed, as nothing else lies there.
+    game.tap(box->toWorld({item.maxX() - 10, item.center().y}));
+    game.wait(0.3);
+    EXPECT_EQ(box->selectedButton, box->getButton(20));
+
     const FlatButtonBox* grid = FlatButtonBox::create(std::vector<FlatButtonData>(7), 0, 3, {80, 80});
     EXPECT_EQ(grid->contentSize(), (Size{248, 248}));
     EXPECT_EQ(grid->children().back()->position(), (Vec2{0, -168}));

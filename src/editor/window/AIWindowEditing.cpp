@@ -50,7 +50,14 @@ void AIWindow::onAddChip(LineOpEvent request) {
 
     std::vector<int> ids = getAvailableChips(request.kind, line->content());
     if (ids.empty()) {
-        showNotice(isCondition ? TextId::NO_AVAILABLE_CONDITION : TextId::NO_AVAILABLE_COMMAND);
+        // A line takes any number of conditions, so none to take means that the level offers none; a command goes
+        // once on a line, so there may be none left for this line.
+        if (isCondition)
+            showNotice(TextId::NO_CONDITION_OFFERED);
+        else if (getAvailableChips(request.kind, {}).empty())
+            showNotice(TextId::NO_COMMAND_OFFERED);
+        else
+            showNotice(TextId::NO_AVAILABLE_COMMAND);
         return;
     }
     if (!beginAnimation())

@@ -172,4 +172,9 @@ void FlatButton::showLabels(bool shown, bool fade) {
     }
 }
 
+bool FlatButton::hitTest(Vec2 point) const {
+    const Size size = contentSize();
+    return Rect({}, {std::max(size.width, expandedWidth_), size.height}).contains(toLocal(point));
+}
+
 } // namespace vq

@@ -33,6 +33,9 @@ public:
     void setTextFont(std::string_view font);
 
     void update(float dt) override;
+    /// Takes a press anywhere it would lie when selected, so that a press where it showed its caption a moment ago
+    /// still reaches it once it has narrowed.
+    [[nodiscard]] bool hitTest(engine::Vec2 point) const override;
 
 protected:
     void onSizeChanged() override;
