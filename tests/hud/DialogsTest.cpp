@@ -10,6 +10,9 @@
 #include "ui/dialogs/BlurLayer.h"
 #include "ui/dialogs/Modal.h"
 
+#include <string>
+#include <utility>
+
 using namespace engine;
 
 namespace vq::test {
@@ -100,6 +103,20 @@ TEST_F(LevelInfo, closesUpWithoutAHint) {
     open(R"({"name": "Mine", "task": "Win", "hint": "Try"})");
     EXPECT_EQ(textIn("label_task"), "任務：");
     EXPECT_EQ(textIn("label_hint"), "提示：");
+    LangManager::getInstance()->setLang(LANG_EN);
+}
+
+TEST_F(LevelInfo, numbersACampaignLevelInChineseAsTheLevelListDoes) {
+    enterCampaignLevel(game, 2);
+    const std::pair<LangId, std::string> titles[] = {{LANG_CH, "第 2 关　"}, {LANG_CT, "第 2 關　"}};
+    for (const auto& [lang, number] : titles) {
+        LangManager::getInstance()->setLang(lang);
+        game.tap("button_info");
+        EXPECT_EQ(textIn("text_title"), number + LangManager::getInstance()->getLevelInfoName("level_2", "name"));
+        EXPECT_EQ(levelTitleOf(TextId::LEVEL_TITLE_RECORD, 2, "x"), number + "x");
+        game.tap("button_close");
+        game.wait(0.2);
+    }
     LangManager::getInstance()->setLang(LANG_EN);
 }
 

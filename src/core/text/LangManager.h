@@ -5,6 +5,7 @@
 #include "core/text/Fonts.h"
 #include "core/text/TextId.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -82,6 +83,18 @@ private:
 /// The text in the current language.
 inline std::string textOf(TextId id) {
     return LangManager::getInstance()->getItemString(id);
+}
+
+/// A campaign level's number and name as a title, in the form `form` gives ({number} and {name} in it).
+inline std::string levelTitleOf(TextId form, int number, std::string_view name) {
+    std::string title = textOf(form);
+    const auto fill = [&title](std::string_view slot, std::string_view value) {
+        if (const std::size_t at = title.find(slot); at != std::string::npos)
+            title.replace(at, slot.size(), value);
+    };
+    fill("{number}", std::to_string(number));
+    fill("{name}", name);
+    return title;
 }
 
 /// The font file for the current language.

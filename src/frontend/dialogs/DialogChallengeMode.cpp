@@ -6,8 +6,6 @@
 #include "frontend/menu/StartLevel.h"
 #include "ui/Layouts.h"
 
-#include <fmt/core.h>
-
 using namespace engine;
 
 namespace vq {
@@ -60,7 +58,8 @@ void DialogChallengeMode::showTitle(const LevelDataConfig& level) {
     const bool isPlayerLevel = DataManager::getInstance()->playerLevelMode;
     const std::string name =
         shownName(level.isLocal ? LangManager::getInstance()->getLevelInfoName(level.key, "name") : level.name);
-    Text* title = setText("text_title", isPlayerLevel ? "    " + name : fmt::format("{}. {}", level.number, name));
+    Text* title = setText("text_title",
+                          isPlayerLevel ? "    " + name : levelTitleOf(TextId::LEVEL_TITLE_RECORD, level.number, name));
     title->setFont(levelTextFont(FONT_TEXT));
     title->fitInto({mainPanel()->contentSize().width - 2 * TITLE_MARGIN, 0}, READABLE_TEXT_SIZE);
 }

@@ -3,8 +3,6 @@
 #include "core/DataManager.h"
 #include "hud/BattleUILayer.h"
 
-#include <fmt/format.h>
-
 using namespace engine;
 
 namespace vq {
@@ -21,7 +19,7 @@ std::string levelTitle() {
     DataManager& data = *DataManager::getInstance();
     if (data.playerLevelMode)
         return levelInfo("name");
-    return fmt::format("{} - {}", data.currentLevelNumber(), levelInfo("name"));
+    return levelTitleOf(TextId::LEVEL_TITLE_INFO, data.currentLevelNumber(), levelInfo("name"));
 }
 
 /// A label before its text, with the colon of the language: Chinese takes the full-width one.
