@@ -226,6 +226,7 @@ TEST_F(ProgramWindow, ALineLongerThanTheWidenedWindowIsDraggedIntoReach) {
     ASSERT_TRUE(gutter.isShown());
     EXPECT_EQ(gutter.children().size(), 1u);
     EXPECT_EQ(dynamic_cast<const Label&>(*gutter.children().at(0)).text(), "1");
+    EXPECT_FALSE(editor.line(1).childByName("line_number")->isVisible()) << "one number for the line, not two";
     const std::string untouched = editor.text();
     game.drag(Driver::centerOf(*gutter.children().at(0)), {600, 400});
     EXPECT_EQ(editor.text(), untouched);
@@ -241,6 +242,7 @@ TEST_F(ProgramWindow, ALineLongerThanTheWidenedWindowIsDraggedIntoReach) {
     EXPECT_EQ(editor.list().pan(), 0) << "the bar goes the way of the finger";
     game.wait(0.1);
     EXPECT_FALSE(editor.list().numberGutter().isShown()) << "the handles are in sight again";
+    EXPECT_TRUE(editor.line(1).childByName("line_number")->isVisible());
     show(2);
     EXPECT_EQ(editor.list().innerSize().width, editor.list().contentSize().width);
     EXPECT_EQ(editor.list().pan(), 0);

@@ -43,8 +43,14 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             const Node* holder = BattleLayer::_instance->camera().mapContainer().childByName("robot_indicator");
             return holder ? holder->childByName("guide_arrow") : nullptr;
         };
-        game.tap("robot_badge_press");
-        game.wait(0.5);
+        // Anywhere on the likeness and its arrows.
+        const Node& badge = game.find("robot_badge");
+        for (const Vec2 offset : {Vec2{}, Vec2{-40, 18}, Vec2{40, 18}, Vec2{40, -18}}) {
+            ASSERT_TRUE(game.waitUntil([&] { return !pointer(); }, 3));
+            game.tap(badge.toWorld(offset));
+            game.wait(0.5);
+            EXPECT_TRUE(pointer()) << offset.x << ", " << offset.y;
+        }
         ASSERT_TRUE(pointer());
         EXPECT_LT(BattleLayer::_instance->camera().mapContainer().scaleX(), 0.5f);
         EXPECT_GE(Driver::rectOf(*pointer()).size.width, pointer()->contentSize().width);

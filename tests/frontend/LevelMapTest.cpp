@@ -252,6 +252,39 @@ TEST_F(LevelMapTest, ALongDiaryPageStartsAtItsTopAndCrawlsToItsEnd) {
 namespace vq::test {
 namespace {
 
+/// A hurried player pages to the end with the arrow, and presses once more where it was: the level that now lies there
+/// does not start. A press on it a moment later does.
+TEST(LevelMapArrows, TheNextOfARunOfPressesOnAnArrowStartsNoLevel) {
+    const auto boundsOf = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
+    bool aLevelLayThere = false;
+    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
+        GameDriver game({.pixels = pixels});
+        winLevels(29);
+        goTo(game, LEVEL_LAYOUT);
+        game.wait(2);
+        Vec2 arrow;
+        while (const Node* shown = game.tryFind("arrow_left")) {
+            arrow = Driver::centerOf(*shown);
+            game.tapAtOnce(arrow);
+            game.wait(0.6);
+        }
+        const LevelButton* beneath = nullptr;
+        for (const LevelButton* button : game.all<LevelButton>())
+            if (button->opacity() > 0 && boundsOf(*button).contains(arrow))
+                beneath = button;
+        const auto started = [] { return TransScene::getCurrentSceneId() != SCENE_MAIN; };
+        game.tapAtOnce(arrow);
+        EXPECT_FALSE(game.waitUntil(started, 5));
+        if (!beneath)
+            continue;
+        aLevelLayThere = true;
+        game.tap(arrow);
+        EXPECT_TRUE(game.waitUntil(started, 5));
+    }
+    EXPECT_TRUE(aLevelLayThere) << "on no shape does a level come to lie where the arrow was";
+}
+
 /// Wherever the map is scrolled, on every shape, a shown arrow lies over no level or piece that can be seen, and what
 /// has faded out takes no tap.
 TEST(LevelMapArrows, LieOverNothingThatCanBeSeen) {

@@ -78,6 +78,7 @@ void DraggableLine::addHandle() {
     addChild(handle_);
 
     number_ = Label::create("+", NUMBER_FONT, NUMBER_SIZE);
+    number_->setName("line_number");
     addChild(number_);
 }
 
@@ -296,6 +297,10 @@ int DraggableLine::placeOf(const DraggableButton& chip) {
     const Chips& chips =
         chip.chipInfo.category == ChipCategory::CHIP_CONDITION ? line->conditions_.chips : line->commands_.chips;
     return static_cast<int>(std::ranges::find(chips, &chip) - chips.begin());
+}
+
+void DraggableLine::showNumber(bool shown) {
+    number_->setVisible(shown);
 }
 
 // The live view.

@@ -31,6 +31,8 @@ public:
     /// Its number, from 1.
     [[nodiscard]] int lineIndex() const { return lineIndex_; }
     void setLineIndex(int number);
+    /// Hides the number on its handle, as while the list shows the numbers in a strip of its own.
+    void showNumber(bool shown);
     [[nodiscard]] int indent() const { return indent_; }
     void setIndent(int indent) { indent_ = std::max(indent, 0); }
     /// Whether the next line is nested under this one.

@@ -164,6 +164,9 @@ void LineList::update(float dt) {
 void LineList::updateGutter() {
     const bool shown = pan() >= 1 && !lines_.empty();
     gutter_->setVisible(shown);
+    // A handle's own number, half under the strip, would read beside the strip's as another digit.
+    for (DraggableLine* line : lines_)
+        line->showNumber(!shown);
     if (!shown)
         return;
     // From the top of the view down to the last line, so that it leaves what lies below the lines in sight.

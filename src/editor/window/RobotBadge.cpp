@@ -61,7 +61,8 @@ bool RobotBadge::init() {
     press_ = make<Widget>();
     press_->setName("robot_badge_press");
     press_->setContentSize({WIDTH, PRESS_HEIGHT});
-    press_->setPosition({-WIDTH / 2, -PRESS_HEIGHT / 2});
+    press_->setAnchor({0.5f, 0.5f});
+    press_->setPosition({});
     press_->setTouchEnabled(false);
     addChild(press_);
 

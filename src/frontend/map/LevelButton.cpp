@@ -57,6 +57,8 @@ bool LevelButton::init(std::string_view key, bool enabled, bool big) {
     titleColorNormal = colors::WHITE;
     titleColorPressed = PRESSED_INK;
     titleColorDisabled = colors::GRAY;
+    // It leaves the map at once for the level.
+    setDeliberate(true);
     setEnabled(enabled);
     if (!enabled)
         return true;

@@ -1,5 +1,7 @@
 #include "frontend/map/LevelMap.h"
 
+#include "engine/input/InputDispatcher.h"
+
 #include "core/DataManager.h"
 #include "core/text/LangManager.h"
 #include "engine/base/Random.h"
@@ -198,14 +200,22 @@ Vec2 LevelMap::pieceHome(const LevelButton& level, float distance, float reach, 
 
 void LevelMap::refresh() {
     const float offset = -scrollView_->innerPosition().x;
-    leftArrow_->setVisible(levelButtons_.front()->homePosition.x < offset);
-    rightArrow_->setVisible(levelButtons_.back()->homePosition.x > offset + scrollView_->contentSize().width);
+    showArrow(*leftArrow_, levelButtons_.front()->homePosition.x < offset);
+    showArrow(*rightArrow_, levelButtons_.back()->homePosition.x > offset + scrollView_->contentSize().width);
 
     for (LevelButton* button : levelButtons_)
         fadeNearTheSides(*button);
     for (ButtonDataPiece* piece : dataPieces_)
         fadeNearTheSides(*piece);
     drawLines();
+}
+
+void LevelMap::showArrow(Widget& arrow, bool shown) {
+    // At the first or last page a press meant for the arrow, the next of a run of them, would start the level that
+    // comes to lie there.
+    if (arrow.isVisible() && !shown && isRunning())
+        input().coverLeft(worldBounds(arrow));
+    arrow.setVisible(shown);
 }
 
 // A shown arrow lies over nothing that can be seen: a level or piece fades out before it reaches one. What has faded

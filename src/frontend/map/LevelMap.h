@@ -54,6 +54,7 @@ private:
     void addPiece(const engine::JsonView& entry);
     /// `distance` from the level, across the middle line from it, when there is room there; `above` says which side.
     [[nodiscard]] engine::Vec2 pieceHome(const LevelButton& level, float distance, float reach, bool& above) const;
+    void showArrow(engine::Widget& arrow, bool shown);
     void fadeNearTheSides(engine::Widget& node) const;
     void drawLines();
 
