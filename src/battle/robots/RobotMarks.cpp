@@ -1,6 +1,8 @@
 #include "battle/robots/RobotMarks.h"
 
 #include "battle/map/MapManager.h"
+#include "battle/objects/ObjectManager.h"
+#include "battle/robots/BaseRobot.h"
 #include "core/data/RobotIdentity.h"
 #include "core/sound/SoundManager.h"
 #include "engine/action/Actions.h"
@@ -26,6 +28,10 @@ constexpr float BAR_GAP = 6;
 constexpr Vec2 ALERT_MARK_OFFSET{8, -10};
 constexpr int ALERT_PULSES = 99999;
 constexpr float ARROW_BOUNCE = 10;
+/// An arrow that reaches over another robot lets it show through.
+constexpr std::uint8_t OVER_A_ROBOT_OPACITY = 110;
+/// How far around its position a robot's body reaches, as its collision circle does.
+constexpr float BODY_REACH = 32;
 
 } // namespace
 
@@ -141,6 +147,33 @@ void RobotMarks::fitSelection() {
     const float height = modelSize_.height / 3 / scale;
     selection_->childByTag(LEFT_ARROW_TAG)->setPosition({-reach, height});
     selection_->childByTag(RIGHT_ARROW_TAG)->setPosition({reach, height});
+    seeThroughOverRobots(scale, reach);
+}
+
+void RobotMarks::seeThroughOverRobots(float scale, float reach) {
+    // Made as large as their picture on a map shown small, the arrows may reach over a robot that stands close by:
+    // it shows through them, so that they mark one robot and hide none.
+    const ObjectManager* objects = ObjectManager::_instance;
+    const Node* space = selection_->parent();
+    for (const int tag : {LEFT_ARROW_TAG, RIGHT_ARROW_TAG}) {
+        Node* holder = selection_->childByTag(tag);
+        const Node* arrow = holder->children().empty() ? nullptr : holder->children().front();
+        bool overARobot = false;
+        if (objects && arrow && space) {
+            const float side = tag == LEFT_ARROW_TAG ? -1.0f : 1.0f;
+            const float halfWidth = (arrow->contentSize().width / 2 + ARROW_BOUNCE) * scale;
+            const Vec2 centre = selection_->position() + Vec2{side * reach * scale, 0};
+            for (const BaseRobot* other : objects->robots()) {
+                if (other == &robot_ || other->isDead || !other->isVisible())
+                    continue;
+                const Vec2 at = space->toLocal(other->parent()->toWorld(other->position()));
+                overARobot = overARobot || (std::abs(at.x - centre.x) < halfWidth + BODY_REACH &&
+                                            std::abs(at.y - centre.y) < modelSize_.height);
+            }
+        }
+        holder->setCascadesOpacity(true);
+        holder->setOpacity(overARobot ? OVER_A_ROBOT_OPACITY : 255);
+    }
 }
 
 void RobotMarks::removeSelection() {

@@ -49,6 +49,7 @@ private:
     void removeSelection();
     /// Sizes and places the arrows for the map's zoom.
     void fitSelection();
+    void seeThroughOverRobots(float scale, float reach);
     void removeSightCircle();
 
     engine::Node& robot_;
