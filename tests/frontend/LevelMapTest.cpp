@@ -13,6 +13,7 @@
 #include "ui/dialogs/BlurLayer.h"
 
 #include <fmt/format.h>
+#include <set>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -65,7 +66,9 @@ TEST_F(LevelMapTest, AnArrowScrollsAScreenfulAndNeverStartsTheLevelBeneathIt) {
     game.wait(1);
     EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
     EXPECT_TRUE(showsMap());
-    EXPECT_NEAR(scrolledBy(), start - viewWidth, 12);
+    const float step = start - scrolledBy();
+    EXPECT_GE(step, viewWidth / 4 - 12);
+    EXPECT_LT(step, viewWidth);
 
     // Once the first level is in view the arrow goes, and its twin takes the map back.
     while (game.tryFind("arrow_left") != nullptr) {
@@ -76,7 +79,7 @@ TEST_F(LevelMapTest, AnArrowScrollsAScreenfulAndNeverStartsTheLevelBeneathIt) {
     const float leftmost = scrolledBy();
     game.tap("arrow_right");
     game.wait(1);
-    EXPECT_NEAR(scrolledBy(), leftmost + viewWidth, 12);
+    EXPECT_NEAR(scrolledBy(), leftmost + step, 12);
     EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
 }
 
@@ -252,37 +255,50 @@ TEST_F(LevelMapTest, ALongDiaryPageStartsAtItsTopAndCrawlsToItsEnd) {
 namespace vq::test {
 namespace {
 
-/// A hurried player pages to the end with the arrow, and presses once more where it was: the level that now lies there
-/// does not start. A press on it a moment later does.
-TEST(LevelMapArrows, TheNextOfARunOfPressesOnAnArrowStartsNoLevel) {
+/// A hurried player pages from one end to the other with an arrow, sees every level on the way, and goes on pressing
+/// where it was: no level starts.
+TEST(LevelMapArrows, PageThroughEveryLevelAndARunOfPressesStartsNone) {
     const auto boundsOf = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
-    bool aLevelLayThere = false;
+    const auto started = [] { return TransScene::getCurrentSceneId() != SCENE_MAIN; };
     for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
-        GameDriver game({.pixels = pixels});
-        winLevels(29);
-        goTo(game, LEVEL_LAYOUT);
-        game.wait(2);
-        Vec2 arrow;
-        while (const Node* shown = game.tryFind("arrow_left")) {
-            arrow = Driver::centerOf(*shown);
-            game.tapAtOnce(arrow);
-            game.wait(0.6);
+        for (const char* name : {"arrow_left", "arrow_right"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", pixels.width, pixels.height, name));
+            GameDriver game({.pixels = pixels});
+            winLevels(29);
+            goTo(game, LEVEL_LAYOUT);
+            game.wait(2);
+            // From the other end, every level is shown on some page, and little faded if at all.
+            const char* back = std::string_view(name) == "arrow_right" ? "arrow_left" : "arrow_right";
+            while (game.tryFind(back)) {
+                game.tap(back);
+                game.wait(1);
+            }
+            std::set<std::string> seen;
+            const auto look = [&] {
+                for (const LevelButton* button : game.all<LevelButton>())
+                    if (button->opacity() >= 192)
+                        seen.insert(button->name());
+            };
+            look();
+            Vec2 arrow;
+            while (const Node* shown = game.tryFind(name)) {
+                arrow = Driver::centerOf(*shown);
+                game.tapAtOnce(arrow);
+                game.wait(0.5);
+                look();
+            }
+            EXPECT_EQ(seen.size(), static_cast<std::size_t>(DataManager::totalLevels));
+            // The last page shows its end level clear of the faded side, so that nothing lies where the arrow was, and
+            // the run goes on, two presses a second, for three seconds more, reaching nothing.
+            for (const LevelButton* button : game.all<LevelButton>())
+                EXPECT_FALSE(button->opacity() > 0 && boundsOf(*button).contains(arrow)) << button->name();
+            for (int press = 0; press < 6; ++press) {
+                game.tapAtOnce(arrow);
+                game.wait(0.5);
+            }
+            EXPECT_FALSE(game.waitUntil(started, 5));
         }
-        const LevelButton* beneath = nullptr;
-        for (const LevelButton* button : game.all<LevelButton>())
-            if (button->opacity() > 0 && boundsOf(*button).contains(arrow))
-                beneath = button;
-        const auto started = [] { return TransScene::getCurrentSceneId() != SCENE_MAIN; };
-        game.tapAtOnce(arrow);
-        EXPECT_FALSE(game.waitUntil(started, 5));
-        if (!beneath)
-            continue;
-        aLevelLayThere = true;
-        game.tap(arrow);
-        EXPECT_TRUE(game.waitUntil(started, 5));
     }
-    EXPECT_TRUE(aLevelLayThere) << "on no shape does a level come to lie where the arrow was";
 }
 
 /// Wherever the map is scrolled, on every shape, a shown arrow lies over no level or piece that can be seen, and what

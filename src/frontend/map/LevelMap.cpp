@@ -134,8 +134,10 @@ void LevelMap::scrollByScreen(int direction) {
     const float range = scrollView_->innerSize().width - viewWidth;
     if (range <= 0)
         return;
+    // A page turns by what is shown unfaded, so that a level faded at one side of a page is shown whole on the next.
+    const float step = std::max(viewWidth - 2 * (fadedSideWidth() + ARROW_FADE), viewWidth / 4);
     const float target =
-        std::clamp(-scrollView_->innerPosition().x + static_cast<float>(direction) * viewWidth, 0.0f, range);
+        std::clamp(-scrollView_->innerPosition().x + static_cast<float>(direction) * step, 0.0f, range);
     scrollView_->scrollToPercent(100 * target / range, ARROW_SCROLL_SECONDS);
 }
 
@@ -199,9 +201,11 @@ Vec2 LevelMap::pieceHome(const LevelButton& level, float distance, float reach, 
 }
 
 void LevelMap::refresh() {
+    // An arrow stays until the level at its end is shown clear of the faded side.
     const float offset = -scrollView_->innerPosition().x;
-    showArrow(*leftArrow_, levelButtons_.front()->homePosition.x < offset);
-    showArrow(*rightArrow_, levelButtons_.back()->homePosition.x > offset + scrollView_->contentSize().width);
+    const float faded = fadedSideWidth() - 1;
+    showArrow(*leftArrow_, levelButtons_.front()->homePosition.x < offset + faded);
+    showArrow(*rightArrow_, levelButtons_.back()->homePosition.x > offset + scrollView_->contentSize().width - faded);
 
     for (LevelButton* button : levelButtons_)
         fadeNearTheSides(*button);
@@ -211,8 +215,7 @@ void LevelMap::refresh() {
 }
 
 void LevelMap::showArrow(Widget& arrow, bool shown) {
-    // At the first or last page a press meant for the arrow, the next of a run of them, would start the level that
-    // comes to lie there.
+    // Presses meant for it, a run of them on the way to the first or last page, reach nothing for a moment.
     if (arrow.isVisible() && !shown && isRunning())
         input().coverLeft(worldBounds(arrow));
     arrow.setVisible(shown);

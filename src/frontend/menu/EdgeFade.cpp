@@ -18,6 +18,10 @@ float sideInset() {
     return DataManager::getInstance()->wideScreen ? WIDE_SCREEN_INSET : 0;
 }
 
+float fadedSideWidth() {
+    return FADE_WIDTH + (DataManager::getInstance()->wideScreen ? WIDE_SCREEN_DEAD_ZONE : 0);
+}
+
 std::uint8_t edgeOpacity(float x, float width, bool wideScreen) {
     const float inward = std::min(x, width - x) - (wideScreen ? WIDE_SCREEN_DEAD_ZONE : 0);
     return static_cast<std::uint8_t>(std::clamp(inward / FADE_WIDTH, 0.0f, 1.0f) * 255);
