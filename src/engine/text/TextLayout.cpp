@@ -311,8 +311,10 @@ constexpr float HOLE_BEFORE_KEPT_WEIGHT = 3;
 /// How much more a break inside a Chinese clause counts in a short text, whose lines had better end where its clauses
 /// do.
 constexpr float BALANCED_BREAK_WEIGHT = 3;
-/// A Chinese paragraph's last line holds at least this many characters.
+/// A Chinese paragraph's last line holds at least this many characters, and in a long text fills at least this share of
+/// the line.
 constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
+constexpr float LEAST_LAST_LINE_SHARE = 0.2f;
 /// A text of this many lines at most is short, like a speech bubble or a question: the room left on its last line
 /// counts too, so that it is set in lines of much the same length.
 constexpr int BALANCED_LINES = 4;
@@ -579,10 +581,13 @@ std::size_t countCharacters(std::span<const Item> items) {
     }));
 }
 
-/// Whether a paragraph's last line would look left behind: fewer than three Chinese characters, or one short word.
-bool isLonely(std::span<const Item> line, float shownWidth, float maxWidth) {
+/// Whether a paragraph's last line would look left behind: fewer than three Chinese characters, or in a long text less
+/// than a fifth of a line of Chinese, as in 「即可清除/全部数据。」, or one short word. A short text counts the room
+/// left on its last line anyway.
+bool isLonely(std::span<const Item> line, float shownWidth, float maxWidth, bool balanced) {
     if (std::ranges::any_of(line, [](const Item& item) { return isChineseCharacter(item.character); }))
-        return countCharacters(line) < FEWEST_LAST_CHARACTERS;
+        return countCharacters(line) < FEWEST_LAST_CHARACTERS ||
+               (!balanced && shownWidth < maxWidth * LEAST_LAST_LINE_SHARE);
     while (!line.empty() && (line.back().character == U'\n' || isBlankCharacter(line.back().character)))
         line = line.first(line.size() - 1);
     const bool oneWord = std::ranges::none_of(line, [](const Item& item) { return isBlankCharacter(item.character); });
@@ -672,7 +677,7 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
                              (beforeKept ? HOLE_BEFORE_KEPT_WEIGHT * slack * slack : 0);
             } else {
                 cost.rest += balanced ? BALANCED_LAST_LINE_WEIGHT * slack * slack : 0;
-                if (first > begin && isLonely(items.subspan(first, next - first), shownWidth, maxWidth))
+                if (first > begin && isLonely(items.subspan(first, next - first), shownWidth, maxWidth, balanced))
                     cost.rest += LONELY_LAST_LINE_COST;
             }
             Choice& choice = best[next - begin];
