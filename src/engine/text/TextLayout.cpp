@@ -332,10 +332,10 @@ constexpr std::u32string_view DIRECTIONS[] = {U"过来", U"過來", U"过去", U
                                               U"回去", U"出去", U"进去", U"進去", U"上去", U"下去"};
 /// Words that lean on what follows them, so that a line had better not end with them: prepositions, as in
 /// 「朝另一个方向」 or 「用更少的行数」, adverbs, as in 「完全照你写的做」, 「也变绿了」 or 「本来就是」, and modal
-/// verbs, as in 「会完全照」, which go with the verb after them, and 自己, which goes with what it owns or with the
-/// verb it is the object of: 「有自己想法」.
+/// verbs, as in 「会完全照」, which go with the verb after them, 自己, which goes with what it owns or with the verb
+/// it is the object of, 「有自己想法」, and the words that join the last item of a list to the rest: 「游荡与探索」.
 constexpr std::u32string_view LEANING_CHARACTERS =
-    U"把被让讓给給在从從对對向朝往跟比离離按照将將用也就才都还還再又没沒不很最更只别別有等到当當会會能要";
+    U"把被让讓给給在从從对對向朝往跟比离離按照将將用也就才都还還再又没沒不很最更只别別有等到当當会會能要和与與及或";
 constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來",
                                                  U"总是", U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定",
                                                  U"必须", U"必須", U"应该", U"應該", U"能够", U"能夠", U"只要",
@@ -487,7 +487,8 @@ bool holdsOneWordOfClause(std::u32string_view characters, const std::vector<std:
     };
     return words == 1 && !contains(LEANING_CHARACTERS, characters[at - 1]) &&
            !bindsAcross(characters, wordStarts, at) && std::ranges::none_of(SENTENCE_ADVERBS, isSentenceAdverb) &&
-           (i == 0 || characters[i - 1] == U'\n' || endsClause(characters[i - 1]) || endsSentence(characters[i - 1]));
+           (i == 0 || characters[i - 1] == U'\n' || (endsClause(characters[i - 1]) && characters[i - 1] != U'、') ||
+            endsSentence(characters[i - 1]));
 }
 
 /// The dictionary takes a verb and the 的 after it for one word, as in 「照你写的做」; the 的 goes with the verb, but a

@@ -209,6 +209,8 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         {SIMPLIFIED, 22, 256, "勇敢是好事，勇敢到百分之四十就够了。", "勇敢/"},
         {TRADITIONAL, 22, 256, "機器人會完全照你寫的做。問題通常就出在這裡。", "機器人/"},
         {SIMPLIFIED, 22, 256, "先看，再决定。思考差不多就是这么回事。", "思考/"},
+        // Nor after the word that joins a list's last item.
+        {SIMPLIFIED, 19, 130, "巡逻、游荡与探索", "与/"},
         // A long text's last line fills at least a fifth of a line.
         {SIMPLIFIED, 22, 740, LONG_TERMS, "即可清除/"},
     };
