@@ -311,8 +311,10 @@ constexpr float HOLE_BEFORE_KEPT_WEIGHT = 3;
 /// How much more a break inside a Chinese clause counts in a short text, whose lines had better end where its clauses
 /// do.
 constexpr float BALANCED_BREAK_WEIGHT = 3;
-/// A Chinese paragraph's last line holds at least this many characters.
+/// A Chinese paragraph's last line holds at least this many characters, and in a long text fills at least this share of
+/// the line.
 constexpr std::size_t FEWEST_LAST_CHARACTERS = 3;
+constexpr float LEAST_LAST_LINE_SHARE = 0.2f;
 /// A text of this many lines at most is short, like a speech bubble or a question: the room left on its last line
 /// counts too, so that it is set in lines of much the same length.
 constexpr int BALANCED_LINES = 4;
@@ -330,10 +332,10 @@ constexpr std::u32string_view DIRECTIONS[] = {U"过来", U"過來", U"过去", U
                                               U"回去", U"出去", U"进去", U"進去", U"上去", U"下去"};
 /// Words that lean on what follows them, so that a line had better not end with them: prepositions, as in
 /// 「朝另一个方向」 or 「用更少的行数」, adverbs, as in 「完全照你写的做」, 「也变绿了」 or 「本来就是」, and modal
-/// verbs, as in 「会完全照」, which go with the verb after them, and 自己, which goes with what it owns or with the
-/// verb it is the object of: 「有自己想法」.
+/// verbs, as in 「会完全照」, which go with the verb after them, 自己, which goes with what it owns or with the verb
+/// it is the object of, 「有自己想法」, and the words that join the last item of a list to the rest: 「游荡与探索」.
 constexpr std::u32string_view LEANING_CHARACTERS =
-    U"把被让讓给給在从從对對向朝往跟比离離按照将將用也就才都还還再又没沒不很最更只别別有等到当當会會能要";
+    U"把被让讓给給在从從对對向朝往跟比离離按照将將用也就才都还還再又没沒不很最更只别別有等到当當会會能要和与與及或";
 constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來",
                                                  U"总是", U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定",
                                                  U"必须", U"必須", U"应该", U"應該", U"能够", U"能夠", U"只要",
@@ -485,7 +487,8 @@ bool holdsOneWordOfClause(std::u32string_view characters, const std::vector<std:
     };
     return words == 1 && !contains(LEANING_CHARACTERS, characters[at - 1]) &&
            !bindsAcross(characters, wordStarts, at) && std::ranges::none_of(SENTENCE_ADVERBS, isSentenceAdverb) &&
-           (i == 0 || characters[i - 1] == U'\n' || endsClause(characters[i - 1]) || endsSentence(characters[i - 1]));
+           (i == 0 || characters[i - 1] == U'\n' || (endsClause(characters[i - 1]) && characters[i - 1] != U'、') ||
+            endsSentence(characters[i - 1]));
 }
 
 /// The dictionary takes a verb and the 的 after it for one word, as in 「照你写的做」; the 的 goes with the verb, but a
@@ -579,10 +582,13 @@ std::size_t countCharacters(std::span<const Item> items) {
     }));
 }
 
-/// Whether a paragraph's last line would look left behind: fewer than three Chinese characters, or one short word.
-bool isLonely(std::span<const Item> line, float shownWidth, float maxWidth) {
+/// Whether a paragraph's last line would look left behind: fewer than three Chinese characters, or in a long text less
+/// than a fifth of a line of Chinese, as in 「即可清除/全部数据。」, or one short word. A short text counts the room
+/// left on its last line anyway.
+bool isLonely(std::span<const Item> line, float shownWidth, float maxWidth, bool balanced) {
     if (std::ranges::any_of(line, [](const Item& item) { return isChineseCharacter(item.character); }))
-        return countCharacters(line) < FEWEST_LAST_CHARACTERS;
+        return countCharacters(line) < FEWEST_LAST_CHARACTERS ||
+               (!balanced && shownWidth < maxWidth * LEAST_LAST_LINE_SHARE);
     while (!line.empty() && (line.back().character == U'\n' || isBlankCharacter(line.back().character)))
         line = line.first(line.size() - 1);
     const bool oneWord = std::ranges::none_of(line, [](const Item& item) { return isBlankCharacter(item.character); });
@@ -672,7 +678,7 @@ std::vector<Range> breakParagraph(std::span<const Item> items, const BreakRules&
                              (beforeKept ? HOLE_BEFORE_KEPT_WEIGHT * slack * slack : 0);
             } else {
                 cost.rest += balanced ? BALANCED_LAST_LINE_WEIGHT * slack * slack : 0;
-                if (first > begin && isLonely(items.subspan(first, next - first), shownWidth, maxWidth))
+                if (first > begin && isLonely(items.subspan(first, next - first), shownWidth, maxWidth, balanced))
                     cost.rest += LONELY_LAST_LINE_COST;
             }
             Choice& choice = best[next - begin];

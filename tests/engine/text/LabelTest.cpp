@@ -141,6 +141,11 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         "color='#5fd4ff'>绿色传送门</font>出来：门上的数字，就是还要等多久。";
     constexpr const char* WAYPOINT_PAUSE = "守衛的步調從不改變。先看一遍，再用「戰鬥時間」一段一段地過，在 A 和 B "
                                            "稍作停留。注意：戰鬥時間從 0 往上數，螢幕上的鐘從 60 往下數。";
+    constexpr const char* LONG_TERMS =
+        "六、没有广告，没有追踪，也没有任何付费内容。六、没有广告，没有追踪，也没有任何付费内容。六、没有广告，没有追踪"
+        "，"
+        "也没有任何付费内容。六、没有广告，没有追踪，也没有任何付费内容。七、“设置”中的“重置游戏”会清除进度和程序。删除"
+        "存档文件夹即可清除全部数据。";
     // Speech bubbles are 256 points wide at 22 points, captions 480 at 24; the rest as in pages and dialogs.
     const Case cases[] = {
         {TRADITIONAL, 22, 256, "你的程式還是空白的。選第一關，我們來寫點什麼。", "選/第一關"},
@@ -204,6 +209,10 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         {SIMPLIFIED, 22, 256, "勇敢是好事，勇敢到百分之四十就够了。", "勇敢/"},
         {TRADITIONAL, 22, 256, "機器人會完全照你寫的做。問題通常就出在這裡。", "機器人/"},
         {SIMPLIFIED, 22, 256, "先看，再决定。思考差不多就是这么回事。", "思考/"},
+        // Nor after the word that joins a list's last item.
+        {SIMPLIFIED, 19, 130, "巡逻、游荡与探索", "与/"},
+        // A long text's last line fills at least a fifth of a line.
+        {SIMPLIFIED, 22, 740, LONG_TERMS, "即可清除/"},
     };
     // The game's own list of the words that the dictionary lacks, for the script of each case.
     const auto knownWordsOf = [](const char* list) {
