@@ -63,9 +63,13 @@ TEST_F(LevelMapTest, AnArrowScrollsAScreenfulAndNeverStartsTheLevelBeneathIt) {
     const float start = scrolledBy();
 
     game.tap("arrow_left");
+    // A hurried press on a level as the page turns lands on whichever level slides under it: none starts.
+    game.wait(0.15);
+    game.tapAtOnce(Driver::centerOf(level(7)));
     game.wait(1);
     EXPECT_EQ(TransScene::getCurrentSceneId(), SCENE_MAIN);
     EXPECT_TRUE(showsMap());
+    EXPECT_FALSE(game.waitUntil([] { return TransScene::getCurrentSceneId() != SCENE_MAIN; }, 4));
     const float step = start - scrolledBy();
     EXPECT_GE(step, viewWidth / 4 - 12);
     EXPECT_LT(step, viewWidth);

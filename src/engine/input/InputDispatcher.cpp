@@ -129,6 +129,10 @@ void InputDispatcher::coverClosedByAnother(const Rect& area) {
     covers_.push_back({area, frameDriver().clock() + UNSEEN_CLOSE_SECONDS});
 }
 
+void InputDispatcher::settling(const Rect& area, double seconds) {
+    covers_.push_back({area, frameDriver().clock() + seconds + HOLD_SECONDS});
+}
+
 void InputDispatcher::coverArrived() {
     holdWhileArriving(0);
 }

@@ -63,6 +63,9 @@ public:
     /// Something that covers `area` goes away by another's doing: deliberate presses there are taken without effect
     /// for `UNSEEN_CLOSE_SECONDS` from now.
     void coverClosedByAnother(const Rect& area);
+    /// What lies in `area` moves for `seconds`, as a list that glides: a deliberate press there, which may land on what
+    /// has just come under the finger, is taken without effect until `HOLD_SECONDS` after it has settled.
+    void settling(const Rect& area, double seconds);
     /// Whether something that covered the world point went away less than `DELIBERATE_SECONDS` ago, or less than
     /// `UNSEEN_CLOSE_SECONDS` ago by another's doing.
     [[nodiscard]] bool wasCoveredLately(Vec2 point) const;

@@ -139,6 +139,8 @@ void LevelMap::scrollByScreen(int direction) {
     const float target =
         std::clamp(-scrollView_->innerPosition().x + static_cast<float>(direction) * step, 0.0f, range);
     scrollView_->scrollToPercent(100 * target / range, ARROW_SCROLL_SECONDS);
+    // A level that slides under a press meant for the one that was there does not start.
+    input().settling(worldBounds(*scrollView_), ARROW_SCROLL_SECONDS);
 }
 
 void LevelMap::scrollToCurrentLevel() {
