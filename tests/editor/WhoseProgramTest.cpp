@@ -37,12 +37,6 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             EXPECT_EQ(game.find<Text>("robot_kind").text(), textOf(kind));
             EXPECT_TRUE(game.find("robot_kind").isVisible());
         }
-        // Drawn large on the small map, the second robot's arrow on the first robot's side reaches over it, and lets
-        // it show through; the one on the open floor's side is as it was.
-        const std::vector<Node*> arrows = game.find("selection_arrows").children();
-        ASSERT_EQ(arrows.size(), 2u);
-        EXPECT_LT(arrows[0]->opacity(), 255);
-        EXPECT_EQ(arrows[1]->opacity(), 255);
         // A press on it points at the robot on the map for a moment, with an arrow as large as its picture however
         // small the map is shown.
         const auto pointer = [] {

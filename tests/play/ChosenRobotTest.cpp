@@ -3,7 +3,7 @@
 #include "battle/map/MapManager.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/ColorLayer.h"
 #include "support/BattleDriver.h"
 #include "support/HudTouches.h"
 
@@ -11,43 +11,123 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 namespace vq::test {
 namespace {
 
 using namespace engine;
 
-/// The picture's own width.
-constexpr float ARROW_WIDTH = 44;
+/// The picture's own longer side.
+constexpr float ARROW_LENGTH = 48;
 
-TEST(ChosenRobot, ItsArrowsAreFullSizeAboveTheCrowdOnEveryShape) {
-    // The start of the last level: five robots side by side, shown small beside the editor.
+/// The frame's pixels at which two frames differ.
+std::vector<bool> differences(const Image& before, const Image& after) {
+    std::vector<bool> differ(before.pixels().size());
+    for (std::size_t index = 0; index < differ.size(); ++index)
+        differ[index] = before.pixels()[index] != after.pixels()[index];
+    return differ;
+}
+
+long countOf(const std::vector<bool>& pixels) {
+    return std::ranges::count(pixels, true);
+}
+
+/// The box around a node's content on the screen, however it is turned.
+Rect boundsOf(const Node& node) {
+    const Size size = node.contentSize();
+    Rect bounds{node.toWorld({}), Size{}};
+    for (const Vec2 corner : {Vec2{size.width, 0}, Vec2{0, size.height}, Vec2{size.width, size.height}})
+        bounds = bounds.united({node.toWorld(corner), Size{}});
+    return bounds;
+}
+
+TEST(ChosenRobot, ItsArrowsShowWholeAndHideNoNeighbourWhereRobotsCrowd) {
+    // The start of the last level: five robots almost shoulder to shoulder, shown small beside the editor. In
+    // turn, each is chosen as the only one on the map and then among the others.
     for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
         BattleDriver game({.pixels = pixels});
         enterCampaignLevel(game, DataManager::totalLevels);
-        BaseRobot& scout = game.robot(TEAM_PLAYER, 1);
         for (int tap = 0; tap < 2; ++tap) {
             // The second time at the split view's zoom, where the map is smallest.
-            game.tap(screenPointOf(scout));
+            game.tap(screenPointOf(game.robot(TEAM_PLAYER, 1)));
             game.wait(0.5);
         }
-        ASSERT_EQ(DataManager::getInstance()->getCurrentRobot(), &scout);
-        const Node* arrows = scout.marks.selectionArrows();
-        ASSERT_TRUE(arrows);
-        EXPECT_EQ(arrows->parent(), MapManager::_instance->marksLayer) << "drawn over the neighbours";
-        const Vec2 centre = screenPointOf(scout);
-        std::vector<Rect> seen;
-        for (const Node* holder : arrows->children())
-            for (const Node* arrow : holder->children())
-                seen.push_back(Driver::rectOf(*arrow));
-        ASSERT_EQ(seen.size(), 2u);
-        for (const Rect& arrow : seen)
-            EXPECT_GE(arrow.size.width, ARROW_WIDTH - 0.5f);
-        const auto [left, right] = std::minmax({seen[0].center().x, seen[1].center().x});
-        EXPECT_LT(left, centre.x);
-        EXPECT_GT(right, centre.x);
-        EXPECT_NEAR((left + right) / 2, centre.x, 11) << "the pair frames the robot";
+        std::vector<BaseRobot*> robots;
+        for (int index = 1; index <= 5; ++index)
+            robots.push_back(&game.robot(TEAM_PLAYER, index));
+        const auto choose = [&](BaseRobot* chosen) {
+            for (BaseRobot* robot : robots)
+                robot->setIsSelected(robot == chosen);
+        };
+        const auto showOthers = [&](const BaseRobot* chosen, bool shown) {
+            for (BaseRobot* robot : robots)
+                robot->setVisible(robot == chosen || shown);
+        };
+
+        // No time passes from here on, so that what changes in a frame is what the test did. Where a robot is solid
+        // is where neither a white nor a black sheet laid under every object changes it.
+        choose(nullptr);
+        game.screenshot();
+        const Image bare = game.screenshot();
+        std::vector<bool> underlaid(bare.pixels().size(), false);
+        for (const Color4 colour : {Color4{255, 255, 255, 255}, Color4{0, 0, 0, 255}}) {
+            const RefPtr<ColorLayer> sheet = ColorLayer::create(colour, Size{1e5f, 1e5f});
+            sheet->setPosition({-5e4f, -5e4f});
+            MapManager::_instance->objectsLayer->addChild(sheet, std::numeric_limits<int>::min());
+            const std::vector<bool> changed = differences(bare, game.screenshot());
+            sheet->removeFromParent();
+            for (std::size_t index = 0; index < changed.size(); ++index)
+                underlaid[index] = underlaid[index] || changed[index];
+        }
+        std::vector<bool> solid(bare.pixels().size(), false);
+        for (BaseRobot* robot : robots) {
+            robot->model->setVisible(false);
+            const std::vector<bool> body = differences(bare, game.screenshot());
+            robot->model->setVisible(true);
+            for (std::size_t index = 0; index < solid.size(); ++index)
+                solid[index] = solid[index] || (body[index] && !underlaid[index]);
+        }
+
+        for (BaseRobot* chosen : robots) {
+            SCOPED_TRACE(fmt::format("the robot of index {}", chosen->index));
+            showOthers(chosen, false);
+            choose(nullptr);
+            const Image aloneBare = game.screenshot();
+            choose(chosen);
+            const long shownAlone = countOf(differences(aloneBare, game.screenshot()));
+            showOthers(chosen, true);
+            choose(chosen);
+            const std::vector<bool> changed = differences(bare, game.screenshot());
+
+            long hidden = 0;
+            for (std::size_t index = 0; index < changed.size(); ++index)
+                hidden += int(changed[index] && solid[index]);
+            EXPECT_EQ(hidden, 0) << "pixels of robots hidden by the arrows";
+            EXPECT_GE(countOf(changed) * 10, shownAlone * 9)
+                << "of the " << shownAlone << " pixels the arrows change alone";
+
+            const Node* arrows = chosen->marks.selectionArrows();
+            ASSERT_TRUE(arrows);
+            std::vector<Vec2> centres;
+            for (const Node* holder : arrows->children())
+                for (const Node* arrow : holder->children()) {
+                    const Rect bounds = boundsOf(*arrow);
+                    EXPECT_GE(std::max(bounds.size.width, bounds.size.height), ARROW_LENGTH - 0.5f) << "full size";
+                    centres.push_back(bounds.center());
+                }
+            ASSERT_EQ(centres.size(), 2u);
+            // On two sides of the robot, and in a line through it.
+            const Vec2 robot = screenPointOf(*chosen);
+            const Vec2 one = centres[0] - robot;
+            const Vec2 other = centres[1] - robot;
+            EXPECT_LT(one.x * other.x + one.y * other.y, 0) << "the pair frames the robot";
+            const Vec2 along = centres[1] - centres[0];
+            EXPECT_LT(std::abs(along.x * one.y - along.y * one.x) / std::hypot(along.x, along.y), 11);
+        }
     }
 }
 

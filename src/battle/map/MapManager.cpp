@@ -94,13 +94,14 @@ void MapManager::addLayers(int metaZ) {
     };
     frameCache().addSheet("effects/simple_effects.plist");
     sightRangeBatch = add(SpriteBatch::create(fmt::format("imgs/sight_range_{}.png", themeFileNumber())), 0);
+    // Added first, the marks draw over the sight circles and under every object.
+    marksLayer = add(Node::create(), 1);
     objectsLayer = add(Node::create(), 1);
     effectLayers.sparks = add(SparkBatchNode::create("effects/spark.png", SPARK_CAPACITY), 2);
     effectLayers.hits = add(SpriteBatch::create("effects/hit_point.png"), 2);
     effectLayers.simple = add(SpriteBatch::create("effects/simple_effects.pvr.ccz"), 3);
     effectLayers.destroy = add(Node::create(), 4);
     effectLayers.nodes = add(Node::create(), 5);
-    marksLayer = add(Node::create(), 6);
 }
 
 void MapManager::addTileLightLayer() {

@@ -77,7 +77,7 @@ public:
     engine::Node* objectsLayer = nullptr;
     engine::SpriteBatch* sightRangeBatch = nullptr;
     EffectLayers effectLayers;
-    /// Above everything else on the map: what shows which robot is chosen, never hidden by a neighbour.
+    /// On the floor, under every object: what shows which robot is chosen, which hides none of them.
     engine::Node* marksLayer = nullptr;
     /// By upper-case letter.
     std::map<int, engine::RefPtr<Waypoint>> waypoints;

@@ -79,7 +79,7 @@ bool BaseRobot::loadModel(int modelId) {
         shadow->scaleToWidth(model->modelSize.width);
     }
     createCircleBody();
-    marks.fitAround(model->modelSize);
+    marks.fitAround(model->modelSize, radius);
     return true;
 }
 

@@ -8,6 +8,9 @@
 #include "engine/action/Actions.h"
 #include "engine/render/ProgressBar.h"
 
+#include <cmath>
+#include <numbers>
+
 using namespace engine;
 
 namespace vq {
@@ -20,18 +23,21 @@ constexpr int ALERT_MARK_Z = 2;
 
 constexpr int LEFT_ARROW_TAG = 5010;
 constexpr int RIGHT_ARROW_TAG = 5011;
-/// From the arrow picture's centre to its tip.
-constexpr float ARROW_TIP = 12;
+/// What the arrow picture shows, from its centre: to the tip, to the back and up or down.
+constexpr float ARROW_TIP = 14;
+constexpr float ARROW_BACK = 16;
+constexpr float ARROW_HALF_HEIGHT = 17;
+constexpr float QUARTER_CLOCKWISE = 90;
+/// How much less of the arrows must be hidden for them to leave where they stand.
+constexpr float CHANGE_OF_FRAMING = 0.5f;
+/// Between the tip of an arrow above or below the robot and the robot, on the screen.
+constexpr float TIP_GAP = 2;
 
 constexpr float BAR_GAP = 6;
 /// From the bar's right end.
 constexpr Vec2 ALERT_MARK_OFFSET{8, -10};
 constexpr int ALERT_PULSES = 99999;
 constexpr float ARROW_BOUNCE = 10;
-/// An arrow that reaches over another robot lets it show through.
-constexpr std::uint8_t OVER_A_ROBOT_OPACITY = 110;
-/// How far around its position a robot's body reaches, as its collision circle does.
-constexpr float BODY_REACH = 32;
 
 } // namespace
 
@@ -56,8 +62,9 @@ void RobotMarks::build(int team) {
     robot_.addChild(alertMark_, ALERT_MARK_Z);
 }
 
-void RobotMarks::fitAround(Size modelSize) {
+void RobotMarks::fitAround(Size modelSize, float footDepth) {
     modelSize_ = modelSize;
+    footDepth_ = footDepth;
     const Vec2 bar{0, modelSize.height + BAR_GAP};
     hpBar_->setPosition(bar);
     hpBarBack_->setPosition(bar);
@@ -110,6 +117,7 @@ void RobotMarks::setSelected(bool selected) {
     removeSelection();
     if (!selected)
         return;
+    framing_ = Framing::BESIDE;
     selection_ = Node::create();
     selection_->setName("selection_arrows");
     addSelectionArrow(-1);
@@ -142,38 +150,81 @@ void RobotMarks::fitSelection() {
     const float scale = zoom > 0 ? std::max(1.0f, 1 / zoom) : 1;
     selection_->setPosition(onTheMap ? robot_.position() : Vec2{});
     selection_->setScale(scale);
-    // The tips keep their distance from the robot in proportion to it.
-    const float reach = (modelSize_.width - ARROW_TIP) / scale + ARROW_TIP;
-    const float height = modelSize_.height / 3 / scale;
-    selection_->childByTag(LEFT_ARROW_TAG)->setPosition({-reach, height});
-    selection_->childByTag(RIGHT_ARROW_TAG)->setPosition({reach, height});
-    seeThroughOverRobots(scale, reach);
+
+    // Under the robots, an arrow is hidden where it meets one. Beside the robot unless neighbours there would hide
+    // more of the arrows than above and below. A framing is kept until the other would be hidden far less, so that the
+    // pair does not turn to and fro as robots pass each other.
+    const auto hidden = [&](Framing framing) {
+        const auto places = arrowPlaces(framing, scale);
+        return areaUnderRobots(places[0], -1) + areaUnderRobots(places[1], 1);
+    };
+    if (const float now = hidden(framing_); now > 0) {
+        const Framing other = framing_ == Framing::BESIDE ? Framing::ABOVE_AND_BELOW : Framing::BESIDE;
+        if (hidden(other) < now * CHANGE_OF_FRAMING)
+            framing_ = other;
+    }
+
+    const auto places = arrowPlaces(framing_, scale);
+    for (int index = 0; index < 2; ++index) {
+        Node* holder = selection_->childByTag(index == 0 ? LEFT_ARROW_TAG : RIGHT_ARROW_TAG);
+        holder->setPosition(places[index].position);
+        holder->setRotation(places[index].rotation);
+    }
 }
 
-void RobotMarks::seeThroughOverRobots(float scale, float reach) {
-    // Made as large as their picture on a map shown small, the arrows may reach over a robot that stands close by:
-    // it shows through them, so that they mark one robot and hide none.
+std::array<RobotMarks::ArrowPlace, 2> RobotMarks::arrowPlaces(Framing framing, float scale) const {
+    // The tips keep their distance from the robot in proportion to it.
+    if (framing == Framing::BESIDE) {
+        const float reach = (modelSize_.width - ARROW_TIP) / scale + ARROW_TIP;
+        const float height = modelSize_.height / 3 / scale;
+        return {ArrowPlace{{-reach, height}}, ArrowPlace{{reach, height}}};
+    }
+    // Turned a quarter clockwise, the left arrow points down at the bar and the right one up at the feet, each
+    // bouncing away from the robot as they do beside it.
+    const float top = extent().maxY() / scale + TIP_GAP + ARROW_TIP;
+    const float bottom = -footDepth_ / scale - TIP_GAP - ARROW_TIP;
+    return {ArrowPlace{{0, top}, QUARTER_CLOCKWISE}, ArrowPlace{{0, bottom}, QUARTER_CLOCKWISE}};
+}
+
+float RobotMarks::areaUnderRobots(const ArrowPlace& place, float side) const {
     const ObjectManager* objects = ObjectManager::_instance;
     const Node* space = selection_->parent();
-    for (const int tag : {LEFT_ARROW_TAG, RIGHT_ARROW_TAG}) {
-        Node* holder = selection_->childByTag(tag);
-        const Node* arrow = holder->children().empty() ? nullptr : holder->children().front();
-        bool overARobot = false;
-        if (objects && arrow && space) {
-            const float side = tag == LEFT_ARROW_TAG ? -1.0f : 1.0f;
-            const float halfWidth = (arrow->contentSize().width / 2 + ARROW_BOUNCE) * scale;
-            const Vec2 centre = selection_->position() + Vec2{side * reach * scale, 0};
-            for (const BaseRobot* other : objects->robots()) {
-                if (other == &robot_ || other->isDead || !other->isVisible())
-                    continue;
-                const Vec2 at = space->toLocal(other->parent()->toWorld(other->position()));
-                overARobot = overARobot || (std::abs(at.x - centre.x) < halfWidth + BODY_REACH &&
-                                            std::abs(at.y - centre.y) < modelSize_.height);
-            }
-        }
-        holder->setCascadesOpacity(true);
-        holder->setOpacity(overARobot ? OVER_A_ROBOT_OPACITY : 255);
+    if (!objects || !space)
+        return 0;
+    // What the arrow covers as it bounces, in its holder: from its tip, which points at the robot, to its back once it
+    // has bounced out. Then turned, scaled and placed as the holder is, on the pair's parent.
+    const float tipX = -side * ARROW_TIP;
+    const float backX = side * (ARROW_BACK + ARROW_BOUNCE);
+    const float turn = place.rotation * std::numbers::pi_v<float> / 180;
+    const Vec2 centre = selection_->position() + place.position * selection_->scaleX();
+    const auto onTheParent = [&](Vec2 corner) {
+        const Vec2 turned{corner.x * std::cos(turn) + corner.y * std::sin(turn),
+                          -corner.x * std::sin(turn) + corner.y * std::cos(turn)};
+        return Rect{centre + turned * selection_->scaleX(), Size{}};
+    };
+    Rect arrow = onTheParent({tipX, -ARROW_HALF_HEIGHT});
+    for (const Vec2 corner :
+         {Vec2{tipX, ARROW_HALF_HEIGHT}, Vec2{backX, -ARROW_HALF_HEIGHT}, Vec2{backX, ARROW_HALF_HEIGHT}})
+        arrow = arrow.united(onTheParent(corner));
+    float area = 0;
+    for (const BaseRobot* other : objects->robots()) {
+        if (other == &robot_ || other->isDead || !other->isVisible())
+            continue;
+        const Rect body = other->marks.extent();
+        const Vec2 lowerLeft = space->toLocal(other->toWorld(body.origin));
+        const Vec2 upperRight = space->toLocal(other->toWorld({body.maxX(), body.maxY()}));
+        const float width = std::min(arrow.maxX(), upperRight.x) - std::max(arrow.minX(), lowerLeft.x);
+        const float height = std::min(arrow.maxY(), upperRight.y) - std::max(arrow.minY(), lowerLeft.y);
+        if (width > 0 && height > 0)
+            area += width * height;
     }
+    return area;
+}
+
+Rect RobotMarks::extent() const {
+    const float halfWidth = std::max(modelSize_.width / 2, hpBarBack_ ? hpBarBack_->contentSize().width / 2 : 0);
+    const float top = modelSize_.height + BAR_GAP + (hpBarBack_ ? hpBarBack_->contentSize().height / 2 : 0);
+    return {-halfWidth, -footDepth_, 2 * halfWidth, top + footDepth_};
 }
 
 void RobotMarks::removeSelection() {

@@ -3,6 +3,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+#include <array>
+
 namespace engine {
 class Node;
 class ProgressBar;
@@ -11,9 +13,10 @@ class Sprite;
 
 namespace vq {
 
-/// What is shown around a robot: its durability bar, alert mark, sight circle and selection arrows. The circle lies on
-/// the map's floor and the arrows above everything on the map, where no neighbour covers them; the rest are children of
-/// the robot. The arrows keep at least their own size on the screen however far the map is zoomed out.
+/// What is shown around a robot: its durability bar, alert mark, sight circle and selection arrows. The circle and the
+/// arrows lie on the map's floor, under every robot, so that the arrows hide none; the rest are children of the robot.
+/// The arrows keep at least their own size on the screen however far the map is zoomed out, and frame the robot from
+/// its sides, or from above and below where neighbours stand beside it.
 class RobotMarks {
 public:
     explicit RobotMarks(engine::Node& robot);
@@ -23,8 +26,8 @@ public:
 
     /// Adds the bar and the alert mark.
     void build(int team);
-    /// Places the marks around a model of that size.
-    void fitAround(engine::Size modelSize);
+    /// Places the marks around a model of that size whose feet stand `footDepth` below the robot's position.
+    void fitAround(engine::Size modelSize, float footDepth);
     void addSightCircle(int team, float radius);
     /// Brings the sight circle to where the robot is.
     void follow();
@@ -42,18 +45,32 @@ public:
     [[nodiscard]] bool isAlertMarkShown() const { return alertMarkShown_; }
     /// The pair of arrows while the robot is chosen, else null.
     [[nodiscard]] const engine::Node* selectionArrows() const { return selection_; }
+    /// What the robot shows of itself, its body and its bar, in its own space.
+    [[nodiscard]] engine::Rect extent() const;
 
 private:
+    /// Where the pair of arrows stands about the robot.
+    enum class Framing { BESIDE, ABOVE_AND_BELOW };
+    struct ArrowPlace {
+        engine::Vec2 position;
+        float rotation = 0;
+    };
+
     /// `side` is -1 for the left and 1 for the right.
     void addSelectionArrow(float side);
     void removeSelection();
-    /// Sizes and places the arrows for the map's zoom.
+    /// Sizes and places the arrows for the map's zoom and the robots around.
     void fitSelection();
-    void seeThroughOverRobots(float scale, float reach);
+    /// The left arrow's place and the right one's, in the pair's space.
+    [[nodiscard]] std::array<ArrowPlace, 2> arrowPlaces(Framing framing, float scale) const;
+    /// How much of the arrow of that side (-1 the left, 1 the right) other robots would hide there, on the map.
+    [[nodiscard]] float areaUnderRobots(const ArrowPlace& place, float side) const;
     void removeSightCircle();
 
     engine::Node& robot_;
     engine::Size modelSize_;
+    float footDepth_ = 0;
+    Framing framing_ = Framing::BESIDE;
     engine::ProgressBar* hpBar_ = nullptr;
     engine::Sprite* hpBarBack_ = nullptr;
     engine::Sprite* alertMark_ = nullptr;
