@@ -7,6 +7,8 @@
 #include "core/text/LangManager.h"
 #include "editor/window/AIWindow.h"
 #include "editor/window/RobotBadge.h"
+#include "editor/window/WindowFrame.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/widget/Text.h"
 #include "support/BattleDriver.h"
 #include "support/HudTouches.h"
@@ -36,6 +38,21 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             EXPECT_EQ(likeness()->modelId, game.robot(TEAM_PLAYER, index).model->modelId);
             EXPECT_EQ(game.find<Text>("robot_kind").text(), textOf(kind));
             EXPECT_TRUE(game.find("robot_kind").isVisible());
+            // Whole within the title bar, and between its arrows.
+            const Node& badge = game.find("robot_badge");
+            Rect shown = likeness()->bodySkeleton->poseBox();
+            if (likeness()->weaponSkeleton)
+                shown = shown.united(likeness()->weaponSkeleton->poseBox());
+            const Vec2 lowerLeft = likeness()->toWorld(shown.origin);
+            const Vec2 upperRight = likeness()->toWorld({shown.maxX(), shown.maxY()});
+            EXPECT_GE(lowerLeft.y, badge.toWorld({0, -WindowFrame::TITLEBAR_HEIGHT / 2}).y);
+            EXPECT_LE(upperRight.y, badge.toWorld({0, WindowFrame::TITLEBAR_HEIGHT / 2}).y);
+            std::vector<float> arrows;
+            for (const Node* sprite : game.find("badge_arrows").children())
+                arrows.push_back(Driver::rectOf(*sprite).center().x);
+            ASSERT_EQ(arrows.size(), 2u);
+            EXPECT_GT(lowerLeft.x, std::min(arrows[0], arrows[1]));
+            EXPECT_LT(upperRight.x, std::max(arrows[0], arrows[1]));
         }
         // A press on it points at the robot on the map for a moment, with an arrow as large as its picture however
         // small the map is shown.

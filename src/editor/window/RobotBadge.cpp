@@ -4,6 +4,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/text/LangManager.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +20,8 @@ constexpr float ARROW_DISTANCE = 14;
 constexpr std::uint8_t DESTROYED_OPACITY = 80;
 /// As tall as the title bar, less its edge.
 constexpr float PRESS_HEIGHT = 48;
+/// What the likeness may take as it stands, glow and weapon and all: between the arrows' tips and within the bar.
+constexpr Size LIKENESS_ROOM{48, 46};
 constexpr float NAME_FONT_SIZE = 20;
 constexpr Color3 NAME_COLOR{120, 190, 240};
 /// Between the arrows and the name, and after the name.
@@ -36,6 +39,14 @@ std::optional<TextId> kindName(int modelId) {
     }
 }
 
+/// The box around what the model shows as it stands, in its own space.
+Rect shownPose(const BaseModel& model) {
+    Rect shown = model.bodySkeleton ? model.bodySkeleton->poseBox() : Rect{{}, model.modelSize};
+    if (model.weaponSkeleton && model.weaponSkeleton->isVisible())
+        shown = shown.united(model.weaponSkeleton->poseBox());
+    return shown;
+}
+
 Text* createName() {
     Text* name = Text::create({}, LangManager::getInstance()->getFontName(), fontSizeOf(NAME_FONT_SIZE));
     name->setTextColor(NAME_COLOR);
@@ -48,6 +59,7 @@ Text* createName() {
 bool RobotBadge::init() {
     setName("robot_badge");
     arrows_ = Node::create();
+    arrows_->setName("badge_arrows");
     for (const float side : {-1.0f, 1.0f}) {
         Sprite* arrow = Sprite::create("imgs/selected.png");
         arrow->setFlippedX(side > 0);
@@ -107,12 +119,12 @@ void RobotBadge::show(const BaseRobot* robot) {
     likeness_->setName("robot_likeness");
     likeness_->setCascadesOpacity(true);
     likeness_->updateAnimation(nullptr, BaseModel::FORCE_UPDATE);
-    // The model stands on its origin.
-    const Size size = likeness_->modelSize;
-    const float scale =
-        size.width > 0 && size.height > 0 ? std::min(LIKENESS_SIZE / size.width, LIKENESS_SIZE / size.height) : 1;
+    const Rect shown = shownPose(*likeness_);
+    const float scale = shown.size.width > 0 && shown.size.height > 0
+                            ? std::min(LIKENESS_ROOM.width / shown.size.width, LIKENESS_ROOM.height / shown.size.height)
+                            : 1;
     likeness_->setScale(scale);
-    likeness_->setPositionY(-size.height * scale / 2);
+    likeness_->setPosition(-shown.center() * scale);
     addChild(likeness_);
     if (robot->isDead)
         showDestroyed();
