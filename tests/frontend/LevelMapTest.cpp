@@ -348,38 +348,64 @@ TEST(LevelMapArrows, LieOverNothingThatCanBeSeen) {
 }
 
 /// Every line the assistant has, said on the level map in two shapes and two languages, keeps its bubble on the
-/// screen and off every level, lore piece and button of the map.
+/// screen and off every level, lore piece and button of the map; so do the longest lines wherever a tap on the map
+/// sends the assistant, the screen's edges and the corner by the back button too.
 TEST(LevelMapBubble, NoLineLiesOverWhatTheMapShows) {
     const auto boundsOf = [](const Node& node) { return node.transformToWorld().bounds({{}, node.contentSize()}); };
     for (const auto& [pixels, language] :
          {std::pair{Size{1280, 720}, "en"}, std::pair{Size{1024, 768}, "ch"}, std::pair{Size{2340, 1080}, "ct"}}) {
         SCOPED_TRACE(fmt::format("{}x{} {}", pixels.width, pixels.height, language));
-        GameDriver game({.pixels = pixels, .language = language});
-        winLevels(DataManager::totalLevels);
-        goTo(game, LEVEL_LAYOUT);
-        game.wait(2);
-        auto& assistant = *game.shown<ALSSprite>();
-        std::vector<const Node*> shown;
-        for (const Button* button : game.all<Button>())
-            shown.push_back(button);
-        const Rect screen{{}, visibleSize()};
-        for (int id = 1;; ++id) {
-            const std::string line = LangManager::getInstance()->getAlsDialogueString(id);
-            if (line.empty())
-                break;
-            assistant.say(line);
-            game.wait(0.3);
-            // The box is centred on the bubble's origin.
-            const ALSDialog& dialog = *game.all<ALSDialog>().at(0);
-            const Size size = dialog.contentSize();
-            const Rect bubble{dialog.toWorld({-size.width / 2, -size.height / 2}), size};
-            // Its bob takes it 5 points up and down.
-            const Rect reach{bubble.origin - Vec2{0, 5}, {bubble.size.width, bubble.size.height + 10}};
-            EXPECT_TRUE(screen.contains(reach.origin) &&
-                        screen.contains(reach.origin + Vec2{reach.size.width, reach.size.height}))
-                << "line " << id;
-            for (const Node* node : shown)
-                EXPECT_FALSE(reach.intersects(boundsOf(*node))) << "line " << id << " over " << node->name();
+        // With every level won, and with all but the last, so that no dialog of the challenge mode takes the taps.
+        for (const int won : {DataManager::totalLevels, DataManager::totalLevels - 1}) {
+            GameDriver game({.pixels = pixels, .language = language});
+            winLevels(won);
+            goTo(game, LEVEL_LAYOUT);
+            game.wait(2);
+            auto& assistant = *game.shown<ALSSprite>();
+            std::vector<const Node*> shown;
+            for (const Button* button : game.all<Button>())
+                shown.push_back(button);
+            const Rect screen{{}, visibleSize()};
+            std::vector<std::string> lines;
+            for (int id = 1;; ++id) {
+                std::string line = LangManager::getInstance()->getAlsDialogueString(id);
+                if (line.empty())
+                    break;
+                lines.push_back(std::move(line));
+            }
+            const auto saysClear = [&](const std::string& line) {
+                assistant.say(line);
+                game.wait(0.3);
+                // The box is centred on the bubble's origin.
+                const ALSDialog& dialog = *game.all<ALSDialog>().at(0);
+                const Size size = dialog.contentSize();
+                const Rect bubble{dialog.toWorld({-size.width / 2, -size.height / 2}), size};
+                // Its bob takes it 5 points up and down.
+                const Rect reach{bubble.origin - Vec2{0, 5}, {bubble.size.width, bubble.size.height + 10}};
+                EXPECT_TRUE(screen.contains(reach.origin) &&
+                            screen.contains(reach.origin + Vec2{reach.size.width, reach.size.height}))
+                    << line;
+                for (const Node* node : shown)
+                    EXPECT_FALSE(reach.intersects(boundsOf(*node))) << line << " over " << node->name();
+            };
+            if (won == DataManager::totalLevels) {
+                for (const std::string& line : lines)
+                    saysClear(line);
+                continue;
+            }
+            std::ranges::sort(lines, std::greater{}, [](const std::string& line) { return line.size(); });
+            lines.resize(3);
+            const Size view = visibleSize();
+            const Rect back = boundsOf(game.find("button_back"));
+            for (const Vec2 spot : {Vec2{view.width - 8, back.minY() - 10}, Vec2{back.minX() - 20, back.center().y},
+                                    Vec2{back.center().x, back.minY() - 30}, Vec2{8, view.height - 8}}) {
+                SCOPED_TRACE(fmt::format("sent to {}, {}", spot.x, spot.y));
+                game.tap(spot);
+                game.wait(2);
+                ASSERT_EQ(assistant.homePos(), spot);
+                for (const std::string& line : lines)
+                    saysClear(line);
+            }
         }
     }
 }

@@ -104,6 +104,7 @@ void MainScene::initAssistant() {
     if (init_layout != START_LAYOUT) {
         assistant_ = addAssistant(startLayout_->mapHome(), ALS_LIGHT_UP);
         assistant_->bubbleFloor = bubbleFloor();
+        assistant_->keepClear = levelLayout_->controlAreas();
         return;
     }
     assistant_ = addAssistant(startLayout_->titleHome(), ALS_FADE_OUT);
@@ -194,6 +195,7 @@ void MainScene::hideLevelLayout(bool animated) {
 void MainScene::sendAssistantToTitle() {
     assistant_->moveTo(startLayout_->titleHome());
     assistant_->bubbleFloor.reset();
+    assistant_->keepClear.clear();
     dressForTitle(*assistant_);
     assistant_->queuedState = ALS_SHOW_FACE;
 }
@@ -201,6 +203,7 @@ void MainScene::sendAssistantToTitle() {
 void MainScene::sendAssistantToMap(bool animated) {
     assistant_->moveTo(startLayout_->mapHome());
     assistant_->bubbleFloor = bubbleFloor();
+    assistant_->keepClear = levelLayout_->controlAreas();
     if (animated)
         assistant_->setSpeed(FLIGHT_SPEED);
     assistant_->resetCellWidth();

@@ -59,7 +59,8 @@ PieceAnchor anchorOf(const ButtonDataPiece& piece) {
 bool LevelMap::init(Handlers handlers, float pieceCeiling) {
     handlers_ = std::move(handlers);
     pieceCeiling_ = pieceCeiling;
-    addChild(createBackButton(handlers_.back), Z_BACK_BUTTON);
+    backButton_ = createBackButton(handlers_.back);
+    addChild(backButton_, Z_BACK_BUTTON);
     addScrollView();
     addLevels();
     addArrows();
@@ -110,6 +111,14 @@ float LevelMap::levelsTop() const {
     for (const LevelButton* button : levelButtons_)
         top = std::max(top, button->parent()->toWorld(button->homePosition).y + button->reach().height);
     return top;
+}
+
+std::vector<Rect> LevelMap::controlAreas() const {
+    std::vector<Rect> areas;
+    for (const Node* control : std::initializer_list<const Node*>{backButton_, leftArrow_, rightArrow_})
+        if (control)
+            areas.push_back(control->boundingBox());
+    return areas;
 }
 
 void LevelMap::addArrows() {

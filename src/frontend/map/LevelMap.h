@@ -42,6 +42,8 @@ public:
     void bringToFront(LevelButton& button);
     /// The highest that any level reaches on the screen as it drifts, wherever the map is scrolled.
     [[nodiscard]] float levelsTop() const;
+    /// Where the back button and the page arrows stand, in the map's space.
+    [[nodiscard]] std::vector<engine::Rect> controlAreas() const;
 
 private:
     void addScrollView();
@@ -61,6 +63,7 @@ private:
     Handlers handlers_;
     float pieceCeiling_ = 0;
     LevelScrollView* scrollView_ = nullptr;
+    engine::Node* backButton_ = nullptr;
     engine::Widget* leftArrow_ = nullptr;
     engine::Widget* rightArrow_ = nullptr;
     engine::DrawNode* lineNode_ = nullptr;

@@ -51,6 +51,8 @@ constexpr std::array VOICES{SOUND_UI_MESSAGE_1, SOUND_UI_MESSAGE_5, SOUND_UI_MES
 constexpr float BUBBLE_GAP = 20;
 constexpr float BUBBLE_FADE_TIME = 0.2f;
 constexpr float BUBBLE_BOB = 5;
+/// Between a bubble and a control of the screen that it keeps clear of.
+constexpr float CONTROL_GAP = 6;
 constexpr float BUBBLE_BOB_TIME = 2.5f;
 
 int randomFace() {
@@ -202,8 +204,20 @@ void ALSSprite::say(std::string_view text) {
         const Rect room{0, bottom, visibleSize().width,
                         std::max(box.height, visibleSize().height - BUBBLE_BOB - bottom)};
         const Rect figure{homePos_ - Vec2{halfFigure, halfFigure}, {2 * halfFigure, 2 * halfFigure}};
-        const Rect placed =
+        Rect placed =
             placeBeside(room, figure, box, {.reach = halfFigure + BUBBLE_GAP, .rise = (box.height + BUBBLE_BOB) / 2});
+        for (const Rect& control : keepClear) {
+            const Rect bobbing{placed.origin - Vec2{0, BUBBLE_BOB}, {box.width, box.height + 2 * BUBBLE_BOB}};
+            if (!bobbing.intersects(control))
+                continue;
+            // Under the control where the room allows, else away from it on the figure's side.
+            if (const float top = control.minY() - BUBBLE_BOB - CONTROL_GAP; top - box.height >= room.minY())
+                placed.origin.y = top - box.height;
+            else if (placed.center().x < figure.center().x)
+                placed.origin.x = control.minX() - CONTROL_GAP - box.width;
+            else
+                placed.origin.x = control.maxX() + CONTROL_GAP;
+        }
         dialog_->setPosition(placed.center());
     } else {
         dialog_->setPosition(fitsRight ? homePos_ + toTheRight : homePos_ - toTheRight);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace engine {
 class Sprite;
@@ -42,6 +43,8 @@ public:
     /// A bubble beside the figure keeps above this height, bob and all, where a screen shows what the bubble may not
     /// lie over; it rises as far as it must, and no higher than the top of the screen.
     std::optional<float> bubbleFloor;
+    /// What such a bubble may not lie over either, in the parent's space: the screen's own controls.
+    std::vector<engine::Rect> keepClear;
 
     [[nodiscard]] AssistantState state() const { return state_; }
     /// Ignored while the cells are still gathering, and for the state in force unless that is `ALS_SHOW_FACE`.
