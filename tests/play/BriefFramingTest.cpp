@@ -9,6 +9,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "core/text/LangManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "hud/brief/BriefScript.h"
 #include "hud/controls/HelpButton.h"
@@ -70,6 +71,14 @@ TEST_P(CampaignBriefs, NoCaptionLiesOverAnythingInSight) {
                 EXPECT_FALSE(area.intersects(box))
                     << fmt::format("level {}, caption {}: the box hides the mark at {:.0f}, {:.0f} of the map", number,
                                    caption, mark->position().x, mark->position().y);
+            }
+            // Nor where the way on leads: the far end of the bridge.
+            if (const Sprite* bridge = MapManager::_instance->bridge) {
+                const Size size = bridge->contentSize();
+                const Vec2 end = bridge->toWorld({size.width / 2, size.height * 7 / 8});
+                const Vec2 half = Vec2{size.width, size.height / 4} * mapScale / 2;
+                EXPECT_FALSE(screen.contains(end) && Rect(end - half, {2 * half.x, 2 * half.y}).intersects(box))
+                    << fmt::format("level {}, caption {}: the box hides the end of the bridge", number, caption);
             }
             game.tap("caption");
             game.wait(READING_SECONDS);

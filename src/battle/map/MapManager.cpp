@@ -118,7 +118,7 @@ void MapManager::addBridge(std::string_view pictureFile) {
     constexpr float OVERLAP = 64;
     if (!files::isFile(pictureFile))
         return;
-    Sprite* bridge = Sprite::create(pictureFile);
+    bridge = Sprite::create(pictureFile);
     bridge->setAnchor({0.5f, 0});
     bridge->setPosition({mapPixelSize.width / 2, mapPixelSize.height - OVERLAP});
     tileMap->addChild(bridge, (tileLayer_ ? tileLayer_->z() : 0) + 1);

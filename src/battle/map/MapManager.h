@@ -81,6 +81,8 @@ public:
     engine::Node* marksLayer = nullptr;
     /// By upper-case letter.
     std::map<int, engine::RefPtr<Waypoint>> waypoints;
+    /// The way on from the top of the map, on a map that has one; else null.
+    engine::Sprite* bridge = nullptr;
 
 private:
     void addLayers(int metaZ);

@@ -5,6 +5,7 @@
 #include "battle/objects/ObjectManager.h"
 #include "battle/objects/Waypoint.h"
 #include "battle/robots/BaseRobot.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
 #include "hud/brief/CaptionBox.h"
 
@@ -27,6 +28,8 @@ constexpr int SIDE_STEPS = 3;
 constexpr float ABOVE_MODEL = 24;
 /// Kept between a mark and the caption box, on the screen.
 constexpr float MARK_MARGIN = 6;
+/// The part of a bridge's length at its far end.
+constexpr float BRIDGE_END = 0.25f;
 
 Rect areaAround(Vec2 center, Size size) {
     return {center - Vec2{size.width, size.height} / 2, size};
@@ -69,6 +72,12 @@ MapMarks::MapMarks(const Node& mapContainer) {
     for (const auto& [letter, waypoint] : map.waypoints)
         if (waypoint->isVisible())
             areas_.push_back(areaAround(inContainer(*waypoint, {}), tile));
+    // Where the way on from the map leads: the far end of its bridge.
+    if (const Sprite* bridge = map.bridge) {
+        const Size size = bridge->contentSize();
+        const Vec2 end = inContainer(*bridge, {0, size.height * (1 - BRIDGE_END / 2)});
+        areas_.push_back(areaAround(end, {size.width, size.height * BRIDGE_END}));
+    }
 }
 
 bool MapMarks::areClearOf(Vec2 boxCenter, const BattleCamera::View& view) const {

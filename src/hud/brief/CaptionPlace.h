@@ -17,8 +17,8 @@ struct CaptionPlace {
 /// then along the top.
 std::vector<CaptionPlace> captionPlaces();
 
-/// What a caption may talk about, where the battle map shows it: the robots, the buildings and the waypoints, each as
-/// the part of the map that it takes, in the space of the node that holds the map.
+/// What a caption may talk about, where the battle map shows it: the robots, the buildings, the waypoints and the far
+/// end of a bridge, each as the part of the map that it takes, in the space of the node that holds the map.
 class MapMarks {
 public:
     explicit MapMarks(const engine::Node& mapContainer);
