@@ -1,4 +1,7 @@
 #include "battle/BattleLayer.h"
+#include "battle/objects/ObjectManager.h"
+#include "battle/robots/BaseRobot.h"
+#include "core/DataManager.h"
 #include "core/scene/NodeLookup.h"
 #include "editor/lines/DraggableLine.h"
 #include "editor/palette/ChipList.h"
@@ -18,6 +21,7 @@
 #include "support/HudTouches.h"
 #include "ui/buttons/FlatButtonBox.h"
 #include "ui/dialogs/DialogMessageBox.h"
+#include "ui/dialogs/Modal.h"
 #include "ui/privacy/DialogPrivacySettings.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +306,39 @@ TEST_P(ReflexPress, BackTwiceInTheBattleClosesOnlyWhatIsInFront) {
     }
 }
 
+// A press aimed elsewhere soon after a dialog goes is meant for what shows there: a button of the editor a moment
+// after, and a robot on the map once the moment for a press out of habit has passed.
+TEST_P(ReflexPress, APressAimedElsewhereSoonAfterADialogGoesIsHeard) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    for (const auto& [button, close] : {std::pair{"button_tips", "Button_Close"}, {"button_info", "button_close"}}) {
+        SCOPED_TRACE(button);
+        game.tap(button);
+        game.wait(0.6);
+        ASSERT_TRUE(game.shown<Dialog>());
+        game.tap(close);
+        ASSERT_TRUE(game.waitUntil([&] { return !game.shown<Dialog>(); }));
+        game.tapAtOnce(Driver::centerOf(game.find("button_addline")));
+        game.wait(0.5);
+        EXPECT_EQ(AIWindow::_instance->lineList().lines().size(), 2u) << "a line added";
+        game.tap("editor_undo");
+        game.wait(0.5);
+
+        game.tap(button);
+        game.wait(0.6);
+        game.tap(close);
+        game.wait(0.8);
+        ObjectList robots;
+        ObjectManager::_instance->getRobotsByGroup(robots, TEAM_PLAYER);
+        ASSERT_GE(robots.size(), 2u);
+        const BaseObject* other = robots[0] == DataManager::getInstance()->getCurrentRobot() ? robots[1] : robots[0];
+        game.tapAtOnce(screenPointOf(*other));
+        game.wait(0.5);
+        EXPECT_EQ(DataManager::getInstance()->getCurrentRobot(), other);
+    }
+}
+
 // The same on the menus: Back twice from the privacy settings leaves the options screen up.
 TEST_P(ReflexPress, BackTwiceFromTheOptionsDialogsStaysOnTheOptions) {
     goTo(game, SCENE_OPTIONS);
@@ -314,6 +351,28 @@ TEST_P(ReflexPress, BackTwiceFromTheOptionsDialogsStaysOnTheOptions) {
         EXPECT_FALSE(game.shown<DialogPrivacySettings>());
         EXPECT_FALSE(frameDriver().isChangingScene());
         EXPECT_TRUE(game.shown<OptionsScene>());
+    }
+}
+
+// A press again where a popup's button was, a moment after, opens nothing beneath it: not the solutions in the
+// browser, nor another screen.
+TEST_P(ReflexPress, APressWhereAPopupOfTheOptionsWasLeavesTheScreenAsItWas) {
+    goTo(game, SCENE_OPTIONS);
+    for (const double delay : {REFLEX_SECONDS, HABIT_SECONDS}) {
+        SCOPED_TRACE(testing::Message() << delay << " s after");
+        game.tap("button_reset_game");
+        game.wait(0.6);
+        const Vec2 cancel = Driver::centerOf(game.find("button_cancel"));
+        game.tap(cancel);
+        game.wait(delay);
+        game.tapAtOnce(cancel);
+        game.wait(1);
+        EXPECT_TRUE(game.takeOpenedPages().empty());
+        EXPECT_FALSE(frameDriver().isChangingScene());
+        EXPECT_TRUE(game.shown<OptionsScene>());
+        if (game.shown<Modal>())
+            game.tapKey(Key::BACK);
+        game.wait(1);
     }
 }
 

@@ -145,7 +145,7 @@ Rect Driver::rectOf(const Node& node) {
 }
 
 void Driver::waitOutHold(std::optional<Vec2> point) {
-    while (input().isHolding() || (point && input().wasCoveredLately(*point)))
+    while (input().isHolding(point) || (point && input().wasCoveredLately(*point)))
         step();
 }
 

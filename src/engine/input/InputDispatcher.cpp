@@ -41,7 +41,7 @@ void InputDispatcher::touchesBegan(std::span<const Finger> fingers) {
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
         std::erase(unheard_, finger.id);
-        const bool unheard = frameDriver().isChangingScene() || isHolding();
+        const bool unheard = holdsPress(finger.position);
         if (unheard)
             unheard_.push_back(finger.id);
         if (unheard || contact(finger.id))
@@ -118,11 +118,16 @@ void InputDispatcher::cancelTouches() {
 
 void InputDispatcher::coverLeft(const Rect& area) {
     const double now = frameDriver().clock();
-    holdWhileArriving(0);
+    repeatHoldUntil_ = std::max(repeatHoldUntil_, now + HOLD_SECONDS);
     std::erase_if(covers_, [now](const LeftCover& cover) { return now >= cover.until; });
     covers_.push_back({area, now + DELIBERATE_SECONDS});
     if (std::exchange(backDown_, false))
         heldKeys_.push_back(Key::BACK);
+}
+
+void InputDispatcher::screenChanged() {
+    holdWhileArriving(0);
+    coverLeft();
 }
 
 void InputDispatcher::coverClosedByAnother(const Rect& area) {
@@ -147,8 +152,21 @@ bool InputDispatcher::wasCoveredLately(Vec2 point) const {
                                [&](const LeftCover& cover) { return now < cover.until && cover.area.contains(point); });
 }
 
-bool InputDispatcher::isHolding() const {
-    return frameDriver().clock() < holdUntil_;
+bool InputDispatcher::isHolding(std::optional<Vec2> at) const {
+    const double now = frameDriver().clock();
+    if (now < holdUntil_)
+        return true;
+    return now < repeatHoldUntil_ && (!at || !lastPress_ || at->distance(lastPress_->at) <= HOLD_REACH);
+}
+
+bool InputDispatcher::holdsPress(Vec2 at) {
+    // The left button comes as a finger and then as a button at once: the two are one press.
+    const double now = frameDriver().clock();
+    if (lastPress_ && lastPress_->clock == now && lastPress_->at == at)
+        return lastPress_->held;
+    const bool held = frameDriver().isChangingScene() || isHolding(at);
+    lastPress_ = Press{at, now, held};
+    return held;
 }
 
 void InputDispatcher::key(Key key, bool down) {
@@ -185,7 +203,7 @@ bool InputDispatcher::wantsText() const {
 void InputDispatcher::mouseButton(Vec2 position, MouseButton button, bool down) {
     if (!down && std::erase(heldButtons_, button) > 0)
         return;
-    if (down && (isHolding() || frameDriver().isChangingScene())) {
+    if (down && holdsPress(position)) {
         heldButtons_.push_back(button);
         return;
     }

@@ -19,10 +19,12 @@ struct Finger {
 /// Delivers the player's input to the listeners of the running scene, front-most first. Nothing is delivered while
 /// the scene changes, and a finger that was down then is not heard of again.
 ///
-/// After a screen or something that covered it goes away or comes up, presses are held for `HOLD_SECONDS`: a finger,
-/// key or mouse button pressed then is not heard of until it is let go, so that a press meant for what went away, a
-/// reflex double press among them, never lands on what lay beneath. A screen that comes up by an animation holds
-/// presses while it does and for `HOLD_SECONDS` after it has come, so that the rule is the same whichever way it came.
+/// After a screen or something that covered it comes up, presses are held for `HOLD_SECONDS`: a finger, key or mouse
+/// button pressed then is not heard of until it is let go, since it was meant for what lay there before. A screen that
+/// comes up by an animation holds presses while it does and for `HOLD_SECONDS` after it has come, so that the rule is
+/// the same whichever way it came. After something that covered part of the screen goes away, the presses held for
+/// `HOLD_SECONDS` are those meant for it: keys, and a finger or button that goes down again where the last press was,
+/// as the second press of a reflex double press does; a press aimed elsewhere is meant for what now shows there.
 /// Back (Escape) pressed while a finger is down cancels the finger, as a lost focus does, and is not heard of either.
 /// Back acts when it comes up, so one that was down when something went away is not heard coming up: it was pressed
 /// for what went, and the hold would come too late for it.
@@ -35,10 +37,12 @@ public:
     /// Longer than the second press of a reflex double press, which follows the first by 0.15 to 0.4 s, and shorter
     /// than a deliberate press on what the player sees coming up, which must be looked for first.
     static constexpr double HOLD_SECONDS = 0.4;
+    /// How far from the last press the second press of a double press falls, at the most: within one button.
+    static constexpr float HOLD_REACH = 48;
     /// Longer than a press made out of habit where a dialog's button was, which players made up to half a second after
-    /// the dialog went, expecting it still there; shorter than seeing that it has gone, finding the button that now
-    /// shows there and choosing to press it.
-    static constexpr double DELIBERATE_SECONDS = 1.0;
+    /// the dialog went, expecting it still there; shorter than seeing that it has gone, finding what now shows there
+    /// and choosing to press it, which players did from 0.8 s on.
+    static constexpr double DELIBERATE_SECONDS = 0.7;
     /// The same for a dialog that goes by another's doing (a dialog's Done that closes the one beneath it too): the
     /// player did not see it go, and pressed where its Done had been up to a second and a half after.
     static constexpr double UNSEEN_CLOSE_SECONDS = 2.5;
@@ -50,16 +54,19 @@ public:
     /// Cancels every finger that is down, as when the window loses the focus.
     void cancelTouches();
 
-    /// Something that covered `area` of the screen (in world points) has gone away: presses are held from now for
-    /// `HOLD_SECONDS`.
+    /// Something that covered `area` of the screen (in world points) has gone away: keys and presses where the last one
+    /// was are held from now for `HOLD_SECONDS`.
     void coverLeft(const Rect& area = EVERYWHERE);
+    /// Another screen has taken the place of the one that was pressed: every press is held from now for
+    /// `HOLD_SECONDS`, as after a cover left everywhere.
+    void screenChanged();
     /// Something came up over the screen: presses are held from now for `HOLD_SECONDS`, since one made then was meant
     /// for what lay there before, as the second press of a double press is.
     void coverArrived();
     /// A screen comes up over `seconds`: presses are held until `HOLD_SECONDS` after it has.
     void holdWhileArriving(double seconds);
-    /// Whether a press would be held now.
-    [[nodiscard]] bool isHolding() const;
+    /// Whether a key would be held now, or a press at that world point.
+    [[nodiscard]] bool isHolding(std::optional<Vec2> at = std::nullopt) const;
     /// Something that covers `area` goes away by another's doing: deliberate presses there are taken without effect
     /// for `UNSEEN_CLOSE_SECONDS` from now.
     void coverClosedByAnother(const Rect& area);
@@ -110,6 +117,8 @@ private:
     template <class Listener, class Callback, class... Args>
     static void broadcast(Listener Listeners::*listener, Callback Listener::*callback, Args... args);
 
+    /// Whether a finger or button that goes down there now is held, and notes it as the last press.
+    bool holdsPress(Vec2 at);
     Contact* contact(int id);
     bool offer(const Touch& touch);
     void follow(std::span<const Finger> fingers, OneCallback one, AllCallback all, bool lifted);
@@ -126,6 +135,7 @@ private:
     }
     void clearHold() {
         holdUntil_ = 0;
+        repeatHoldUntil_ = 0;
         covers_.clear();
     }
 
@@ -145,6 +155,15 @@ private:
     /// Back went down and was heard, and has not come up.
     bool backDown_ = false;
     double holdUntil_ = 0;
+    /// Until when a press again where the last one was is held.
+    double repeatHoldUntil_ = 0;
+    struct Press {
+        Vec2 at;
+        double clock = 0;
+        bool held = false;
+    };
+    /// The last finger or mouse button that went down.
+    std::optional<Press> lastPress_;
     /// What went away lately, while deliberate presses where it lay are taken without effect.
     std::vector<LeftCover> covers_;
     /// Where the mouse pointer was last heard of.

@@ -105,7 +105,7 @@ void FrameDriver::finishSceneChange() {
     releaseFrameObjects();
     // The screen that faded away may have been pressed just before it did.
     if (faded)
-        input().coverLeft();
+        input().screenChanged();
     scene_->finishEntering();
 }
 

@@ -68,10 +68,12 @@ void OptionsScene::bindButtons() {
     bindButton("button_music_switch", TextId::MUSIC, [this] { onButtonMusicSwitchClick(); });
     bindButton("button_sound_switch", TextId::SOUND, [this] { onButtonSoundSwitchClick(); });
     langButton_ = bindButton("button_switch_lang", TextId::SWITCH_LANG, [this] { onButtonSwitchLangClick(); });
-    bindButton("button_window", windowMode, [this] { leaveFor(SCENE_OPTIONS); });
     bindButton("button_reset_game", TextId::RESET_GAME, [this] { onButtonResetGameClick(); });
-    bindButton("button_credits", TextId::CREDITS, [this] { leaveFor(SCENE_CREDITS); });
-    bindButton("button_solutions", TextId::SOLUTIONS, onButtonSolutionsClick);
+    // What leaves the screen, for another or for the browser, takes no press meant for a popup that has just gone.
+    for (Button* leaving : {bindButton("button_window", windowMode, [this] { leaveFor(SCENE_OPTIONS); }),
+                            bindButton("button_credits", TextId::CREDITS, [this] { leaveFor(SCENE_CREDITS); }),
+                            bindButton("button_solutions", TextId::SOLUTIONS, onButtonSolutionsClick)})
+        leaving->setDeliberate(true);
     bindButton("button_terms", TextId::TERMS_OF_SERVICE, [this] { askForConsent(); });
     bindButton("button_privacy", TextId::PRIVACY_SETTINGS, [this] { addChild(DialogPrivacySettings::create()); });
 }

@@ -110,3 +110,34 @@ TEST_F(Input, TheInputMethodHasTheKeysOnlyWhileAFieldIsFocused) {
     field->removeFromParent();
     EXPECT_FALSE(takesText());
 }
+
+TEST_F(Input, WhenSomethingGoesOnlyThePressesMeantForItAreHeld) {
+    std::string keys;
+    driver.scene().listeners().keys.pressed = [&](Key) { keys += "key "; };
+    Node* cover = Node::create();
+    cover->setContentSize({300, 200});
+    cover->setPosition({100, 100});
+    cover->setCovers(true);
+    driver.scene().addChild(cover);
+    driver.wait(1);
+
+    // The press that made it go, and then a reflex double press on the same spot and a key.
+    driver.tapAtOnce({200, 150});
+    cover->removeFromParent();
+    driver.wait(0.2);
+    driver.tapAtOnce({210, 160});
+    driver.tapKeyAtOnce(Key::BACK);
+    EXPECT_EQ(std::exchange(log, ""), "down1@200,150 up1@200,150 ");
+    EXPECT_EQ(keys, "");
+    // A press aimed elsewhere is meant for what shows there now.
+    driver.tapAtOnce({500, 300});
+    EXPECT_EQ(std::exchange(log, ""), "down1@500,300 up1@500,300 ");
+    driver.wait(InputDispatcher::HOLD_SECONDS);
+    driver.tapAtOnce({210, 160});
+    EXPECT_EQ(std::exchange(log, ""), "down1@210,160 up1@210,160 ");
+
+    // When the whole screen went, every press was meant for it.
+    input().screenChanged();
+    driver.tapAtOnce({600, 20});
+    EXPECT_EQ(log, "");
+}
