@@ -2,6 +2,7 @@
 
 #include "battle/map/MapManager.h"
 #include "battle/objects/ObjectManager.h"
+#include "battle/objects/Waypoint.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/data/RobotIdentity.h"
 #include "core/sound/SoundManager.h"
@@ -29,7 +30,7 @@ constexpr float ARROW_BACK = 16;
 constexpr float ARROW_HALF_HEIGHT = 17;
 constexpr float QUARTER_CLOCKWISE = 90;
 /// How much less of the arrows must be hidden for them to leave where they stand.
-constexpr float CHANGE_OF_FRAMING = 0.5f;
+constexpr float CHANGE_OF_FRAMING = 0.75f;
 /// Between the tip of an arrow above or below the robot and the robot, on the screen.
 constexpr float TIP_GAP = 2;
 
@@ -151,12 +152,13 @@ void RobotMarks::fitSelection() {
     selection_->setPosition(onTheMap ? robot_.position() : Vec2{});
     selection_->setScale(scale);
 
-    // Under the robots, an arrow is hidden where it meets one. Beside the robot unless neighbours there would hide
-    // more of the arrows than above and below. A framing is kept until the other would be hidden far less, so that the
-    // pair does not turn to and fro as robots pass each other.
+    // Under the robots, an arrow is hidden where it meets one, and it would hide a waypoint or a building. Beside the
+    // robot unless what stands there would meet more of the arrows than above and below. A framing is kept until the
+    // other would meet clearly less, so that the pair does not turn to and fro as robots pass each other.
+    const std::vector<Rect> marks = marksAround();
     const auto hidden = [&](Framing framing) {
         const auto places = arrowPlaces(framing, scale);
-        return areaUnderRobots(places[0], -1) + areaUnderRobots(places[1], 1);
+        return areaOverMarks(places[0], -1, marks) + areaOverMarks(places[1], 1, marks);
     };
     if (const float now = hidden(framing_); now > 0) {
         const Framing other = framing_ == Framing::BESIDE ? Framing::ABOVE_AND_BELOW : Framing::BESIDE;
@@ -186,11 +188,7 @@ std::array<RobotMarks::ArrowPlace, 2> RobotMarks::arrowPlaces(Framing framing, f
     return {ArrowPlace{{0, top}, QUARTER_CLOCKWISE}, ArrowPlace{{0, bottom}, QUARTER_CLOCKWISE}};
 }
 
-float RobotMarks::areaUnderRobots(const ArrowPlace& place, float side) const {
-    const ObjectManager* objects = ObjectManager::_instance;
-    const Node* space = selection_->parent();
-    if (!objects || !space)
-        return 0;
+float RobotMarks::areaOverMarks(const ArrowPlace& place, float side, const std::vector<Rect>& marks) const {
     // What the arrow covers as it bounces, in its holder: from its tip, which points at the robot, to its back once it
     // has bounced out. Then turned, scaled and placed as the holder is, on the pair's parent.
     const float tipX = -side * ARROW_TIP;
@@ -207,18 +205,44 @@ float RobotMarks::areaUnderRobots(const ArrowPlace& place, float side) const {
          {Vec2{tipX, ARROW_HALF_HEIGHT}, Vec2{backX, -ARROW_HALF_HEIGHT}, Vec2{backX, ARROW_HALF_HEIGHT}})
         arrow = arrow.united(onTheParent(corner));
     float area = 0;
-    for (const BaseRobot* other : objects->robots()) {
-        if (other == &robot_ || other->isDead || !other->isVisible())
-            continue;
-        const Rect body = other->marks.extent();
-        const Vec2 lowerLeft = space->toLocal(other->toWorld(body.origin));
-        const Vec2 upperRight = space->toLocal(other->toWorld({body.maxX(), body.maxY()}));
-        const float width = std::min(arrow.maxX(), upperRight.x) - std::max(arrow.minX(), lowerLeft.x);
-        const float height = std::min(arrow.maxY(), upperRight.y) - std::max(arrow.minY(), lowerLeft.y);
+    for (const Rect& mark : marks) {
+        const float width = std::min(arrow.maxX(), mark.maxX()) - std::max(arrow.minX(), mark.minX());
+        const float height = std::min(arrow.maxY(), mark.maxY()) - std::max(arrow.minY(), mark.minY());
         if (width > 0 && height > 0)
             area += width * height;
     }
     return area;
+}
+
+std::vector<Rect> RobotMarks::marksAround() const {
+    std::vector<Rect> marks;
+    const ObjectManager* objects = ObjectManager::_instance;
+    const Node* space = selection_->parent();
+    if (!objects || !space)
+        return marks;
+    const auto onTheParent = [&](const Node& node, const Rect& area) {
+        const Vec2 lowerLeft = space->toLocal(node.toWorld(area.origin));
+        const Vec2 upperRight = space->toLocal(node.toWorld({area.maxX(), area.maxY()}));
+        return Rect{lowerLeft, Size{upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
+    };
+    for (const BaseRobot* other : objects->robots())
+        if (other != &robot_ && !other->isDead && other->isVisible())
+            marks.push_back(onTheParent(*other, other->marks.extent()));
+    const MapManager* map = MapManager::_instance;
+    const Size tile = map ? map->tileSizeInPoints : Size{BaseModel::USUAL_RADIUS * 2, BaseModel::USUAL_RADIUS * 2};
+    const Rect tileAround{Vec2{-tile.width, -tile.height} / 2, tile};
+    // A waypoint's letter takes half a tile.
+    const Rect letterAround{Vec2{-tile.width, -tile.height} / 4, tile / 2};
+    ObjectList buildings;
+    objects->getBuilds(buildings);
+    for (const BaseObject* building : buildings)
+        if (building->isVisible())
+            marks.push_back(onTheParent(*building, tileAround));
+    if (map)
+        for (const auto& [letter, waypoint] : map->waypoints)
+            if (waypoint->isVisible())
+                marks.push_back(onTheParent(*waypoint, letterAround));
+    return marks;
 }
 
 Rect RobotMarks::extent() const {

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 
 #include <array>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -63,8 +64,12 @@ private:
     void fitSelection();
     /// The left arrow's place and the right one's, in the pair's space.
     [[nodiscard]] std::array<ArrowPlace, 2> arrowPlaces(Framing framing, float scale) const;
-    /// How much of the arrow of that side (-1 the left, 1 the right) other robots would hide there, on the map.
-    [[nodiscard]] float areaUnderRobots(const ArrowPlace& place, float side) const;
+    /// How much of the arrow of that side (-1 the left, 1 the right) would meet those marks there, on the pair's
+    /// parent.
+    [[nodiscard]] float areaOverMarks(const ArrowPlace& place, float side,
+                                      const std::vector<engine::Rect>& marks) const;
+    /// What the arrows should leave in sight, on the pair's parent: the other robots, the buildings and the waypoints.
+    [[nodiscard]] std::vector<engine::Rect> marksAround() const;
     void removeSightCircle();
 
     engine::Node& robot_;
