@@ -354,6 +354,29 @@ TEST_P(ReflexPress, BackTwiceFromTheOptionsDialogsStaysOnTheOptions) {
     }
 }
 
+// A double press on the handle that narrows the window narrows it: the second press, where the map now shows, does
+// not close the editor.
+TEST_P(ReflexPress, ADoublePressOnTheWindowsEdgeLeavesTheEditorOpen) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    for (const double delay : {0.05, REFLEX_SECONDS, 0.3}) {
+        SCOPED_TRACE(testing::Message() << delay << " s after");
+        game.tap("editor_expand");
+        game.wait(1);
+        const Vec2 handle = Driver::centerOf(game.find("editor_collapse"));
+        game.tap(handle);
+        game.wait(delay);
+        game.tapAtOnce(handle);
+        game.wait(1);
+        EXPECT_TRUE(editorOpen());
+        if (!editorOpen()) {
+            selectRobot(game);
+            game.wait(0.7);
+        }
+    }
+}
+
 // A press again where a popup's button was, a moment after, opens nothing beneath it: not the solutions in the
 // browser, nor another screen.
 TEST_P(ReflexPress, APressWhereAPopupOfTheOptionsWasLeavesTheScreenAsItWas) {

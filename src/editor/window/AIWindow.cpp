@@ -18,6 +18,7 @@
 #include "editor/window/WindowFrame.h"
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/FrameDriver.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
@@ -177,7 +178,14 @@ void AIWindow::onButtonCollapseClick() {
 
 void AIWindow::setWidth(EditorWidth width) {
     const bool wide = width == EDITOR_FULL;
-    resizeWindowAnimated(wide ? fullSize() : initialSize_);
+    const Size to = wide ? fullSize() : initialSize_;
+    // The edge and its handle move away from under the pointer, and the map or the window comes there: a second press
+    // of a double press there is not for it.
+    const float from = contentSize().width;
+    const Vec2 lowerLeft = toWorld({std::min(from, to.width), 0});
+    const Vec2 upperRight = toWorld({std::max(from, to.width), to.height});
+    input().settling({lowerLeft, Size{upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}}, SLIDE_SECONDS);
+    resizeWindowAnimated(to);
     frame_->setWide(wide);
     if (BattleLayer* battle = BattleLayer::_instance; battle && battle->camera().isDebugMode() == wide)
         battle->camera().setIsDebugMode(!wide);
