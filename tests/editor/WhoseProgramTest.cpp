@@ -26,12 +26,16 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
     for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
         // Wide enough that the split view shows it small.
-        TestLevel level({std::string(40, '#'), "#1.2" + std::string(34, '.') + "e#", std::string(40, '#')});
-        level.robot('1', {.type = SCOUT}).robot('2', {.type = BASTION}).robot('e', {.team = 2});
+        TestLevel level({std::string(40, '#'), "#1.2.3" + std::string(32, '.') + "e#", std::string(40, '#')});
+        level.robot('1', {.type = SCOUT})
+            .robot('2', {.type = SPIDER})
+            .robot('3', {.type = BASTION})
+            .robot('e', {.team = 2});
         BattleDriver game(level, {.pixels = pixels});
         const auto likeness = [&] { return dynamic_cast<const BaseModel*>(game.tryFind("robot_likeness")); };
         // The likeness and the kind's name, as the level's texts call it.
-        for (const auto& [index, kind] : {std::pair{1, TextId::ROBOT_SCOUT}, std::pair{2, TextId::ROBOT_BASTION}}) {
+        for (const auto& [index, kind] : {std::pair{1, TextId::ROBOT_SCOUT}, std::pair{3, TextId::ROBOT_BASTION},
+                                          std::pair{2, TextId::ROBOT_SPIDER}}) {
             game.tap(screenPointOf(game.robot(TEAM_PLAYER, index)));
             game.wait(0.5);
             ASSERT_TRUE(likeness());
@@ -72,6 +76,12 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         EXPECT_LT(BattleLayer::_instance->camera().mapContainer().scaleX(), 0.5f);
         EXPECT_GE(Driver::rectOf(*pointer()).size.width, pointer()->contentSize().width);
         EXPECT_NEAR(Driver::rectOf(*pointer()).center().x, screenPointOf(game.robot(TEAM_PLAYER, 2)).x, 1);
+        // Its tip stands just over the robot's bar, not over whatever stands above the robot.
+        const BaseRobot& shown = game.robot(TEAM_PLAYER, 2);
+        const float barTop = shown.toWorld({0, shown.marks.extent().maxY()}).y;
+        const float tip = pointer()->parent()->toWorld({}).y;
+        EXPECT_GT(tip, barTop);
+        EXPECT_LT(tip, barTop + 8);
         game.wait(2);
         EXPECT_FALSE(pointer());
 
@@ -84,8 +94,8 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         }
 
         game.start();
-        BaseRobot& bastion = game.robot(TEAM_PLAYER, 2);
-        bastion.hurt(bastion.hp, {1, 0}, nullptr);
+        BaseRobot& spider = game.robot(TEAM_PLAYER, 2);
+        spider.hurt(spider.hp, {1, 0}, nullptr);
         game.wait(5);
         EXPECT_EQ(AIWindow::_instance->robot(), nullptr) << "the wreck has gone";
         const auto& notice = game.find<Text>("editor_notice");

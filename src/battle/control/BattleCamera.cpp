@@ -24,7 +24,10 @@ constexpr float FRICTION = 0.95f;
 constexpr float STOP_SPEED = 1;
 /// What the HUD's side panels take of a wide screen.
 constexpr float PANEL_WIDTH = 176;
+/// Over what is not a robot, from its position to the arrow's tip.
 constexpr float INDICATOR_RISE = 100;
+/// Between the bar and the arrow's tip, on the screen.
+constexpr float INDICATOR_GAP = 4;
 constexpr float INDICATOR_SCALE = 1.5f;
 constexpr float TAP_REACH_IN_TILES = 2;
 
@@ -227,7 +230,9 @@ void BattleCamera::showRobotIndicator(const BaseObject* object) {
     // The arrow bobs inside a holder at its tip, which keeps it as large on the screen at every zoom.
     robotIndicator_ = Node::create();
     robotIndicator_->setName("robot_indicator");
-    robotIndicator_->setPosition(object->position() + Vec2{0, INDICATOR_RISE});
+    // Its tip stands just over the robot's durability bar, whatever stands above the robot.
+    const auto* robot = dynamic_cast<const BaseRobot*>(object);
+    indicatorFoot_ = object->position() + Vec2{0, robot ? robot->marks.extent().maxY() : INDICATOR_RISE};
     robotIndicator_->addChild(createGuideArrow({}, Pointing::DOWN));
     container_.addChild(robotIndicator_, 1);
     fitRobotIndicator();
@@ -235,8 +240,10 @@ void BattleCamera::showRobotIndicator(const BaseObject* object) {
 
 void BattleCamera::fitRobotIndicator() {
     const float zoom = container_.scaleX();
-    if (robotIndicator_ && zoom > 0)
-        robotIndicator_->setScale(INDICATOR_SCALE * std::max(1.0f, 1 / zoom));
+    if (!robotIndicator_ || zoom <= 0)
+        return;
+    robotIndicator_->setScale(INDICATOR_SCALE * std::max(1.0f, 1 / zoom));
+    robotIndicator_->setPosition(indicatorFoot_ + Vec2{0, INDICATOR_GAP / zoom});
 }
 
 void BattleCamera::hideRobotIndicator() {

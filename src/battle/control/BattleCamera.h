@@ -96,6 +96,8 @@ private:
     const MapManager& map_;
     BattleBackground& background_;
     engine::Node* robotIndicator_ = nullptr;
+    /// Where the indicator's tip stands, less its gap.
+    engine::Vec2 indicatorFoot_;
     ScreenShake shake_;
     /// The floor's box on the map.
     const engine::Rect floor_;
