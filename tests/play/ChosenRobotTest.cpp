@@ -4,6 +4,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Window.h"
 #include "support/BattleDriver.h"
 #include "support/HudTouches.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 using namespace engine;
 
+/// How far the glow of an arrow reaches beyond its picture, in pixels.
+constexpr int GLOW = 4;
 /// The picture's own longer side.
 constexpr float ARROW_LENGTH = 48;
 
@@ -44,21 +47,32 @@ Rect boundsOf(const Node& node) {
     return bounds;
 }
 
-TEST(ChosenRobot, ItsArrowsShowWholeAndHideNoNeighbourWhereRobotsCrowd) {
-    // The start of the last level: five robots almost shoulder to shoulder, shown small beside the editor. In
-    // turn, each is chosen as the only one on the map and then among the others.
-    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
-        SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
+TEST(ChosenRobot, ItsArrowsAreSeenWholeAndHideNoNeighbourWhereRobotsCrowd) {
+    // The start of the last level, five robots almost shoulder to shoulder, and of level 28, three about the core,
+    // shown small beside the editor. In turn, each is chosen as the only one on the map and then among the others.
+    struct Crowd {
+        int level;
+        Size pixels;
+        /// About the core one of the pair always finds room clear of every neighbour, so each arrow that shows is
+        /// seen whole by itself; in the row, both may meet a neighbour a little.
+        bool eachArrowWhole;
+    };
+    for (const auto& [level, pixels, eachArrowWhole] :
+         {Crowd{DataManager::totalLevels, {1280, 720}, false}, Crowd{DataManager::totalLevels, {1024, 768}, false},
+          Crowd{DataManager::totalLevels, {2340, 1080}, false}, Crowd{28, {1280, 720}, true},
+          Crowd{28, {1024, 768}, true}}) {
+        SCOPED_TRACE(fmt::format("level {} at {}x{}", level, pixels.width, pixels.height));
         BattleDriver game({.pixels = pixels});
-        enterCampaignLevel(game, DataManager::totalLevels);
+        enterCampaignLevel(game, level);
+        std::vector<BaseRobot*> robots;
+        for (int index = 1; BaseRobot* robot = game.tryRobot(TEAM_PLAYER, index); ++index)
+            if (!robot->fixedAI)
+                robots.push_back(robot);
         for (int tap = 0; tap < 2; ++tap) {
             // The second time at the split view's zoom, where the map is smallest.
-            game.tap(screenPointOf(game.robot(TEAM_PLAYER, 1)));
+            game.tap(screenPointOf(*robots.front()));
             game.wait(0.5);
         }
-        std::vector<BaseRobot*> robots;
-        for (int index = 1; index <= 5; ++index)
-            robots.push_back(&game.robot(TEAM_PLAYER, index));
         const auto choose = [&](BaseRobot* chosen) {
             for (BaseRobot* robot : robots)
                 robot->setIsSelected(robot == chosen);
@@ -107,11 +121,34 @@ TEST(ChosenRobot, ItsArrowsShowWholeAndHideNoNeighbourWhereRobotsCrowd) {
             for (std::size_t index = 0; index < changed.size(); ++index)
                 hidden += int(changed[index] && solid[index]);
             EXPECT_EQ(hidden, 0) << "pixels of robots hidden by the arrows";
-            EXPECT_GE(countOf(changed) * 10, shownAlone * 9)
-                << "of the " << shownAlone << " pixels the arrows change alone";
-
+            // What shows of the arrows is seen whole. Where one of them would meet a neighbour and the other nothing,
+            // it is left out.
             const Node* arrows = chosen->marks.selectionArrows();
             ASSERT_TRUE(arrows);
+            int shownArrows = 0;
+            for (const Node* holder : arrows->children()) {
+                if (!holder->isVisible())
+                    continue;
+                ++shownArrows;
+                // What changes about the arrow, glow and bounce and all, against what one of the pair changes alone.
+                const Rect bounds = boundsOf(*holder->children().front());
+                const Vec2 corner = game.window().fromWorld(bounds.origin);
+                const Vec2 opposite = game.window().fromWorld({bounds.maxX(), bounds.maxY()});
+                long seen = 0;
+                for (int y = int(std::min(corner.y, opposite.y)) - GLOW;
+                     y <= int(std::max(corner.y, opposite.y)) + GLOW; ++y)
+                    for (int x = int(std::min(corner.x, opposite.x)) - GLOW;
+                         x <= int(std::max(corner.x, opposite.x)) + GLOW; ++x)
+                        if (x >= 0 && y >= 0 && x < bare.width() && y < bare.height())
+                            seen += int(changed[std::size_t(y) * bare.width() + x]);
+                if (eachArrowWhole) {
+                    EXPECT_GE(seen * 2 * 10, shownAlone * 9) << "an arrow that changes " << seen << " pixels";
+                }
+            }
+            EXPECT_GE(shownArrows, 1);
+            EXPECT_GE(countOf(changed) * 10 * 2, shownAlone * 9 * shownArrows)
+                << shownArrows << " of the arrows, which change " << shownAlone << " pixels alone";
+
             std::vector<Vec2> centres;
             for (const Node* holder : arrows->children())
                 for (const Node* arrow : holder->children()) {

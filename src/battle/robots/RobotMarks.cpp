@@ -166,11 +166,15 @@ void RobotMarks::fitSelection() {
             framing_ = other;
     }
 
+    // An arrow that meets a neighbour while the other meets nothing would seem to point at the neighbour: the clear
+    // one tells alone.
     const auto places = arrowPlaces(framing_, scale);
+    const std::array<float, 2> met{areaOverMarks(places[0], -1, marks), areaOverMarks(places[1], 1, marks)};
     for (int index = 0; index < 2; ++index) {
         Node* holder = selection_->childByTag(index == 0 ? LEFT_ARROW_TAG : RIGHT_ARROW_TAG);
         holder->setPosition(places[index].position);
         holder->setRotation(places[index].rotation);
+        holder->setVisible(met[index] == 0 || met[1 - index] > 0);
     }
 }
 

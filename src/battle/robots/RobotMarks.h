@@ -17,7 +17,8 @@ namespace vq {
 /// What is shown around a robot: its durability bar, alert mark, sight circle and selection arrows. The circle and the
 /// arrows lie on the map's floor, under every robot, so that the arrows hide none; the rest are children of the robot.
 /// The arrows keep at least their own size on the screen however far the map is zoomed out, and frame the robot from
-/// its sides, or from above and below where neighbours stand beside it.
+/// its sides, or from above and below where neighbours stand beside it; one that would meet a neighbour while the
+/// other meets nothing is left out.
 class RobotMarks {
 public:
     explicit RobotMarks(engine::Node& robot);
