@@ -1,5 +1,7 @@
 // Which robot's program is open, told on the map where robots crowd.
 
+#include "battle/BattleLayer.h"
+#include "battle/control/BattleCamera.h"
 #include "battle/map/MapManager.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
@@ -121,6 +123,14 @@ TEST(ChosenRobot, ItsArrowsAreSeenWholeAndHideNoNeighbourWhereRobotsCrowd) {
             for (std::size_t index = 0; index < changed.size(); ++index)
                 hidden += int(changed[index] && solid[index]);
             EXPECT_EQ(hidden, 0) << "pixels of robots hidden by the arrows";
+            // Nor does the large arrow that shows where it is, which comes from the side where nobody stands.
+            BattleLayer::_instance->camera().showRobotIndicator(chosen);
+            const std::vector<bool> pointedAt = differences(bare, game.screenshot());
+            BattleLayer::_instance->camera().hideRobotIndicator();
+            long underThePointer = 0;
+            for (std::size_t index = 0; index < pointedAt.size(); ++index)
+                underThePointer += int(pointedAt[index] && solid[index]);
+            EXPECT_EQ(underThePointer, 0) << "pixels of robots hidden by the arrow that points at it";
             // What shows of the arrows is seen whole. Where one of them would meet a neighbour and the other nothing,
             // it is left out.
             const Node* arrows = chosen->marks.selectionArrows();

@@ -26,7 +26,7 @@ constexpr float STOP_SPEED = 1;
 constexpr float PANEL_WIDTH = 176;
 /// Over what is not a robot, from its position to the arrow's tip.
 constexpr float INDICATOR_RISE = 100;
-/// Between the bar and the arrow's tip, on the screen.
+/// Between the robot and the arrow's tip, on the screen.
 constexpr float INDICATOR_GAP = 4;
 constexpr float INDICATOR_SCALE = 1.5f;
 constexpr float TAP_REACH_IN_TILES = 2;
@@ -230,10 +230,23 @@ void BattleCamera::showRobotIndicator(const BaseObject* object) {
     // The arrow bobs inside a holder at its tip, which keeps it as large on the screen at every zoom.
     robotIndicator_ = Node::create();
     robotIndicator_->setName("robot_indicator");
-    // Its tip stands just over the robot's durability bar, whatever stands above the robot.
+    // Its tip stands just outside the robot and its durability bar, on the side where it meets the fewest neighbours.
     const auto* robot = dynamic_cast<const BaseRobot*>(object);
-    indicatorFoot_ = object->position() + Vec2{0, robot ? robot->marks.extent().maxY() : INDICATOR_RISE};
-    robotIndicator_->addChild(createGuideArrow({}, Pointing::DOWN));
+    indicatorWay_ = robot ? robot->marks.clearWay() : Vec2{0, 1};
+    Vec2 edge{0, INDICATOR_RISE};
+    if (robot) {
+        const Rect body = robot->marks.extent();
+        edge = indicatorWay_.y > 0   ? Vec2{0, body.maxY()}
+               : indicatorWay_.y < 0 ? Vec2{0, body.minY()}
+               : indicatorWay_.x < 0 ? Vec2{body.minX(), body.center().y}
+                                     : Vec2{body.maxX(), body.center().y};
+    }
+    indicatorFoot_ = object->position() + edge;
+    const Pointing pointing = indicatorWay_.y > 0   ? Pointing::DOWN
+                              : indicatorWay_.y < 0 ? Pointing::UP
+                              : indicatorWay_.x < 0 ? Pointing::RIGHT
+                                                    : Pointing::LEFT;
+    robotIndicator_->addChild(createGuideArrow({}, pointing));
     container_.addChild(robotIndicator_, 1);
     fitRobotIndicator();
 }
@@ -243,7 +256,7 @@ void BattleCamera::fitRobotIndicator() {
     if (!robotIndicator_ || zoom <= 0)
         return;
     robotIndicator_->setScale(INDICATOR_SCALE * std::max(1.0f, 1 / zoom));
-    robotIndicator_->setPosition(indicatorFoot_ + Vec2{0, INDICATOR_GAP / zoom});
+    robotIndicator_->setPosition(indicatorFoot_ + indicatorWay_ * (INDICATOR_GAP / zoom));
 }
 
 void BattleCamera::hideRobotIndicator() {

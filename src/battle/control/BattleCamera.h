@@ -96,8 +96,9 @@ private:
     const MapManager& map_;
     BattleBackground& background_;
     engine::Node* robotIndicator_ = nullptr;
-    /// Where the indicator's tip stands, less its gap.
+    /// Where the indicator's tip stands, less its gap, and the way out from the robot that it comes from.
     engine::Vec2 indicatorFoot_;
+    engine::Vec2 indicatorWay_{0, 1};
     ScreenShake shake_;
     /// The floor's box on the map.
     const engine::Rect floor_;

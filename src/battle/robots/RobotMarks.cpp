@@ -9,6 +9,7 @@
 #include "engine/action/Actions.h"
 #include "engine/render/ProgressBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +32,8 @@ constexpr float ARROW_HALF_HEIGHT = 17;
 constexpr float QUARTER_CLOCKWISE = 90;
 /// How much less of the arrows must be hidden for them to leave where they stand.
 constexpr float CHANGE_OF_FRAMING = 0.75f;
+/// The part of an arrow that a way to point from may meet beyond the best way and still be taken before it.
+constexpr float HARDLY_MORE = 0.1f;
 /// Between the tip of an arrow above or below the robot and the robot, on the screen.
 constexpr float TIP_GAP = 2;
 
@@ -247,6 +250,26 @@ std::vector<Rect> RobotMarks::marksAround() const {
             if (waypoint->isVisible())
                 marks.push_back(onTheParent(*waypoint, letterAround));
     return marks;
+}
+
+Vec2 RobotMarks::clearWay() const {
+    if (!selection_)
+        return {0, 1};
+    const float scale = selection_->scaleX();
+    const std::vector<Rect> marks = marksAround();
+    const auto above = arrowPlaces(Framing::ABOVE_AND_BELOW, scale);
+    const auto beside = arrowPlaces(Framing::BESIDE, scale);
+    struct Way {
+        Vec2 out;
+        float met = 0;
+    };
+    const std::array ways{
+        Way{{0, 1}, areaOverMarks(above[0], -1, marks)}, Way{{0, -1}, areaOverMarks(above[1], 1, marks)},
+        Way{{-1, 0}, areaOverMarks(beside[0], -1, marks)}, Way{{1, 0}, areaOverMarks(beside[1], 1, marks)}};
+    // The first way, in that order, that meets hardly more than the best one.
+    const float least = std::ranges::min(ways, {}, &Way::met).met;
+    const float hardly = (ARROW_TIP + ARROW_BACK + ARROW_BOUNCE) * 2 * ARROW_HALF_HEIGHT * scale * scale * HARDLY_MORE;
+    return std::ranges::find_if(ways, [&](const Way& way) { return way.met <= least + hardly; })->out;
 }
 
 Rect RobotMarks::extent() const {
