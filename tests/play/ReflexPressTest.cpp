@@ -60,6 +60,15 @@ protected:
         game.waitForScene();
     }
 
+    /// A press, and `delay` later a second one at once on the same place, as a player who presses again does; then
+    /// a moment for what it did.
+    void pressTwice(Vec2 place, double delay) {
+        game.tap(place);
+        game.wait(delay);
+        game.tapAtOnce(place);
+        game.wait(1);
+    }
+
     GameDriver game;
 };
 
@@ -127,10 +136,7 @@ TEST_P(ReflexPress, ADoublePressAddsOneThing) {
     selectRobot(game);
     game.wait(0.7);
     const Vec2 addCommand = Driver::centerOf(game.find("button_addcommand"));
-    game.tap(addCommand);
-    game.wait(REFLEX_SECONDS);
-    game.tapAtOnce(addCommand);
-    game.wait(1);
+    pressTwice(addCommand, REFLEX_SECONDS);
     EXPECT_TRUE(game.shown<ChipList>()) << "the second press took the palette away";
     if (game.shown<ChipList>())
         game.tapKey(Key::BACK);
@@ -141,10 +147,7 @@ TEST_P(ReflexPress, ADoublePressAddsOneThing) {
         SCOPED_TRACE(testing::Message() << lineCount() << " lines");
         const std::size_t before = lineCount();
         const Vec2 add = Driver::centerOf(game.find("button_addline"));
-        game.tap(add);
-        game.wait(REFLEX_SECONDS);
-        game.tapAtOnce(add);
-        game.wait(1);
+        pressTwice(add, REFLEX_SECONDS);
         EXPECT_EQ(lineCount(), before + 1);
     }
 }
@@ -364,11 +367,7 @@ TEST_P(ReflexPress, ADoublePressOnTheWindowsEdgeLeavesTheEditorOpen) {
         SCOPED_TRACE(testing::Message() << delay << " s after");
         game.tap("editor_expand");
         game.wait(1);
-        const Vec2 handle = Driver::centerOf(game.find("editor_collapse"));
-        game.tap(handle);
-        game.wait(delay);
-        game.tapAtOnce(handle);
-        game.wait(1);
+        pressTwice(Driver::centerOf(game.find("editor_collapse")), delay);
         EXPECT_TRUE(editorOpen());
         if (!editorOpen()) {
             selectRobot(game);
@@ -385,11 +384,7 @@ TEST_P(ReflexPress, APressWhereAPopupOfTheOptionsWasLeavesTheScreenAsItWas) {
         SCOPED_TRACE(testing::Message() << delay << " s after");
         game.tap("button_reset_game");
         game.wait(0.6);
-        const Vec2 cancel = Driver::centerOf(game.find("button_cancel"));
-        game.tap(cancel);
-        game.wait(delay);
-        game.tapAtOnce(cancel);
-        game.wait(1);
+        pressTwice(Driver::centerOf(game.find("button_cancel")), delay);
         EXPECT_TRUE(game.takeOpenedPages().empty());
         EXPECT_FALSE(frameDriver().isChangingScene());
         EXPECT_TRUE(game.shown<OptionsScene>());
