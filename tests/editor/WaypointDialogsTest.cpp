@@ -7,6 +7,8 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Sprite.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace vq::test {
@@ -178,7 +180,9 @@ TEST_F(WaypointDialogs, LinesFollowTheTaps) {
     tapWaypoints(game, "C");
     EXPECT_TRUE(looksLike(lineFrom(placeOf('B')), PathLine::BLOCKED));
     EXPECT_TRUE(looksLike(lineFrom(dialog().minimap()->position() + Vec2{105, 135}), PathLine::START));
-    EXPECT_EQ(game.all<PathLine>().size(), 3u);
+    EXPECT_EQ(std::ranges::count_if(game.all<PathLine>(),
+                                    [&](const PathLine* line) { return line->parent() == dialog().mainPanel(); }),
+              3);
     EXPECT_FALSE(game.tryFind("text_guide"));
 
     tap("button_reset");
@@ -208,6 +212,87 @@ TEST_F(WaypointDialogs, AStartOutOfSightIsShownBlockedOnEveryLevel) {
         tap("button_reset");
         tapWaypoints(game, first);
         EXPECT_TRUE(looksLike(lineFrom(robot), look)) << first;
+    }
+}
+
+/// What a node and its children cover on the screen; a leg is a turned band, of which the box around it counts.
+Rect areaOf(const Node& node) {
+    Rect area = Driver::rectOf(node);
+    if (const auto* strip = dynamic_cast<const TexturedStrip*>(&node)) {
+        const Quad band = strip->quad();
+        area = Rect(strip->toWorld(band.topLeft.position), {});
+        for (const Vertex& corner : {band.bottomLeft, band.topRight, band.bottomRight})
+            area = area.united(Rect(strip->toWorld(corner.position), {}));
+    }
+    for (const Node* child : node.children())
+        if (child->isVisible())
+            area = area.united(areaOf(*child));
+    return area;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.intersection(b).size.width > 0.01f && a.intersection(b).size.height > 0.01f;
+}
+
+// A robot that cannot see the end of its leg walks on and turns at walls until it does; the dialog says so wherever
+// the route shows a blocked leg, in a place that covers nothing of the map, its legs or the dialog's controls.
+TEST(BlockedLegNote, ShowsWhileALegIsBlockedAndCoversNothing) {
+    // The tallest map that the dialog shows: it takes the minimap's whole height. A wall stands between B and C.
+    std::vector<std::string> rows(16, "#..................#");
+    rows.front() = rows.back() = std::string(20, '#');
+    rows[2] = "#.A......B...#...C.#";
+    rows[3] = rows[4] = "#............#.....#";
+    rows[5] = "#..1...............#";
+    for (const Size pixels : {Size{1280, 720}, Size{1024, 768}, Size{2340, 1080}}) {
+        for (const char* bannedModules : {"", "8"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, banned: {}", pixels.width, pixels.height, bannedModules));
+            TestLevel level(rows);
+            level.robot('1', {.program = program({{walk(MoveMode::WAYPOINT)}})}).property("ban_module", bannedModules);
+            BattleDriver game(level.robot('e', {.team = 2}), {.pixels = pixels});
+            EditorDriver editor(game);
+            editor.open(game.robot(TEAM_PLAYER));
+            game.tap(*game.shown<DraggableButton>());
+            game.wait(0.25);
+            tapChoice(game, BOX_PARAM, numberOf(MoveMode::WAYPOINT));
+            dismissGuide(game);
+
+            // From the robot to C, and from B to C, the way is blocked.
+            for (const auto& [letters, blocked] :
+                 {std::pair{"AB", false}, std::pair{"ABC", true}, std::pair{"", false}, std::pair{"C", true}}) {
+                SCOPED_TRACE(letters);
+                game.tap("button_reset");
+                tapWaypoints(game, letters);
+                game.wait(0.2);
+                ASSERT_EQ(game.tryFind("text_blocked_leg") != nullptr, blocked);
+                if (!blocked)
+                    continue;
+                const Rect note = areaOf(game.find("text_blocked_leg"));
+                const Rect panel = Driver::rectOf(*game.shown<DialogWaypoint>()->mainPanel());
+                EXPECT_GE(note.minX(), panel.minX());
+                EXPECT_LE(note.maxX(), panel.maxX());
+                EXPECT_GE(note.minY(), std::max(panel.minY(), 0.0f));
+                // The map in its frame, the letters above it, the end choice, and every button and leg.
+                std::vector<const Node*> covered{&game.find("node_map"), &game.find("text_waypoints")};
+                if (const Node* title = game.tryFind("text_type"))
+                    covered.push_back(title);
+                const Node& dialog = *game.shown<DialogWaypoint>();
+                const auto inDialog = [&](const Node* node) {
+                    for (; node; node = node->parent())
+                        if (node == &dialog)
+                            return true;
+                    return false;
+                };
+                for (const Node* node : game.all<Button>())
+                    if (inDialog(node))
+                        covered.push_back(node);
+                for (const Node* node : game.all<PathLine>())
+                    if (inDialog(node) && node->parent() != game.tryFind("text_blocked_leg"))
+                        covered.push_back(node);
+                ASSERT_GE(covered.size(), 9u) << "the map, the letters, three waypoints, three buttons and a leg";
+                for (const Node* node : covered)
+                    EXPECT_FALSE(overlap(note, areaOf(*node))) << "over " << node->name();
+            }
+        }
     }
 }
 

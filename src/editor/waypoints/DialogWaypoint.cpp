@@ -18,8 +18,15 @@ enum PathEnd : int { END_STAND, END_LOOP };
 
 constexpr int END_BOX_ID = 1;
 constexpr Size END_ITEM_SIZE{80, 70};
-constexpr float MIN_PANEL_HEIGHT = 520;
-constexpr float SPACE_BELOW_MAP = 20;
+/// Under the map, the height of the line that explains a blocked leg. It is kept when the line is hidden, so that
+/// the dialog keeps its size and its buttons their places.
+constexpr float NOTE_HEIGHT = 30;
+constexpr float MIN_PANEL_HEIGHT = 520 + NOTE_HEIGHT;
+constexpr float SPACE_BELOW_MAP = 20 + NOTE_HEIGHT;
+/// The piece of a blocked leg that stands before the note, as its key.
+constexpr float NOTE_KEY_LENGTH = 44;
+constexpr float NOTE_KEY_GAP = 10;
+constexpr float NOTE_SMALLEST_FONT = 12;
 /// A way that is walked in both directions is drawn twice, each line this far to its own left.
 constexpr float TWIN_OFFSET = 10;
 /// Up to this level of the campaign, a free way to the first waypoint is drawn as a plain leg; later, in the start
@@ -43,6 +50,7 @@ bool DialogWaypoint::init(std::string_view path) {
     route_ = Route::parse(path);
     std::erase_if(route_.letters, [this](char letter) { return !waypointButton(letter); });
     addEndChoice();
+    addBlockedLegNote();
     addStripe();
     updateData();
     offerGuide(TASK_WAYPOINT_MODE);
@@ -76,6 +84,20 @@ void DialogWaypoint::addEndChoice() {
     });
 }
 
+void DialogWaypoint::addBlockedLegNote() {
+    blockedLegNote_ = setText("text_blocked_leg", textOf(TextId::MESSAGE_BLOCKED_LEG));
+    // The key and the words stand together in the middle under the map, no wider than it.
+    const float keyWidth = NOTE_KEY_LENGTH + NOTE_KEY_GAP;
+    const Rect frame = widget("node_map")->boundingBox();
+    const float height = blockedLegNote_->contentSize().height;
+    blockedLegNote_->fitInto({frame.size.width - keyWidth, height}, NOTE_SMALLEST_FONT);
+    blockedLegNote_->setPositionX(frame.center().x + keyWidth * blockedLegNote_->scaleX() / 2);
+
+    PathLine* key = PathLine::create(0, NOTE_KEY_LENGTH, PathLine::BLOCKED);
+    key->setPosition({-keyWidth, height / 2});
+    blockedLegNote_->addChild(key);
+}
+
 void DialogWaypoint::onResetClick() {
     playSound(SOUND_BUTTON_1);
     route_.letters.clear();
@@ -103,6 +125,12 @@ void DialogWaypoint::updateData() {
     markWaypoints(route_.letters);
     updateLegs();
     updateStartLine();
+    blockedLegNote_->setVisible(showsBlockedLeg());
+}
+
+bool DialogWaypoint::showsBlockedLeg() const {
+    const auto blocked = [](const PathLine* line) { return line && line->type() == PathLine::BLOCKED; };
+    return blocked(startLine_) || std::ranges::any_of(pathLines_, [&](const auto& leg) { return blocked(leg.second); });
 }
 
 void DialogWaypoint::updateLegs() {

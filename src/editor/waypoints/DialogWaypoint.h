@@ -24,14 +24,18 @@ private:
     [[nodiscard]] std::optional<TextId> refusal() const override;
     void sendResult() override;
 
+    void addBlockedLegNote();
     void updateData();
     void updateLegs();
     void updateStartLine();
+    [[nodiscard]] bool showsBlockedLeg() const;
     [[nodiscard]] PathLine::Type startLineType(const BaseRobot& robot) const;
     PathLine* addLine(engine::Vec2 from, engine::Vec2 to, PathLine::Type type);
 
     Route route_;
     engine::Text* guideLabel_ = nullptr;
+    /// What a blocked leg means for the robot; shown while the route has one.
+    engine::Text* blockedLegNote_ = nullptr;
     std::map<Route::Leg, PathLine*> pathLines_;
     /// From the robot to the first waypoint.
     PathLine* startLine_ = nullptr;

@@ -18,6 +18,7 @@ public:
     }
 
     bool init(float radians, float points, Type type) {
+        type_ = type;
         const char* file = type == BLOCKED ? "effects/path_line_error.png"
                            : type == START ? "effects/path_line_start.png"
                                            : "effects/path_line.png";
@@ -26,6 +27,11 @@ public:
     }
 
     void setOpacity(std::uint8_t /*opacity*/) override {}
+
+    [[nodiscard]] Type type() const { return type_; }
+
+private:
+    Type type_ = NORMAL;
 };
 
 } // namespace vq
