@@ -15,6 +15,9 @@ public:
     }
     bool init(std::string_view icon, std::function<void()> handler, Family family);
 
+    /// Pressed on its disc, not in the corners of its picture, where the map or the dialog shows.
+    [[nodiscard]] bool hitTest(engine::Vec2 point) const override;
+
 protected:
     /// The picture of the button's rim alone.
     static std::string frameImage(Family family);
