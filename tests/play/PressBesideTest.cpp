@@ -152,6 +152,29 @@ TEST_P(PressBeside, TheRoundButtonsLeaveTheirCornersToTheMap) {
     EXPECT_TRUE(game.shown<DialogLevelInfo>()) << "its disc opens the level's information";
 }
 
+// Widened, the window lies over the play bar; on a wide screen the bar's buttons show a sliver of their rims below
+// it, where the map shows too.
+TEST_P(PressBeside, WhatShowsOfAButtonUnderTheWindowIsTheMaps) {
+    clickOn(game.find("editor_expand"));
+    ASSERT_EQ(editor().editorWidth(), EDITOR_FULL);
+    for (const char* button : {"button_play", "button_replay"}) {
+        SCOPED_TRACE(button);
+        const Rect bounds = Driver::rectOf(game.find(button));
+        const Vec2 sliver{bounds.center().x, (bounds.minY() + editor().toWorld({}).y) / 2};
+        if (sliver.y >= bounds.minY() + CORNER_INSET) {
+            putSecondAt(sliver);
+            game.tap(sliver);
+            game.wait(0.5);
+            EXPECT_EQ(editor().robot(), &second());
+            ASSERT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
+            ASSERT_FALSE(frameDriver().isChangingScene());
+        }
+    }
+    clickOn(game.find("editor_collapse"));
+    game.tap("button_play");
+    EXPECT_NE(BattleLayer::_instance->state, BATTLE_EDITING) << "the play button starts the battle";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, PressBeside, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{2340, 1080}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return fmt::format("{}x{}", info.param.width, info.param.height);

@@ -25,7 +25,9 @@ bool HudButton::init(std::string_view icon, std::function<void()> handler, Famil
 
 bool HudButton::hitTest(Vec2 point) const {
     const Size size = contentSize();
-    return toLocal(point).distance(size.center()) <= std::min(size.width, size.height) / 2;
+    // Where the program window, widened, lies over all but a sliver of the rim, what shows is the map's.
+    return toLocal(point).distance(size.center()) <= std::min(size.width, size.height) / 2 &&
+           !isCoveredAt(toWorld(size.center()));
 }
 
 std::string HudButton::frameImage(Family family) {
