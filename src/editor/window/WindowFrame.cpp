@@ -28,6 +28,9 @@ constexpr float HINT_SIDE_MARGIN = 20;
 constexpr float HINT_BOTTOM_MARGIN = 10;
 constexpr int MOST_LINES_WITH_HINT = 3;
 constexpr float NOTICE_FONT_SIZE = 24;
+/// The tab that the edge handle's picture shows against the window's edge, in the middle of its right side. The rest
+/// of the picture is clear, and a press there is for the lines or the map.
+constexpr Size EDGE_TAB{22, 92};
 
 } // namespace
 
@@ -109,6 +112,8 @@ PCButton* WindowFrame::addEdgeButton(const std::string& icon) {
     PCButton* button = PCButton::create(stem + "_up.png", stem + "_up.png", stem + "_down.png");
     button->setName("editor_" + icon);
     button->setAnchor({1, 0.5f});
+    const Size picture = button->contentSize();
+    button->setHitArea(Rect{{picture.width - EDGE_TAB.width, (picture.height - EDGE_TAB.height) / 2}, EDGE_TAB});
     addChild(button);
     return button;
 }
