@@ -10,6 +10,8 @@
 #include "engine/widget/Text.h"
 #include "ui/buttons/PCButton.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace vq {
@@ -142,11 +144,13 @@ void WindowFrame::layOut(Size size) {
     const Size close = closeButton->contentSize();
     closeButton->setPosition(size.at({1, 1}) - close.center());
     tags->setPosition({size.width - close.width, size.height});
-    // The kind's name takes its room from the tags while they stay wide enough to read and hit.
+    // The robot's name takes its room from the tags while they stay wide enough to read and hit, a little smaller
+    // where it must.
     const float room = size.width - close.width - RobotBadge::WIDTH;
-    const bool named = tags->fits(room - RobotBadge::nameRoom());
-    badge->showName(named);
-    tags->fit(named ? room - RobotBadge::nameRoom() : room);
+    const float nameRoom = std::min(RobotBadge::nameRoom(), room - TagBar::leastRoom());
+    const bool named = nameRoom >= RobotBadge::nameRoom() * RobotBadge::LEAST_NAME_SCALE;
+    badge->showName(named ? nameRoom : 0);
+    tags->fit(named ? room - nameRoom : room);
     badge->setPosition({RobotBadge::WIDTH / 2, size.height - TITLEBAR_HEIGHT / 2});
     for (Widget* button : {expandButton, collapseButton})
         button->setPosition(size.at({1, 0.5f}));
