@@ -19,6 +19,10 @@ float guideArrowReach() {
     return Sprite::create(PICTURE)->contentSize().width + BOB_DISTANCE;
 }
 
+float guideArrowBreadth() {
+    return Sprite::create(PICTURE)->contentSize().height;
+}
+
 Node* createGuideArrow(Vec2 tip, Pointing pointing) {
     Sprite* arrow = Sprite::create(PICTURE);
     arrow->setName("guide_arrow");

@@ -60,8 +60,8 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         }
         // A press on it points at the robot on the map for a moment, with an arrow as large as its picture however
         // small the map is shown.
-        const auto pointer = [] {
-            const Node* holder = BattleLayer::_instance->camera().mapContainer().childByName("robot_indicator");
+        const auto pointer = [&] {
+            const Node* holder = game.tryFind("robot_indicator");
             return holder ? holder->childByName("guide_arrow") : nullptr;
         };
         // Anywhere on the likeness and its arrows.
@@ -107,6 +107,40 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         game.wait(0.5);
         EXPECT_FALSE(game.tryFind("editor_notice"));
         EXPECT_EQ(likeness()->opacity(), 255);
+    }
+}
+
+TEST(WhoseProgram, RobotsOfOneKindAreToldApartByTheirNumbers) {
+    // Where five program tabs leave the name room: a campaign level shows three.
+    for (const auto& [language, pixels] : {std::pair{"en", Size{1024, 768}}, std::pair{"ch", Size{1280, 720}}}) {
+        SCOPED_TRACE(language);
+        TestLevel level({"#########", "#2.s.1.e#", "#########"});
+        level.robot('1', {}).robot('2', {}).robot('s', {.type = SCOUT}).robot('e', {.team = 2});
+        BattleDriver game(level, {.pixels = pixels, .language = language});
+        const auto nameShown = [&](int index) {
+            game.tap(screenPointOf(game.robot(TEAM_PLAYER, index)));
+            game.wait(0.5);
+            const Text* name = dynamic_cast<const Text*>(game.tryFind("robot_kind"));
+            return name ? name->text() : std::string("(none)");
+        };
+        const std::string soldier = textOf(TextId::ROBOT_SOLDIER);
+        const auto numbered = [&](int number) {
+            return fillSlots(textOf(TextId::ROBOT_OF_KIND), {{"kind", soldier}, {"number", std::to_string(number)}});
+        };
+        EXPECT_EQ(nameShown(1), numbered(1));
+        EXPECT_EQ(nameShown(2), numbered(2));
+        EXPECT_EQ(nameShown(3), textOf(TextId::ROBOT_SCOUT)) << "alone of its kind";
+        EXPECT_NE(numbered(1), numbered(2));
+        EXPECT_TRUE(game.find("robot_kind").isVisible());
+        const float nameEnd = Driver::rectOf(game.find("robot_kind")).maxX();
+        EXPECT_LE(nameEnd, Driver::rectOf(game.find("tag_1")).minX() + 0.01f);
+
+        // The first has gone: the other keeps its number.
+        game.start();
+        BaseRobot& first = game.robot(TEAM_PLAYER, 1);
+        first.hurt(first.hp, {1, 0}, nullptr);
+        game.wait(5);
+        EXPECT_EQ(nameShown(2), numbered(2));
     }
 }
 

@@ -99,13 +99,29 @@ TEST(ChosenRobot, ItsArrowsAreSeenWholeAndHideNoNeighbourWhereRobotsCrowd) {
             for (std::size_t index = 0; index < changed.size(); ++index)
                 underlaid[index] = underlaid[index] || changed[index];
         }
-        std::vector<bool> solid(bare.pixels().size(), false);
-        for (BaseRobot* robot : robots) {
-            robot->model->setVisible(false);
+        // Each robot's body, and all that stands on the map: the core, the turrets, the other teams.
+        const auto solidOf = [&](Node& shown) {
+            std::vector<bool> solid(bare.pixels().size(), false);
+            shown.setVisible(false);
             const std::vector<bool> body = differences(bare, game.screenshot());
-            robot->model->setVisible(true);
+            shown.setVisible(true);
             for (std::size_t index = 0; index < solid.size(); ++index)
-                solid[index] = solid[index] || (body[index] && !underlaid[index]);
+                solid[index] = body[index] && !underlaid[index];
+            return solid;
+        };
+        std::vector<bool> solid(bare.pixels().size(), false);
+        std::vector<bool> standing(bare.pixels().size(), false);
+        for (BaseRobot* robot : robots) {
+            const std::vector<bool> body = solidOf(*robot->model);
+            for (std::size_t index = 0; index < solid.size(); ++index)
+                solid[index] = solid[index] || body[index];
+        }
+        for (Node* object : MapManager::_instance->objectsLayer->children()) {
+            if (!object->isVisible() || std::ranges::find(robots, object) != robots.end())
+                continue;
+            const std::vector<bool> body = solidOf(*object);
+            for (std::size_t index = 0; index < standing.size(); ++index)
+                standing[index] = standing[index] || body[index];
         }
 
         for (BaseRobot* chosen : robots) {
@@ -123,14 +139,26 @@ TEST(ChosenRobot, ItsArrowsAreSeenWholeAndHideNoNeighbourWhereRobotsCrowd) {
             for (std::size_t index = 0; index < changed.size(); ++index)
                 hidden += int(changed[index] && solid[index]);
             EXPECT_EQ(hidden, 0) << "pixels of robots hidden by the arrows";
-            // Nor does the large arrow that shows where it is, which comes from the side where nobody stands.
-            BattleLayer::_instance->camera().showRobotIndicator(chosen);
+            // Nor does the large arrow that shows where it is, nor anything else that stands on the map.
+            BattleCamera& camera = BattleLayer::_instance->camera();
+            showOthers(chosen, false);
+            camera.showRobotIndicator(chosen);
+            const long pointerAlone = countOf(differences(aloneBare, game.screenshot()));
+            camera.hideRobotIndicator();
+            showOthers(chosen, true);
+            camera.showRobotIndicator(chosen);
             const std::vector<bool> pointedAt = differences(bare, game.screenshot());
-            BattleLayer::_instance->camera().hideRobotIndicator();
+            camera.hideRobotIndicator();
+            // Under what stands on the map, it comes from where it is seen the most.
+            EXPECT_GE(countOf(pointedAt) * 10, pointerAlone * 7) << "of " << pointerAlone << " pixels";
             long underThePointer = 0;
-            for (std::size_t index = 0; index < pointedAt.size(); ++index)
+            long standingUnderThePointer = 0;
+            for (std::size_t index = 0; index < pointedAt.size(); ++index) {
                 underThePointer += int(pointedAt[index] && solid[index]);
+                standingUnderThePointer += int(pointedAt[index] && standing[index]);
+            }
             EXPECT_EQ(underThePointer, 0) << "pixels of robots hidden by the arrow that points at it";
+            EXPECT_EQ(standingUnderThePointer, 0) << "pixels of what stands on the map hidden by that arrow";
             // What shows of the arrows is seen whole. Where one of them would meet a neighbour and the other nothing,
             // it is left out.
             const Node* arrows = chosen->marks.selectionArrows();

@@ -227,12 +227,17 @@ void BattleCamera::showRobotIndicator(const BaseObject* object) {
     hideRobotIndicator();
     if (!object)
         return;
-    // The arrow bobs inside a holder at its tip, which keeps it as large on the screen at every zoom.
+    // The arrow bobs inside a holder at its tip, which keeps it as large on the screen at every zoom. On the floor
+    // with the robots' own marks, it hides none of what stands on the map.
     robotIndicator_ = Node::create();
     robotIndicator_->setName("robot_indicator");
     // Its tip stands just outside the robot and its durability bar, on the side where it meets the fewest neighbours.
     const auto* robot = dynamic_cast<const BaseRobot*>(object);
-    indicatorWay_ = robot ? robot->marks.clearWay() : Vec2{0, 1};
+    const float zoom = container_.scaleX() > 0 ? container_.scaleX() : 1;
+    const float scale = indicatorScale();
+    indicatorWay_ =
+        robot ? robot->marks.clearWay({guideArrowBreadth() * scale, guideArrowReach() * scale + INDICATOR_GAP / zoom})
+              : Vec2{0, 1};
     Vec2 edge{0, INDICATOR_RISE};
     if (robot) {
         const Rect body = robot->marks.extent();
@@ -247,20 +252,30 @@ void BattleCamera::showRobotIndicator(const BaseObject* object) {
                               : indicatorWay_.x < 0 ? Pointing::RIGHT
                                                     : Pointing::LEFT;
     robotIndicator_->addChild(createGuideArrow({}, pointing));
-    container_.addChild(robotIndicator_, 1);
+    const MapManager* map = MapManager::_instance;
+    if (robot && map && map->marksLayer && robot->parent() == map->objectsLayer)
+        map->marksLayer->addChild(robotIndicator_);
+    else
+        container_.addChild(robotIndicator_, 1);
     fitRobotIndicator();
+}
+
+float BattleCamera::indicatorScale() const {
+    const float zoom = container_.scaleX();
+    return INDICATOR_SCALE * (zoom > 0 ? std::max(1.0f, 1 / zoom) : 1);
 }
 
 void BattleCamera::fitRobotIndicator() {
     const float zoom = container_.scaleX();
     if (!robotIndicator_ || zoom <= 0)
         return;
-    robotIndicator_->setScale(INDICATOR_SCALE * std::max(1.0f, 1 / zoom));
+    robotIndicator_->setScale(indicatorScale());
     robotIndicator_->setPosition(indicatorFoot_ + indicatorWay_ * (INDICATOR_GAP / zoom));
 }
 
 void BattleCamera::hideRobotIndicator() {
-    container_.removeChild(std::exchange(robotIndicator_, nullptr));
+    if (Node* indicator = std::exchange(robotIndicator_, nullptr))
+        indicator->removeFromParent();
 }
 
 void BattleCamera::updateScreenShaking(float dt) {

@@ -86,6 +86,8 @@ private:
     void glide();
     void placeMap(engine::Vec2 position);
     void fitRobotIndicator();
+    /// The indicator's scale in the map, at which it is never smaller on the screen than its picture.
+    [[nodiscard]] float indicatorScale() const;
     /// Where the map may lie: the split frame or the whole screen.
     [[nodiscard]] engine::Rect viewFrame() const;
     /// Where the map's lower left corner lies at this zoom while the map is no larger than the screen; none in the

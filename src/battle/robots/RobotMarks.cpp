@@ -195,6 +195,21 @@ std::array<RobotMarks::ArrowPlace, 2> RobotMarks::arrowPlaces(Framing framing, f
     return {ArrowPlace{{0, top}, QUARTER_CLOCKWISE}, ArrowPlace{{0, bottom}, QUARTER_CLOCKWISE}};
 }
 
+namespace {
+
+float areaOver(const Rect& area, const std::vector<Rect>& marks) {
+    float met = 0;
+    for (const Rect& mark : marks) {
+        const float width = std::min(area.maxX(), mark.maxX()) - std::max(area.minX(), mark.minX());
+        const float height = std::min(area.maxY(), mark.maxY()) - std::max(area.minY(), mark.minY());
+        if (width > 0 && height > 0)
+            met += width * height;
+    }
+    return met;
+}
+
+} // namespace
+
 float RobotMarks::areaOverMarks(const ArrowPlace& place, float side, const std::vector<Rect>& marks) const {
     // What the arrow covers as it bounces, in its holder: from its tip, which points at the robot, to its back once it
     // has bounced out. Then turned, scaled and placed as the holder is, on the pair's parent.
@@ -211,14 +226,7 @@ float RobotMarks::areaOverMarks(const ArrowPlace& place, float side, const std::
     for (const Vec2 corner :
          {Vec2{tipX, ARROW_HALF_HEIGHT}, Vec2{backX, -ARROW_HALF_HEIGHT}, Vec2{backX, ARROW_HALF_HEIGHT}})
         arrow = arrow.united(onTheParent(corner));
-    float area = 0;
-    for (const Rect& mark : marks) {
-        const float width = std::min(arrow.maxX(), mark.maxX()) - std::max(arrow.minX(), mark.minX());
-        const float height = std::min(arrow.maxY(), mark.maxY()) - std::max(arrow.minY(), mark.minY());
-        if (width > 0 && height > 0)
-            area += width * height;
-    }
-    return area;
+    return areaOver(arrow, marks);
 }
 
 std::vector<Rect> RobotMarks::marksAround() const {
@@ -252,24 +260,38 @@ std::vector<Rect> RobotMarks::marksAround() const {
     return marks;
 }
 
-Vec2 RobotMarks::clearWay() const {
+Vec2 RobotMarks::clearWay(Size pointer) const {
     if (!selection_)
         return {0, 1};
-    const float scale = selection_->scaleX();
     const std::vector<Rect> marks = marksAround();
-    const auto above = arrowPlaces(Framing::ABOVE_AND_BELOW, scale);
-    const auto beside = arrowPlaces(Framing::BESIDE, scale);
+    const Vec2 at = selection_->position();
+    const Rect body = extent();
+    const float across = pointer.width / 2;
+    const float centreY = at.y + body.center().y;
     struct Way {
         Vec2 out;
+        Rect area;
+        bool marked = false;
         float met = 0;
     };
-    const std::array ways{
-        Way{{0, 1}, areaOverMarks(above[0], -1, marks)}, Way{{0, -1}, areaOverMarks(above[1], 1, marks)},
-        Way{{-1, 0}, areaOverMarks(beside[0], -1, marks)}, Way{{1, 0}, areaOverMarks(beside[1], 1, marks)}};
-    // The first way, in that order, that meets hardly more than the best one.
+    std::array ways{
+        Way{{0, 1}, {{at.x - across, at.y + body.maxY()}, {pointer.width, pointer.height}}},
+        Way{{0, -1}, {{at.x - across, at.y + body.minY() - pointer.height}, {pointer.width, pointer.height}}},
+        Way{{-1, 0}, {{at.x + body.minX() - pointer.height, centreY - across}, {pointer.height, pointer.width}}},
+        Way{{1, 0}, {{at.x + body.maxX(), centreY - across}, {pointer.height, pointer.width}}}};
+    // The arrows that show: the left one above or to the left of the robot, the right one below or to its right.
+    const std::array<int, 2> arrowWays = framing_ == Framing::ABOVE_AND_BELOW ? std::array{0, 1} : std::array{2, 3};
+    for (int index = 0; index < 2; ++index)
+        if (const Node* holder = selection_->childByTag(index == 0 ? LEFT_ARROW_TAG : RIGHT_ARROW_TAG);
+            holder && holder->isVisible())
+            ways[arrowWays[index]].marked = true;
+    for (Way& way : ways)
+        way.met = areaOver(way.area, marks);
     const float least = std::ranges::min(ways, {}, &Way::met).met;
-    const float hardly = (ARROW_TIP + ARROW_BACK + ARROW_BOUNCE) * 2 * ARROW_HALF_HEIGHT * scale * scale * HARDLY_MORE;
-    return std::ranges::find_if(ways, [&](const Way& way) { return way.met <= least + hardly; })->out;
+    const float hardly = pointer.width * pointer.height * HARDLY_MORE;
+    const auto clear = [&](const Way& way) { return way.met <= least + hardly; };
+    const auto marked = std::ranges::find_if(ways, [&](const Way& way) { return way.marked && clear(way); });
+    return marked != ways.end() ? marked->out : std::ranges::find_if(ways, clear)->out;
 }
 
 Rect RobotMarks::extent() const {

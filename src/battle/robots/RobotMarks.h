@@ -47,9 +47,10 @@ public:
     [[nodiscard]] bool isAlertMarkShown() const { return alertMarkShown_; }
     /// The pair of arrows while the robot is chosen, else null.
     [[nodiscard]] const engine::Node* selectionArrows() const { return selection_; }
-    /// The way out from the robot from which a pointer at it meets the fewest neighbours: the first of up, down, left
-    /// and right that meets hardly more than the best; up while it is not chosen.
-    [[nodiscard]] engine::Vec2 clearWay() const;
+    /// The way out from the robot from which a pointer at it, `pointer` across and long from the robot's edge on its
+    /// parent, meets the fewest neighbours: of those that meet hardly more than the best, the way of an arrow that
+    /// shows, or else the first of up, down, left and right; up while it is not chosen.
+    [[nodiscard]] engine::Vec2 clearWay(engine::Size pointer) const;
     /// What the robot shows of itself, its body and its bar, in its own space.
     [[nodiscard]] engine::Rect extent() const;
 

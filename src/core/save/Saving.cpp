@@ -72,16 +72,6 @@ TextId nameOf(SaveKind kind) {
     return TextId::SAVE_PROGRESS;
 }
 
-/// The text with each "{name}" replaced.
-std::string fillIn(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
-    for (const auto& [name, value] : values) {
-        const std::string field = fmt::format("{{{}}}", name);
-        for (std::size_t at = text.find(field); at != text.npos; at = text.find(field, at + value.size()))
-            text.replace(at, field.size(), value);
-    }
-    return text;
-}
-
 std::string folderShown(std::string_view path) {
     return std::string(files::folderOf(path));
 }
@@ -104,7 +94,7 @@ std::string render(const Waiting& notice) {
         return textOf(TextId::MESSAGE_SAVED_NOW);
     if (!notice.failure)
         return notice.words();
-    return fillIn(textOf(*notice.failure), {{"what", namesOf(notice.kinds)}, {"folder", notice.folder}});
+    return fillSlots(textOf(*notice.failure), {{"what", namesOf(notice.kinds)}, {"folder", notice.folder}});
 }
 
 bool isDiskFull(int reason) {
@@ -253,8 +243,8 @@ bool setAside(SaveKind kind, const std::string& path) {
     if (run().toldFiles.insert(path).second)
         tell([kind, moved, file = std::string(files::nameOf(path)), aside = std::string(files::nameOf(name)),
               folder = folderShown(path)] {
-            return fillIn(textOf(moved ? TextId::MESSAGE_SAVE_DAMAGED : TextId::MESSAGE_SAVE_DAMAGED_KEPT),
-                          {{"what", textOf(nameOf(kind))}, {"file", file}, {"aside", aside}, {"folder", folder}});
+            return fillSlots(textOf(moved ? TextId::MESSAGE_SAVE_DAMAGED : TextId::MESSAGE_SAVE_DAMAGED_KEPT),
+                             {{"what", textOf(nameOf(kind))}, {"file", file}, {"aside", aside}, {"folder", folder}});
         });
     return moved;
 }
@@ -295,7 +285,7 @@ std::string lossWarning() {
     for (const auto& [reason, kinds] : lost) {
         const auto& [warning, folder] = reason;
         text += text.empty() ? "" : "\n\n";
-        text += fillIn(textOf(warning), {{"what", namesOf({kinds.begin(), kinds.end()})}, {"folder", folder}});
+        text += fillSlots(textOf(warning), {{"what", namesOf({kinds.begin(), kinds.end()})}, {"folder", folder}});
     }
     return text;
 }

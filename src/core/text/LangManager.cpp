@@ -131,4 +131,13 @@ std::string letteredImage(std::string_view stem) {
     return fmt::format("{}_{}.png", stem, language.lang() == LANG_EN ? "en" : language.getLangName());
 }
 
+std::string fillSlots(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+    for (const auto& [name, value] : values) {
+        const std::string slot = fmt::format("{{{}}}", name);
+        for (std::size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + value.size()))
+            text.replace(at, slot.size(), value);
+    }
+    return text;
+}
+
 } // namespace vq

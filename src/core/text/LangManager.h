@@ -6,9 +6,11 @@
 #include "core/text/TextId.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vq {
 
@@ -85,16 +87,12 @@ inline std::string textOf(TextId id) {
     return LangManager::getInstance()->getItemString(id);
 }
 
+/// The text with each "{name}" in it replaced by its value.
+std::string fillSlots(std::string text, std::initializer_list<std::pair<std::string_view, std::string_view>> values);
+
 /// A campaign level's number and name as a title, in the form `form` gives ({number} and {name} in it).
 inline std::string levelTitleOf(TextId form, int number, std::string_view name) {
-    std::string title = textOf(form);
-    const auto fill = [&title](std::string_view slot, std::string_view value) {
-        if (const std::size_t at = title.find(slot); at != std::string::npos)
-            title.replace(at, slot.size(), value);
-    };
-    fill("{number}", std::to_string(number));
-    fill("{name}", name);
-    return title;
+    return fillSlots(textOf(form), {{"number", std::to_string(number)}, {"name", name}});
 }
 
 /// The font file for the current language.

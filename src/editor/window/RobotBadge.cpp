@@ -1,6 +1,7 @@
 #include "editor/window/RobotBadge.h"
 
 #include "battle/models/BaseModel.h"
+#include "battle/objects/ObjectManager.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/text/LangManager.h"
 #include "engine/render/Sprite.h"
@@ -89,14 +90,48 @@ float RobotBadge::nameRoom() {
     Text* name = createName();
     float widest = 0;
     for (const int model : {MODEL_SOLDIER, MODEL_SCOUT, MODEL_BASTION, MODEL_SNIPER, MODEL_SPIDER, MODEL_FURY}) {
-        name->setText(textOf(*kindName(model)));
+        // A level may hold up to nine of a kind on a team.
+        name->setText(fillSlots(textOf(TextId::ROBOT_OF_KIND), {{"kind", textOf(*kindName(model))}, {"number", "8"}}));
         widest = std::max(widest, name->contentSize().width);
     }
     return widest + 2 * NAME_GAP;
 }
 
-void RobotBadge::showName(bool shown) {
-    name_->setVisible(shown);
+const std::string& RobotBadge::nameOf(const BaseRobot& robot) {
+    const auto key = std::pair{robot.team, robot.index};
+    if (const auto known = names_.find(key); known != names_.end())
+        return known->second;
+    // Robots of each kind on each team, numbered as the level lists them; a wreck keeps its number and so does each
+    // of the others when it has gone.
+    std::map<std::pair<int, int>, std::vector<const BaseRobot*>> kinds;
+    if (const ObjectManager* objects = ObjectManager::_instance)
+        for (const BaseRobot* other : objects->robots())
+            if (other->model && kindName(other->model->modelId) && !names_.contains({other->team, other->index}))
+                kinds[{other->team, other->model->modelId}].push_back(other);
+    kinds[{robot.team, robot.model->modelId}].push_back(&robot);
+    for (auto& [kind, alike] : kinds) {
+        std::ranges::sort(alike, {}, &BaseRobot::index);
+        alike.erase(std::unique(alike.begin(), alike.end()), alike.end());
+        const std::string kindText = textOf(*kindName(kind.second));
+        for (std::size_t at = 0; at < alike.size(); ++at)
+            names_[{kind.first, alike[at]->index}] =
+                alike.size() == 1 ? kindText
+                                  : fillSlots(textOf(TextId::ROBOT_OF_KIND),
+                                              {{"kind", kindText}, {"number", std::to_string(at + 1)}});
+    }
+    return names_.at(key);
+}
+
+void RobotBadge::showName(float room) {
+    nameRoom_ = room;
+    name_->setVisible(room > 0);
+    fitName();
+}
+
+void RobotBadge::fitName() {
+    name_->setScale(1);
+    if (nameRoom_ > 0)
+        name_->shrinkToWidth(nameRoom_ - 2 * NAME_GAP);
 }
 
 void RobotBadge::onPress(std::function<void()> handler) {
@@ -108,8 +143,8 @@ void RobotBadge::show(const BaseRobot* robot) {
         std::exchange(likeness_, nullptr)->removeFromParent();
     arrows_->setVisible(robot && robot->model);
     press_->setTouchEnabled(robot && robot->model && !robot->isDead);
-    const std::optional<TextId> kind = robot && robot->model ? kindName(robot->model->modelId) : std::nullopt;
-    name_->setText(kind ? textOf(*kind) : "");
+    name_->setText(robot && robot->model && kindName(robot->model->modelId) ? nameOf(*robot) : std::string());
+    fitName();
     if (!robot || !robot->model)
         return;
     likeness_ = createModel(robot->model->modelId, robot->team);

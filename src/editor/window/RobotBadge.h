@@ -5,6 +5,9 @@
 #include "engine/widget/Widget.h"
 
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace vq {
 
@@ -12,7 +15,8 @@ class BaseModel;
 class BaseRobot;
 
 /// Whose program the window shows: a small likeness of the robot, between the same two arrows that mark it on the map,
-/// and the name of its kind beside them, as the level's texts call it. It sits at the left of the title bar, centred
+/// and the name of its kind beside them, as the level's texts call it, with its number among the robots of that kind
+/// on its team where there are more than one. It sits at the left of the title bar, centred
 /// on its own position; a destroyed robot's likeness is dimmed. A press on it asks to be shown which robot it is.
 class RobotBadge : public engine::Node {
 public:
@@ -21,10 +25,13 @@ public:
 
     bool init();
 
-    /// What the name of every kind takes beside the badge, in the current language.
+    /// The least part of its size at which a name is still shown.
+    static constexpr float LEAST_NAME_SCALE = 0.8f;
+
+    /// What the name of every robot takes beside the badge, in the current language.
     [[nodiscard]] static float nameRoom();
-    /// The name shows only where the title bar leaves it room.
-    void showName(bool shown);
+    /// The name shows in the room that the title bar leaves it, made smaller to fit; none at 0.
+    void showName(float room);
 
     /// Null shows nothing.
     void show(const BaseRobot* robot);
@@ -34,10 +41,16 @@ public:
     [[nodiscard]] const BaseModel* likeness() const { return likeness_; }
 
 private:
+    /// Known from the first robot shown on, so that no name changes when a robot has gone.
+    const std::string& nameOf(const BaseRobot& robot);
+    void fitName();
+
+    std::map<std::pair<int, int>, std::string> names_;
     BaseModel* likeness_ = nullptr;
     engine::Node* arrows_ = nullptr;
     engine::Widget* press_ = nullptr;
     engine::Text* name_ = nullptr;
+    float nameRoom_ = 0;
 };
 
 } // namespace vq

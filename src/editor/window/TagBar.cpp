@@ -73,8 +73,8 @@ int TagBar::count() {
     return data.playerLevelMode || data.challengeMode ? AI_TAG_COUNT : CAMPAIGN_TAG_COUNT;
 }
 
-bool TagBar::fits(float room) {
-    return (room - LEFT_MARGIN) / float(count()) >= LEAST_PITCH;
+float TagBar::leastRoom() {
+    return LEFT_MARGIN + float(count()) * LEAST_PITCH;
 }
 
 void TagBar::fit(float room) {

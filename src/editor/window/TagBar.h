@@ -22,8 +22,8 @@ public:
     void onTagClick(const std::function<void(int tag)>& handler);
     /// Shares out at most `room` points among the tags that the game's mode offers.
     void fit(float room);
-    /// Whether the tags keep a readable width in `room`.
-    [[nodiscard]] static bool fits(float room);
+    /// The least room in which the tags keep a width that reads and takes a press.
+    [[nodiscard]] static float leastRoom();
     void highlightCurrentTag(int tag);
 
 private:

@@ -10,6 +10,8 @@
 #include "engine/widget/Text.h"
 #include "ui/buttons/PCButton.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace vq {
@@ -26,6 +28,9 @@ constexpr float HINT_SIDE_MARGIN = 20;
 constexpr float HINT_BOTTOM_MARGIN = 10;
 constexpr int MOST_LINES_WITH_HINT = 3;
 constexpr float NOTICE_FONT_SIZE = 24;
+/// The tab that the edge handle's picture shows against the window's edge, in the middle of its right side. The rest
+/// of the picture is clear, and a press there is for the lines or the map.
+constexpr Size EDGE_TAB{22, 92};
 
 } // namespace
 
@@ -107,6 +112,8 @@ PCButton* WindowFrame::addEdgeButton(const std::string& icon) {
     PCButton* button = PCButton::create(stem + "_up.png", stem + "_up.png", stem + "_down.png");
     button->setName("editor_" + icon);
     button->setAnchor({1, 0.5f});
+    const Size picture = button->contentSize();
+    button->setHitArea(Rect{{picture.width - EDGE_TAB.width, (picture.height - EDGE_TAB.height) / 2}, EDGE_TAB});
     addChild(button);
     return button;
 }
@@ -137,11 +144,13 @@ void WindowFrame::layOut(Size size) {
     const Size close = closeButton->contentSize();
     closeButton->setPosition(size.at({1, 1}) - close.center());
     tags->setPosition({size.width - close.width, size.height});
-    // The kind's name takes its room from the tags while they stay wide enough to read and hit.
+    // The robot's name takes its room from the tags while they stay wide enough to read and hit, a little smaller
+    // where it must.
     const float room = size.width - close.width - RobotBadge::WIDTH;
-    const bool named = tags->fits(room - RobotBadge::nameRoom());
-    badge->showName(named);
-    tags->fit(named ? room - RobotBadge::nameRoom() : room);
+    const float nameRoom = std::min(RobotBadge::nameRoom(), room - TagBar::leastRoom());
+    const bool named = nameRoom >= RobotBadge::nameRoom() * RobotBadge::LEAST_NAME_SCALE;
+    badge->showName(named ? nameRoom : 0);
+    tags->fit(named ? room - nameRoom : room);
     badge->setPosition({RobotBadge::WIDTH / 2, size.height - TITLEBAR_HEIGHT / 2});
     for (Widget* button : {expandButton, collapseButton})
         button->setPosition(size.at({1, 0.5f}));

@@ -115,8 +115,10 @@ void EventPump::handleMouse(const SDL_Event& event) {
     // SDL mirrors real touches as mouse events; `which` lies at the same place in all three kinds.
     if (event.motion.which == SDL_TOUCH_MOUSEID)
         return;
+    // The middle of the window's point under the pointer: the edge between two points may be the edge between two
+    // things on the screen, and the point beside it belongs to one of them alone.
     const auto worldPoint = [this](int x, int y) {
-        return window_.toWorld({static_cast<float>(x), static_cast<float>(y)});
+        return window_.toWorld({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
     };
 
     if (event.type == SDL_MOUSEMOTION) {

@@ -26,7 +26,7 @@ void Widget::onClick(std::function<void()> handler) {
 }
 
 bool Widget::hitTest(Vec2 point) const {
-    return Rect({}, contentSize()).contains(toLocal(point));
+    return hitArea_.value_or(Rect({}, contentSize())).contains(toLocal(point));
 }
 
 bool Widget::takesTouchAt(Vec2 point) const {

@@ -45,6 +45,9 @@ public:
 
     /// Whether the world point lies on the widget, whatever its state.
     [[nodiscard]] virtual bool hitTest(Vec2 point) const;
+    /// Where in its own space the widget is pressed, for a picture that shows on only a part of its frame; none for
+    /// all of its content.
+    void setHitArea(std::optional<Rect> area) { hitArea_ = area; }
     /// Whether a touch at the world point would be taken, were nothing in front.
     [[nodiscard]] bool takesTouchAt(Vec2 point) const;
 
@@ -111,6 +114,7 @@ private:
     std::function<void()> clickHandler_;
     Placement placement_;
     Size customSize_;
+    std::optional<Rect> hitArea_;
     Vec2 touchEnd_;
     std::optional<int> finger_;
     bool touchEnabled_ = false;

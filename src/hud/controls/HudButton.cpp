@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace vq {
@@ -19,6 +21,13 @@ bool HudButton::init(std::string_view icon, std::function<void()> handler, Famil
     setName(fmt::format("button_{}", icon));
     onClick(std::move(handler));
     return PCButton::init(image("up"), image("hover"), image("down"), {}, frameImage(family), ImageSource::FILE);
+}
+
+bool HudButton::hitTest(Vec2 point) const {
+    const Size size = contentSize();
+    // Where the program window, widened, lies over all but a sliver of the rim, what shows is the map's.
+    return toLocal(point).distance(size.center()) <= std::min(size.width, size.height) / 2 &&
+           !isCoveredAt(toWorld(size.center()));
 }
 
 std::string HudButton::frameImage(Family family) {

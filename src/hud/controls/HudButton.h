@@ -15,6 +15,10 @@ public:
     }
     bool init(std::string_view icon, std::function<void()> handler, Family family);
 
+    /// Pressed on its disc, not in the corners of its picture, where the map or the dialog shows; not at all while
+    /// something in front hides its middle.
+    [[nodiscard]] bool hitTest(engine::Vec2 point) const override;
+
 protected:
     /// The picture of the button's rim alone.
     static std::string frameImage(Family family);

@@ -18,10 +18,7 @@ constexpr int NOTICE_Z = 1000;
 void openOutsideAddress(const std::string& url) {
     if (Host::get().openUrl(url))
         return;
-    std::string text = textOf(TextId::MESSAGE_NO_BROWSER);
-    const std::string_view slot = "{address}";
-    if (const std::size_t at = text.find(slot); at != std::string::npos)
-        text.replace(at, slot.size(), engine::servedFileUrl(url));
+    const std::string text = fillSlots(textOf(TextId::MESSAGE_NO_BROWSER), {{"address", engine::servedFileUrl(url)}});
     if (engine::Scene* scene = engine::frameDriver().runningScene())
         scene->addChild(DialogMessageBox::create(MESSAGE_BOX_NOTICE, text), NOTICE_Z);
 }

@@ -67,7 +67,8 @@ TEST_F(Input, TheLeftButtonIsAFingerAndLosingTheFocusCancelsIt) {
     push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
     push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 120, .y = 60}});
     pump.poll();
-    EXPECT_EQ(log, "down1@200,600 move1@240,600 cancel1@240,600 ");
+    // Each at the middle of its window point, two world points a side.
+    EXPECT_EQ(log, "down1@201,599 move1@241,599 cancel1@241,599 ");
 }
 
 TEST_F(Input, AFingerDownAcrossASceneChangeIsKnownToBeDownUntilLifted) {
