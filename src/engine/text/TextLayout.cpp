@@ -326,16 +326,26 @@ constexpr float BALANCED_LAST_LINE_WEIGHT = 0.75f;
 constexpr float BALANCED_SENTENCE_LINE_WEIGHT = 0.6f;
 /// Particles that close what comes before them, as 的 does in 「要紧的目标」.
 constexpr std::u32string_view PARTICLES = U"的了着著们們地得吗嗎呢吧啊呀嘛";
+/// Postpositions, which close the phrase before them and so never open a line where they stand alone: 「到来/前」,
+/// 「清空/后」, 「看不到/时」, 「家/里」, 「视野/中」, 「秒/内」, 「地板/上」; but 上 and 下 before a number open
+/// one, and keep the number, as in 「下一波」.
+constexpr std::u32string_view POSTPOSITIONS = U"前后後时時里裡中内內间間上下外旁边邊";
+/// What follows 不 or 得 after a verb to say whether it can be done, or how well, as in 「够不着」, 「守不住」,
+/// 「看得见」, 「挡得住」 or 「伤得很重」.
+constexpr std::u32string_view COMPLEMENTS = U"着著了到见見住动動完起下上过過来來去出开開清懂及成掉好走透够夠倒中很";
+/// What stands before 不 or 得 without being a verb that they complete: 「你得左转」, 「它不会」.
+constexpr std::u32string_view PRONOUNS = U"我你妳他她它这這那";
 /// The words that finish a verb of one character by its direction, as in 「绕过来」, and so never open a line.
 constexpr std::u32string_view DIRECTIONS[] = {U"过来", U"過來", U"过去", U"過去", U"上来", U"上來", U"下来", U"下來",
                                               U"起来", U"起來", U"出来", U"出來", U"进来", U"進來", U"回来", U"回來",
                                               U"回去", U"出去", U"进去", U"進去", U"上去", U"下去"};
 /// Words that lean on what follows them, so that a line had better not end with them: prepositions, as in
 /// 「朝另一个方向」 or 「用更少的行数」, adverbs, as in 「完全照你写的做」, 「也变绿了」 or 「本来就是」, and modal
-/// verbs, as in 「会完全照」, which go with the verb after them, 自己, which goes with what it owns or with the verb
-/// it is the object of, 「有自己想法」, and the words that join the last item of a list to the rest: 「游荡与探索」.
-constexpr std::u32string_view LEANING_CHARACTERS =
-    U"把被让讓给給在从從对對向朝往跟比离離按照将將用也就才都还還再又没沒不很最更只别別有等到当當会會能要和与與及或";
+/// verbs, as in 「会完全照」, which go with the verb after them, as 所 does in 「所请求的文件」, 自己, which goes with
+/// what it owns or with the verb it is the object of, 「有自己想法」, and the words that join the last item of a list
+/// to the rest: 「游荡与探索」.
+constexpr std::u32string_view LEANING_CHARACTERS = U"把被让讓给給在从從对對向朝往跟比离離按照将將用也就才都还還再又刚剛"
+                                                   U"没沒不很最更只别別有等到当當会會能要和与與及或所";
 constexpr std::u32string_view LEANING_WORDS[] = {U"完全", U"通常", U"已经", U"已經", U"一直", U"从来", U"從來",
                                                  U"总是", U"總是", U"正在", U"马上", U"馬上", U"立刻", U"一定",
                                                  U"必须", U"必須", U"应该", U"應該", U"能够", U"能夠", U"只要",
@@ -439,6 +449,37 @@ bool finishesVerb(std::u32string_view characters, const std::vector<std::uint8_t
     });
 }
 
+/// Whether a break before `at` parts a verb from the 不 or 得 and the complement after it, which the dictionary cuts
+/// apart where it does not know the whole: 「够/不着」, 「保护/不了」, 「挡得/住」, 「看得/見」.
+bool splitsComplement(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
+    const auto completes = [&](std::size_t verb) {
+        const std::size_t marker = verb + 1;
+        const std::size_t complement = verb + 2;
+        if (complement >= characters.size() || (!wordStarts[marker] && !wordStarts[complement]))
+            return false;
+        const char32_t character = characters[verb];
+        const bool endsWord = complement + 1 == characters.size() || wordStarts[complement + 1] ||
+                              !isChineseCharacter(characters[complement + 1]);
+        return isChineseCharacter(character) && !contains(LEANING_CHARACTERS, character) &&
+               !contains(PARTICLES, character) && !contains(PRONOUNS, character) &&
+               (characters[marker] == U'不' || characters[marker] == U'得') &&
+               contains(COMPLEMENTS, characters[complement]) && endsWord;
+    };
+    return (at >= 1 && completes(at - 1)) || (at >= 2 && completes(at - 2));
+}
+
+/// Whether the character at `at` is 上 or 下 before a number, as in 「上一行」 or 「下一波」.
+bool ordersNumber(std::u32string_view characters, std::size_t at) {
+    return (characters[at] == U'上' || characters[at] == U'下') && at + 1 < characters.size() &&
+           isChineseNumeral(characters[at + 1]);
+}
+
+/// Whether the Chinese character at `at` is a postposition after a Chinese word, such as 前 in 「到来前」.
+bool closesPhrase(std::u32string_view characters, std::size_t at) {
+    return at > 0 && isChineseCharacter(characters[at - 1]) && contains(POSTPOSITIONS, characters[at]) &&
+           !ordersNumber(characters, at);
+}
+
 /// Whether the word that ends just before `at` leans on what follows it, or is the word after a 把 that goes with the
 /// verb after it.
 bool bindsAcross(std::u32string_view characters, const std::vector<std::uint8_t>& wordStarts, std::size_t at) {
@@ -528,7 +569,9 @@ BreakRules judgeBreaks(std::span<const Item> items) {
                  (isChinese(i - 1) && isChinese(i) && !(wordStarts[i - 1] && characters[i - 1] == COPULA) &&
                   ((wordStarts[i - 1] && (i + 1 == items.size() || wordStarts[i + 1] || i < 2 || !isChinese(i - 2))) ||
                    !isChinese(i + 1))) ||
-                 (isLoneWord(i) && contains(PARTICLES, characters[i])) || finishesVerb(characters, wordStarts, i))
+                 (isLoneWord(i) && (contains(PARTICLES, characters[i]) || closesPhrase(characters, i))) ||
+                 finishesVerb(characters, wordStarts, i) || splitsComplement(characters, wordStarts, i) ||
+                 (wordStarts[i - 1] && ordersNumber(characters, i - 1)))
             rules.cost[i] = INSIDE_WORD_BREAK_COST;
         else if (bindsAcross(characters, wordStarts, i) || followsMeasureWord(characters, i))
             rules.cost[i] = LEANING_BREAK_COST;

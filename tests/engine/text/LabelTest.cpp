@@ -146,7 +146,15 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         "，"
         "也没有任何付费内容。六、没有广告，没有追踪，也没有任何付费内容。七、“设置”中的“重置游戏”会清除进度和程序。删除"
         "存档文件夹即可清除全部数据。";
-    // Speech bubbles are 256 points wide at 22 points, captions 480 at 24; the rest as in pages and dialogs.
+    constexpr const char* LEVEL_28_HINT =
+        "一台机器人守不住一个路口，窝在家里又够不着狙击手。开局就把三台一起带到左上路口，见敌就追；之后用“战斗时间”，"
+        "在每一波到来前十秒左右带它们转移。右上 25 秒开启，62 秒再来一波；下方 38 秒开启，54 秒再来一波。"
+        "下方的第二波出来之前，别离开那里。";
+    constexpr const char* LEVEL_29_HINT_TRADITIONAL =
+        "它們分頭把守 A、B、C。哪一側遇襲，就會呼叫另一側繞過來支援；堡壘從不離開 B。至少三台一齊撲向同一側"
+        "（用「戰鬥時間」讓快的等一等），集火耐久最低的，兩翼清空後再拿下 B。";
+    // Speech bubbles are 256 points wide at 22 points, captions 480 at 24, hints in the editor beside the map 440 at 20
+    // and chips' descriptions 290 at 20; the rest as in pages and dialogs.
     const Case cases[] = {
         {TRADITIONAL, 22, 256, "你的程式還是空白的。選第一關，我們來寫點什麼。", "選/第一關"},
         {TRADITIONAL, 22, 256, "你好。我是八十一盞小燈，每一盞都站在你這邊。", "小/燈"},
@@ -211,6 +219,13 @@ TEST_F(LabelTest, KeepsWordsNumbersAndTermsWholeAndEndsLinesAfterSentences) {
         {SIMPLIFIED, 22, 256, "先看，再决定。思考差不多就是这么回事。", "思考/"},
         // Nor after the word that joins a list's last item.
         {SIMPLIFIED, 19, 130, "巡逻、游荡与探索", "与/"},
+        // A verb stays with the 不 or 得 and the complement after it, a postposition with the word before it, and the
+        // game's compound terms stay whole.
+        {SIMPLIFIED, 20, 440, LEVEL_28_HINT, "够/不着"},
+        {SIMPLIFIED, 20, 440, LEVEL_28_HINT, "到来/前"},
+        {SIMPLIFIED, 22, 256, "前面有个同伴保护不了自己。你以前也是这样。", "保护/不了"},
+        {TRADITIONAL, 20, 440, LEVEL_29_HINT_TRADITIONAL, "清空/後"},
+        {SIMPLIFIED, 20, 290, "优先以带有任务标记的敌人为目标；看不到时选择最近的敌人。", "任务/标记"},
         // A long text's last line fills at least a fifth of a line.
         {SIMPLIFIED, 22, 740, LONG_TERMS, "即可清除/"},
     };
