@@ -84,6 +84,16 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
         EXPECT_LT(tip, barTop + 8);
         game.wait(2);
         EXPECT_FALSE(pointer());
+        // The widened window, which hides the map, makes way for it first.
+        game.tap(game.find("editor_expand").toWorld(game.find("editor_expand").contentSize().center()));
+        game.wait(1);
+        ASSERT_EQ(AIWindow::_instance->editorWidth(), EDITOR_FULL);
+        game.tap(badge.toWorld({}));
+        game.wait(0.5);
+        EXPECT_EQ(AIWindow::_instance->editorWidth(), EDITOR_HALF);
+        EXPECT_TRUE(pointer());
+        game.wait(2);
+        EXPECT_FALSE(pointer());
 
         // Beside the program tabs, not under them, with all five of a player level.
         const float badgeEnd = Driver::rectOf(game.find("robot_kind")).maxX();

@@ -27,7 +27,6 @@ using namespace engine;
 namespace vq {
 namespace {
 
-constexpr float SLIDE_SECONDS = 0.1f;
 constexpr int DIALOG_Z = 2;
 constexpr int ARROW_Z = 1;
 constexpr Vec2 ARROW_OFFSET{0, -50};

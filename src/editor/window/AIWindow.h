@@ -23,6 +23,9 @@ enum EditorWidth { EDITOR_HALF, EDITOR_FULL };
 /// and carries out what its controls ask for. Leaving the scene, for whatever reason, stores the program on show.
 class AIWindow : public engine::Panel, public LiveInstance<AIWindow> {
 public:
+    /// How long the window takes to slide in or out, or to widen or narrow.
+    static constexpr float SLIDE_SECONDS = 0.1f;
+
     /// `size` is that of `EDITOR_HALF`.
     static AIWindow* create(engine::Size size) { return engine::make<AIWindow>(size); }
     AIWindow();

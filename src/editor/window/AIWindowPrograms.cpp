@@ -79,10 +79,25 @@ void AIWindow::pointAtRobot() {
     BaseRobot* shown = robot();
     if (!shown || shown->isDead || !BattleLayer::_instance)
         return;
-    BattleCamera& camera = BattleLayer::_instance->camera();
-    camera.showRobotIndicator(shown);
     stopActions(POINTING_TAG);
-    runAction(engine::act::after(POINTING_SECONDS, [&camera] { camera.hideRobotIndicator(); }), POINTING_TAG);
+    // The widened window hides the map: it makes way first, and the arrow shows once the map is there again.
+    const bool wide = editorWidth() == EDITOR_FULL;
+    if (wide)
+        setWidth(EDITOR_HALF);
+    BattleCamera& camera = BattleLayer::_instance->camera();
+    const auto show = [this, &camera] {
+        if (const BaseRobot* still = robot(); still && !still->isDead)
+            camera.showRobotIndicator(still);
+    };
+    const auto hide = [&camera] { camera.hideRobotIndicator(); };
+    if (!wide) {
+        show();
+        runAction(engine::act::after(POINTING_SECONDS, hide), POINTING_TAG);
+        return;
+    }
+    runAction(engine::act::sequence({engine::act::delay(SLIDE_SECONDS), engine::act::call(show),
+                                     engine::act::delay(POINTING_SECONDS), engine::act::call(hide)}),
+              POINTING_TAG);
 }
 
 void AIWindow::showRobotDestroyed() {
