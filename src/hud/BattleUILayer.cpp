@@ -79,7 +79,7 @@ BattleUILayer::BattleUILayer() : LiveInstance(this) {}
 BattleUILayer::~BattleUILayer() = default;
 
 bool BattleUILayer::init() {
-    addChild(MapGestures::create([this](Vec2 point) { onMapTap(point); }));
+    addChild(MapGestures::create([this](Vec2 point, bool afterCover) { onMapTap(point, afterCover); }));
     addControls();
     addEditor();
     setUIMode(UI_MODE_MAP);
@@ -260,11 +260,14 @@ void BattleUILayer::showComplete(bool won, bool newLineRecord, bool newTimeRecor
         battle().parent()->addChild(DialogComplete::create(won, newLineRecord, newTimeRecord), DIALOG_Z);
 }
 
-void BattleUILayer::onMapTap(Vec2 point) {
+void BattleUILayer::onMapTap(Vec2 point, bool afterCover) {
+    // Choosing a robot is seen at once and undone by choosing again, so a tap on one is heard as soon as what was in
+    // front has gone; closing the editor ends the editing, and a tap on the floor where a dialog lay a moment before
+    // was meant for the dialog.
     BaseRobot* robot = battle().camera().getRobotByScreenPos(point);
     if (robot && !robot->manualControl)
         onRobotClick(robot);
-    else if (!robot && editor_->isVisible())
+    else if (!robot && editor_->isVisible() && !afterCover)
         editor_->onButtonCloseClick();
 }
 

@@ -87,7 +87,7 @@ private:
     [[nodiscard]] engine::Rect clearViewFrame();
     /// Where that column begins, less a gap.
     [[nodiscard]] float columnLeft() const;
-    void onMapTap(engine::Vec2 point);
+    void onMapTap(engine::Vec2 point, bool afterCover);
     void startBattle();
     void setBattlePaused(bool paused);
     /// Pauses a running battle for a dialog; false when none may open now.

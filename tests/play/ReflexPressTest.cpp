@@ -309,8 +309,8 @@ TEST_P(ReflexPress, BackTwiceInTheBattleClosesOnlyWhatIsInFront) {
     }
 }
 
-// A press aimed elsewhere soon after a dialog goes is meant for what shows there: a button of the editor a moment
-// after, and a robot on the map once the moment for a press out of habit has passed.
+// A press aimed elsewhere soon after a dialog goes is meant for what shows there: a button of the editor, and a robot
+// on the map, whose choice is seen at once, even where the dialog lay.
 TEST_P(ReflexPress, APressAimedElsewhereSoonAfterADialogGoesIsHeard) {
     enterCampaignLevel(game, 28);
     selectRobot(game);
@@ -331,7 +331,8 @@ TEST_P(ReflexPress, APressAimedElsewhereSoonAfterADialogGoesIsHeard) {
         game.tap(button);
         game.wait(0.6);
         game.tap(close);
-        game.wait(0.8);
+        ASSERT_TRUE(game.waitUntil([&] { return !game.shown<Dialog>(); }));
+        game.wait(0.2);
         ObjectList robots;
         ObjectManager::_instance->getRobotsByGroup(robots, TEAM_PLAYER);
         ASSERT_GE(robots.size(), 2u);

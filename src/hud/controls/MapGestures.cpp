@@ -45,9 +45,9 @@ bool MapGestures::init(TapHandler onTap) {
 void MapGestures::onTouchesBegan(Touches touches) {
     camera().panVelocity = {};
     lastPanDelta_ = {};
-    // A tap chooses a robot or closes the editor: one meant for a dialog that has just gone must do neither.
-    tapPending_ =
-        std::ranges::none_of(touches, [](const Touch& touch) { return input().wasCoveredLately(touch.position); });
+    tapPending_ = true;
+    tapAfterCover_ =
+        std::ranges::any_of(touches, [](const Touch& touch) { return input().wasCoveredLately(touch.position); });
 }
 
 void MapGestures::onTouchesMoved(Touches touches) {
@@ -83,7 +83,7 @@ void MapGestures::onTouchesEnded(Touches touches) {
     camera().panVelocity = lastPanDelta_;
     pinch_.reset();
     if (std::exchange(tapPending_, false) && touches.size() == 1 && hasStayed(touches.front()))
-        onTap_(touches.front().position);
+        onTap_(touches.front().position, tapAfterCover_);
 }
 
 void MapGestures::onTouchesCancelled(Touches /*touches*/) {

@@ -12,7 +12,9 @@ namespace vq {
 /// on, two pinch. It hears nothing during the mission brief.
 class MapGestures : public engine::Node {
 public:
-    using TapHandler = std::function<void(engine::Vec2 screenPoint)>;
+    /// `afterCover` tells that something covered the point a moment before the press, so that the tap may have been
+    /// meant for that (`InputDispatcher::wasCoveredLately`).
+    using TapHandler = std::function<void(engine::Vec2 screenPoint, bool afterCover)>;
 
     static MapGestures* create(TapHandler onTap) { return engine::make<MapGestures>(std::move(onTap)); }
     bool init(TapHandler onTap);
@@ -39,6 +41,7 @@ private:
     std::optional<Pinch> pinch_;
     engine::Vec2 lastPanDelta_; ///< Zero unless the touch under way has panned.
     bool tapPending_ = false;
+    bool tapAfterCover_ = false;
 };
 
 } // namespace vq
