@@ -142,8 +142,20 @@ TEST_F(WaypointDialogs, ASightRingStaysInsideTheMapsFrame) {
 }
 
 TEST_F(WaypointDialogs, ThePickerMarksOneWaypointAndCancelKeepsTheOld) {
+    // As the route dialog does, it says what to pick until a waypoint is, and then shows the letter over the map.
+    openDialog(walk(MoveMode::PATHFINDING, ""));
+    EXPECT_EQ(game.find<Text>("text_guide").text(), textOf(TextId::MESSAGE_SINGLE_WAYPOINT_GUIDE));
+    EXPECT_LE(Driver::rectOf(game.find("text_guide")).maxX(), Driver::rectOf(*dialog().mainPanel()).maxX());
+    EXPECT_GE(Driver::rectOf(game.find("text_guide")).minY(), Driver::rectOf(*dialog().minimap()).maxY());
+    tapWaypoints(game, "C");
+    EXPECT_FALSE(game.tryFind("text_guide"));
+    EXPECT_EQ(game.find<Text>("text_waypoints").text(), "C");
+    tap("button_close");
+    tap("Button_Done");
+
     const ChipInfo& chip = openDialog(walk(MoveMode::PATHFINDING, "BC"));
     EXPECT_EQ(marked(), "B");
+    EXPECT_EQ(game.find<Text>("text_waypoints").text(), "B");
     tapWaypoints(game, "ADD");
     EXPECT_EQ(marked(), "D");
 

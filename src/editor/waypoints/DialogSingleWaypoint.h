@@ -3,6 +3,10 @@
 #include "editor/waypoints/MinimapDialog.h"
 #include "engine/base/Event.h"
 
+namespace engine {
+class Text;
+}
+
 namespace vq {
 
 /// Picks the one waypoint that path finding heads for.
@@ -16,9 +20,13 @@ public:
     std::string chosenLetter;
 
 private:
+    /// 0 chooses none.
     void onWaypointClick(char letter) override;
     [[nodiscard]] std::optional<TextId> refusal() const override;
     void sendResult() override;
+
+    engine::Text* chosenLabel_ = nullptr;
+    engine::Text* guideLabel_ = nullptr;
 };
 
 /// Sent by Done, with a letter chosen.
