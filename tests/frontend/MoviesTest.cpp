@@ -207,7 +207,8 @@ TEST_F(Ending, aLineWaitsForATapThatIsNotTooEarlyAndAPauseDoesNot) {
     EXPECT_EQ(subtitle(), "");
     game.wait(5);
     EXPECT_EQ(subtitle(), "dim");
-    EXPECT_NEAR(game.find("subtitle").displayedOpacity(), 125, 5);
+    // Its clock stands where a tap may take it away, with what was left of it then.
+    EXPECT_NEAR(game.find("subtitle").displayedOpacity(), (0.8f - BriefNode::SETTLE_SECONDS) * 255, 5);
 }
 
 TEST_F(Ending, noPauseHoldsTheScreenForLong) {

@@ -56,6 +56,19 @@ TEST_F(MissionBrief, aCaptionWaitsForATapThatIsNotTooEarly) {
     EXPECT_TRUE(game.waitUntil(isOver, 1));
 }
 
+TEST_F(MissionBrief, theSecondPressOfADoublePressLeavesTheNextCaption) {
+    play(R"([{"type": "text", "text": "One"}, {"type": "text", "text": "Two"}, {"type": "text", "text": "Three"}])");
+    game.wait(1);
+    game.tap(GROUND);
+    game.wait(0.35);
+    game.tap(GROUND);
+    game.wait(1);
+    EXPECT_EQ(caption(), "Two");
+    game.tap(GROUND);
+    game.wait(1);
+    EXPECT_EQ(caption(), "Three") << "read, and taken away";
+}
+
 TEST_F(MissionBrief, theViewStaysWhereTheScriptLeftIt) {
     play(R"([{"type": "camera", "x": 9, "y": 9, "scale": 1.5, "duration": 2}])");
     game.wheel(GROUND, 5);

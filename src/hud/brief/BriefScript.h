@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/InputDispatcher.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +12,9 @@ namespace vq {
 struct BriefNode {
     enum class Type { WAIT, CAMERA, TEXT };
 
-    /// A caption cannot be tapped away before this, and its clock stands still from then on.
-    static constexpr float SETTLE_SECONDS = 0.3f;
+    /// A caption cannot be tapped away before this, and its clock stands still from then on: the second press of a
+    /// double press that took the caption before away is not for it.
+    static constexpr float SETTLE_SECONDS = static_cast<float>(engine::InputDispatcher::HOLD_SECONDS);
     /// The longest that a step may last, whatever its file says, so that no pause or camera move holds the screen.
     static constexpr float LONGEST_SECONDS = 10;
 
