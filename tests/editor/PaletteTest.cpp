@@ -1,6 +1,7 @@
 #include "ChipDialogTest.h"
 #include "editor/palette/ChipList.h"
 #include "editor/window/WindowFrame.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/FrameDriver.h"
 #include "support/ChipEntry.h"
 #include "ui/Placement.h"
@@ -73,6 +74,7 @@ TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
             const auto& chips =
                 std::string_view(add) == "button_addcondition" ? line.conditionButtons() : line.commandButtons();
             EXPECT_FALSE(overlap(panel, Driver::rectOf(*chips.back()))) << "over its chip";
+            game.wait(InputDispatcher::DELIBERATE_SECONDS);
             game.tap(Vec2{5, 5});
             game.wait(0.3);
             ASSERT_FALSE(game.shown<ChipList>());
@@ -215,6 +217,7 @@ TEST_F(Palette, CancelTakesTheBlankChipAwayAndGivesTheSpeedBack) {
     EXPECT_FALSE(editor.window().isReady());
 
     const Vec2 item = Driver::centerOf(*game.shown<ChipList>()->itemFor(alert.id));
+    game.wait(InputDispatcher::DELIBERATE_SECONDS);
     game.tap(CORNER);
     game.tap(item);
     editor.waitForRest();

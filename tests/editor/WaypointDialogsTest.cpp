@@ -372,6 +372,7 @@ TEST_F(WaypointDialogs, AGuideClosesOnlyAfterItsFirstRun) {
             EXPECT_TRUE(game.shown<DialogAnimGuide>());
             game.wait(5);
         }
+        game.wait(InputDispatcher::DELIBERATE_SECONDS);
         game.tap(CORNER);
         EXPECT_FALSE(game.shown<DialogAnimGuide>());
     }

@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "core/text/LangManager.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "frontend/dialogs/DialogChallengeMode.h"
@@ -208,6 +209,7 @@ TEST_F(LevelMapTest, LoreOfWonLevelsOpensAndLoreOfNoLevelIsLeftOut) {
         game.tap(*pieces[0]);
         EXPECT_EQ(textIn("text_message"), "Won");
         EXPECT_TRUE(isBlurred());
+        game.wait(InputDispatcher::DELIBERATE_SECONDS);
         game.tap(way.empty() ? Vec2{20, 20} : Driver::centerOf(game.find(way)));
         EXPECT_FALSE(game.shown<DialogDiary>());
         EXPECT_FALSE(isBlurred());

@@ -3,6 +3,7 @@
 #include "core/scene/TransScene.h"
 #include "core/text/LangManager.h"
 #include "core/text/TimeText.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "hud/dialogs/DialogComplete.h"
@@ -76,6 +77,7 @@ TEST_F(LevelInfo, pausesTheBattleAndLeavesItPaused) {
     game.tap("text_task");
     EXPECT_TRUE(game.shown<DialogLevelInfo>());
 
+    game.wait(InputDispatcher::DELIBERATE_SECONDS);
     game.tap(Vec2{20, 20});
     game.wait(0.2);
     EXPECT_FALSE(game.shown<DialogLevelInfo>() || game.shown<BlurLayer>());

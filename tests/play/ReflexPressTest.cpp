@@ -152,6 +152,28 @@ TEST_P(ReflexPress, ADoublePressAddsOneThing) {
     }
 }
 
+// A press beside a chip's dialog cancels it, and a new chip with it: one that comes as the dialog comes up, such as the
+// second press of a double press on the palette's item a moment late, was meant for what lay there.
+TEST_P(ReflexPress, APressBesideADialogAsItComesUpLeavesItOpen) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    game.tap("button_addcommand");
+    pickChip(game, numberOf(CommandId::SET_ATTACK_MODE));
+    ASSERT_TRUE(game.shown<DialogChipSettings>());
+    const Rect panel = Driver::rectOf(*game.shown<DialogChipSettings>()->mainPanel());
+    const Vec2 beside{panel.minX() / 2, panel.center().y};
+    // Half a second after it came up, the palette's pick having settled for a fifth of one.
+    game.wait(0.3);
+    game.tapAtOnce(beside);
+    game.wait(0.3);
+    EXPECT_TRUE(game.shown<DialogChipSettings>());
+    game.wait(InputDispatcher::DELIBERATE_SECONDS);
+    game.tap(beside);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shown<DialogChipSettings>());
+}
+
 // Picking an option widens it to show its name, and brings out its edit button, into room of its own: the other
 // options stay where they were under the pointer, and only the one picked before narrows back, in every box of choices
 // of a level that offers every mode.

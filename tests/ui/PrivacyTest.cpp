@@ -1,4 +1,5 @@
 #include "core/Host.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/net/Url.h"
 #include "engine/widget/RichText.h"
 #include "engine/widget/ScrollView.h"
@@ -105,6 +106,7 @@ TEST_F(Privacy, everyPageClosesByItsButtonOrATapBesideIt) {
             game.tap(page);
             game.tap("text_title");
             ASSERT_TRUE(game.shown<PrivacyPage>());
+            game.wait(InputDispatcher::DELIBERATE_SECONDS);
             game.tap(beside ? Vec2{10, 10} : Driver::centerOf(game.find("button_ok")));
             EXPECT_FALSE(game.shown<PrivacyPage>());
             EXPECT_THAT(game.takeSounds(), ElementsAre(CLOSING_SOUND));

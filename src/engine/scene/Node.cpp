@@ -4,6 +4,7 @@
 
 #include "engine/input/InputDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/FrameDriver.h"
 #include "engine/scene/NodeCount.h"
 
 #include <cassert>
@@ -195,8 +196,10 @@ Rect Node::boundingBox() const {
 void Node::setVisible(bool visible) {
     if (covers_ && visible_ && !visible && running_)
         input().coverLeft(coveredArea());
-    if (covers_ && !visible_ && visible && running_)
+    if (covers_ && !visible_ && visible && running_) {
         input().coverArrived();
+        arrivedAt_ = frameDriver().clock();
+    }
     visible_ = visible;
 }
 

@@ -162,6 +162,8 @@ public:
     /// up, so that one meant for what it covers never lands on it.
     void setCovers(bool covers) { covers_ = covers; }
     [[nodiscard]] bool covers() const { return covers_; }
+    /// When a node that covers the screen last came up, on the frame clock.
+    [[nodiscard]] double arrivedAt() const { return arrivedAt_; }
     /// What it covers, in world points: its content, or the whole screen when it has no size of its own.
     [[nodiscard]] Rect coveredArea() const;
 
@@ -227,6 +229,7 @@ private:
     bool anchorIsPivotOnly_ = false;
     bool visible_ = true;
     bool covers_ = false;
+    double arrivedAt_ = 0;
     bool cascadesOpacity_ = false;
     bool running_ = false;
     bool entered_ = false; ///< `onEnterTransitionFinished` has been heard.

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/input/InputDispatcher.h"
+#include "engine/scene/FrameDriver.h"
 #include "engine/scene/Scheduler.h"
 
 #include <cassert>
@@ -16,8 +17,10 @@ void Node::enter() {
         return;
     running_ = true;
     scheduler().refresh(*this);
-    if (covers_ && visible_)
+    if (covers_ && visible_) {
         input().coverArrived();
+        arrivedAt_ = frameDriver().clock();
+    }
     for (Node* child : allChildren())
         if (child->parent_ == this)
             child->enter();

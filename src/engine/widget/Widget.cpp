@@ -87,13 +87,20 @@ void Widget::applyLayout() {
     }
 }
 
+bool Widget::arrivedLately() const {
+    for (const Node* node = this; node; node = node->parent())
+        if (node->covers())
+            return frameDriver().clock() - node->arrivedAt() < InputDispatcher::DELIBERATE_SECONDS;
+    return false;
+}
+
 bool Widget::onTouchBegan(const Touch& touch) {
     if (!takesTouchAt(touch.position))
         return false;
     // Taken, so that it reaches nothing behind either, but never a click.
     const bool secondPress =
         ignoresSecondPress_ && frameDriver().clock() - lastClickAt_ < InputDispatcher::HOLD_SECONDS;
-    pressTakenOver_ = secondPress || (deliberate_ && input().wasCoveredLately(touch.position));
+    pressTakenOver_ = secondPress || (deliberate_ && (input().wasCoveredLately(touch.position) || arrivedLately()));
     if (pressTakenOver_)
         return true;
     setHighlighted(true);

@@ -36,7 +36,8 @@ public:
 
     /// For what cannot be taken back, such as starting the battle or leaving the screen: a press that falls where
     /// something covered the screen in the moment before (`InputDispatcher::DELIBERATE_SECONDS`) was meant for that,
-    /// and is taken without effect. Off by default.
+    /// and so was one in the moment after what covers the screen with the widget on it came up; either is taken
+    /// without effect. Off by default.
     void setDeliberate(bool deliberate) { deliberate_ = deliberate; }
     /// For what adds or removes something: the second press of a double press, one that comes within
     /// `InputDispatcher::HOLD_SECONDS` of its last click, is taken without effect, so that a double press adds or
@@ -122,6 +123,8 @@ private:
     bool touchMoved_ = false;
     bool pressTakenOver_ = false;
     bool deliberate_ = false;
+    /// Whether the nearest node above it that covers the screen came up within `DELIBERATE_SECONDS`.
+    [[nodiscard]] bool arrivedLately() const;
     bool ignoresSecondPress_ = false;
     /// By the frame driver's clock.
     double lastClickAt_ = -1e9;

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "core/DataManager.h"
 #include "editor/settings/ChipBoxes.h"
+#include "engine/input/InputDispatcher.h"
 #include "support/BattleDriver.h"
 #include "support/ChipEntry.h"
 #include "support/HudTouches.h"
@@ -42,6 +43,8 @@ public:
     void run() {
         tap("button_addcondition");
         shot("palette_conditions");
+        // A press beside the palette as it comes up would be taken for one meant for what lay there.
+        game_.wait(engine::InputDispatcher::DELIBERATE_SECONDS);
         game_.tap({1, 1});
         game_.wait(PAUSE);
         tap("button_addcommand");
