@@ -1,0 +1,73 @@
+// What the program window shows lies clear of what else it shows: the strip of line numbers, the hint and the chip
+// menu, at the window's shapes.
+
+#include "core/DataManager.h"
+#include "core/text/LangManager.h"
+#include "editor/palette/ChipList.h"
+#include "editor/window/WindowFrame.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/scene/FrameDriver.h"
+#include "engine/widget/Panel.h"
+#include "engine/widget/Text.h"
+#include "support/BattleDriver.h"
+#include "support/EditorDriver.h"
+#include "support/HudTouches.h"
+#include "support/TestProgram.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace vq::test {
+namespace {
+
+constexpr Size SHAPES[] = {{1024, 768}, {1280, 720}, {2340, 1080}};
+constexpr float ROW = DraggableLine::LINE_HEIGHT;
+
+/// The pixels of a world rectangle that differ between two frames, leaving out a pixel at its rim.
+long differingPixels(const Image& one, const Image& other, const Rect& world) {
+    const float scale = float(one.height()) / frameDriver().visibleSize().height;
+    const int left = int(std::ceil(world.minX() * scale)) + 1;
+    const int right = int(std::floor(world.maxX() * scale)) - 1;
+    const int top = one.height() - int(std::floor(world.maxY() * scale)) + 1;
+    const int bottom = one.height() - int(std::ceil(world.minY() * scale)) - 1;
+    long count = 0;
+    for (int y = std::max(top, 0); y < std::min(bottom, one.height()); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, one.width()); ++x)
+            count += one.at(x, y) != other.at(x, y) ? 1 : 0;
+    return count;
+}
+
+TEST(ProgramPanel, APannedProgramGoesUnderTheNumberStripAndNothingOfItShowsThrough) {
+    // The players' program: clocks on the first line, so that the panned list cuts a "< 15s" at the strip.
+    const ChipInfo clock = when(ConditionId::CHECK_MATCH_TIME, ComparisonOp::OP_LESS_THAN, 15);
+    const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
+    const std::string text = program({{clock, clock, clock, clock, clock, clock, signal}, {clock, signal}, {signal}});
+    for (const Size pixels : SHAPES) {
+        TestLevel level({"######", "#1..e#", "######"});
+        level.robot('1', {.program = text}).robot('e', {.team = 2});
+        BattleDriver game(level, {.pixels = pixels});
+        EditorDriver editor(game);
+        editor.open(game.robot(TEAM_PLAYER, 1));
+        LineList& list = editor.list();
+        for (const float pan : {12.0f, 30.0f, 60.0f, 150.0f, list.innerSize().width - list.contentSize().width}) {
+            SCOPED_TRACE(fmt::format("{}x{}, panned by {}", pixels.width, pixels.height, pan));
+            list.setPan(pan);
+            game.wait(0.1);
+            const Panel& gutter = list.numberGutter();
+            ASSERT_TRUE(gutter.isShown());
+            const Rect strip = Driver::rectOf(gutter);
+            const Image shown = game.screenshot();
+            for (DraggableLine* line : list.lines())
+                line->setVisible(false);
+            const Image bare = game.screenshot();
+            for (DraggableLine* line : list.lines())
+                line->setVisible(true);
+            EXPECT_EQ(differingPixels(shown, bare, strip), 0) << "pixels of the lines seen in the strip";
+        }
+    }
+}
+
+} // namespace
+} // namespace vq::test
