@@ -69,5 +69,34 @@ TEST(ProgramPanel, APannedProgramGoesUnderTheNumberStripAndNothingOfItShowsThrou
     }
 }
 
+TEST(ProgramPanel, TheHintShowsWholeBelowTheLinesWhileTheProgramIsShort) {
+    // Level 28 has the longest hint. A square window leaves the program window narrowest.
+    for (const char* language : {"en", "ch"}) {
+        for (const Size pixels : {SHAPES[0], SHAPES[1], SHAPES[2], Size{1000, 1000}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", language, pixels.width, pixels.height));
+            BattleDriver game({.pixels = pixels, .language = language});
+            storeProgram(28, program({{}, {}, {}}));
+            enterCampaignLevel(game, 28);
+            EditorDriver editor(game);
+            selectRobot(game);
+            ASSERT_EQ(editor.list().lineCount(), 3);
+            const auto& hint = game.find<Text>("hint");
+            ASSERT_TRUE(hint.isShown());
+            const std::string written =
+                LangManager::getInstance()->getLevelInfoName(DataManager::getInstance()->currentLevelKey, "hint");
+            EXPECT_EQ(hint.text(), written) << "cut";
+            const Rect drawn = Driver::rectOf(hint);
+            const Rect view = Driver::rectOf(editor.list());
+            EXPECT_LE(drawn.maxY(), view.maxY() - 4 * ROW) << "under the lines or the add-line button";
+            EXPECT_GE(drawn.minY(), editor.window().toolbarTop());
+            EXPECT_GE(drawn.minX(), Driver::rectOf(editor.window()).minX());
+            EXPECT_LE(drawn.maxX(), Driver::rectOf(editor.window()).maxX());
+            // It stays for three lines only, and goes whole.
+            editor.addLine();
+            EXPECT_FALSE(hint.isShown());
+        }
+    }
+}
+
 } // namespace
 } // namespace vq::test
