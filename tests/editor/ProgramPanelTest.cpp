@@ -25,6 +25,12 @@ namespace {
 constexpr Size SHAPES[] = {{1024, 768}, {1280, 720}, {2340, 1080}};
 constexpr float ROW = DraggableLine::LINE_HEIGHT;
 
+bool overlap(const Rect& a, const Rect& b) {
+    constexpr float TOUCHING = 0.01f;
+    return a.minX() < b.maxX() - TOUCHING && b.minX() < a.maxX() - TOUCHING && a.minY() < b.maxY() - TOUCHING &&
+           b.minY() < a.maxY() - TOUCHING;
+}
+
 /// The pixels of a world rectangle that differ between two frames, leaving out a pixel at its rim.
 long differingPixels(const Image& one, const Image& other, const Rect& world) {
     const float scale = float(one.height()) / frameDriver().visibleSize().height;
@@ -37,6 +43,19 @@ long differingPixels(const Image& one, const Image& other, const Rect& world) {
         for (int x = std::max(left, 0); x < std::min(right, one.width()); ++x)
             count += one.at(x, y) != other.at(x, y) ? 1 : 0;
     return count;
+}
+
+std::string describe(const Rect& rect) {
+    return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", rect.minX(), rect.minY(), rect.maxX(), rect.maxY());
+}
+
+/// The part of a line that shows in the list: from its handle to its last add button, as far as the list shows it.
+Rect shownRectOf(const DraggableLine& line, const Rect& view) {
+    const Vec2 from = line.toWorld({0, 0});
+    const Vec2 to = line.toWorld({line.lineWidth(), ROW});
+    const float left = std::max(from.x, view.minX());
+    const float right = std::min(to.x, view.maxX());
+    return {left, from.y, right - left, to.y - from.y};
 }
 
 TEST(ProgramPanel, APannedProgramGoesUnderTheNumberStripAndNothingOfItShowsThrough) {
@@ -94,6 +113,44 @@ TEST(ProgramPanel, TheHintShowsWholeBelowTheLinesWhileTheProgramIsShort) {
             // It stays for three lines only, and goes whole.
             editor.addLine();
             EXPECT_FALSE(hint.isShown());
+        }
+    }
+}
+
+TEST(ProgramPanel, AChipMenuLeavesItsLineInSight) {
+    // Lines of every length, as many as the list shows; both add buttons of each.
+    const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
+    const ChipInfo sees = when(ConditionId::SEE_ENEMY);
+    const ChipInfo alert = when(ConditionId::IS_ALERT);
+    const ChipInfo stand = walk(MoveMode::STAND);
+    const std::string text = program({{signal}, {sees, alert, signal}, {}, {sees, signal, stand}, {alert}, {signal}});
+    for (const Size pixels : SHAPES) {
+        TestLevel level({"######", "#1..e#", "######"});
+        level.robot('1', {.program = text}).robot('e', {.team = 2});
+        BattleDriver game(level, {.pixels = pixels});
+        EditorDriver editor(game);
+        editor.open(game.robot(TEAM_PLAYER, 1));
+        for (int number = 1; number <= editor.list().lineCount(); ++number) {
+            for (const char* add : {"button_addcondition", "button_addcommand"}) {
+                SCOPED_TRACE(fmt::format("{}x{}, line {}, {}", pixels.width, pixels.height, number, add));
+                editor.scrollTo(number);
+                editor.panTo(*editor.line(number).childByName(add));
+                game.tap(*editor.line(number).childByName(add));
+                game.wait(0.3);
+                const ChipList* palette = game.shown<ChipList>();
+                ASSERT_TRUE(palette);
+                const Rect panel = Driver::rectOf(*palette->mainPanel());
+                const Rect view = Driver::rectOf(editor.list());
+                EXPECT_FALSE(overlap(panel, shownRectOf(editor.line(number), view)))
+                    << "over its line: " << describe(panel) << " and "
+                    << describe(shownRectOf(editor.line(number), view));
+                EXPECT_GE(panel.minX(), view.minX() - WindowFrame::LINE_CONTAINER_MARGIN) << "off the window";
+                EXPECT_LE(panel.maxX(), view.maxX() + WindowFrame::LINE_CONTAINER_MARGIN) << "off the window";
+                game.wait(InputDispatcher::DELIBERATE_SECONDS);
+                game.tap(Vec2{5, 5});
+                game.wait(InputDispatcher::DELIBERATE_SECONDS);
+                ASSERT_FALSE(game.shown<ChipList>());
+            }
         }
     }
 }
