@@ -2,12 +2,14 @@
 
 #include "battle/map/MapManager.h"
 #include "battle/objects/ObjectManager.h"
+#include "battle/objects/Obstacle.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "effects/BattleBackground.h"
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/FrameDriver.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/tilemap/TileMap.h"
 
 #include <algorithm>
@@ -30,6 +32,29 @@ constexpr float INDICATOR_RISE = 100;
 constexpr float INDICATOR_GAP = 4;
 constexpr float INDICATOR_SCALE = 1.5f;
 constexpr float TAP_REACH_IN_TILES = 2;
+/// How far from a robot's body on the screen a press on the floor is still taken as aimed at it.
+constexpr float FLOOR_REACH = 20;
+/// The share of a building's or a wall's picture, on each side, where the picture may be clear and a press is not
+/// plainly on it.
+constexpr float PICTURE_MARGIN = 0.15f;
+
+/// Where a press on the screen lands on what stands on the map: a robot's body and bar, or the middle of the picture
+/// of a building or a wall. None for what lies on the floor, is destroyed or not yet in the battle.
+std::optional<Rect> pressedBox(const BaseObject& object) {
+    if (!object.isShown() || object.isDead || object.objectId == 0)
+        return std::nullopt;
+    const Transform toScreen = object.transformToWorld();
+    if (object.kind == OBJECT_ROBOT)
+        return toScreen.bounds(static_cast<const BaseRobot&>(object).marks.extent());
+    const Node* picture = object.kind == OBJECT_OBSTACLE   ? static_cast<const Obstacle&>(object).wallSkeleton
+                          : object.kind == OBJECT_BUILDING ? object.skeleton
+                                                           : nullptr;
+    if (!picture || !picture->isVisible())
+        return std::nullopt;
+    const Rect box = toScreen.bounds(picture->boundingBox());
+    const Size margin = box.size * PICTURE_MARGIN;
+    return Rect{box.origin + Vec2{margin.width, margin.height}, box.size - margin * 2};
+}
 
 float freeWidth() {
     return visibleSize().width - (DataManager::getInstance()->wideScreen ? PANEL_WIDTH : 0);
@@ -195,21 +220,38 @@ void BattleCamera::setSplitFrame(Rect frame) {
     setViewScale(viewScale_);
 }
 
+BaseObject* BattleCamera::getObjectByScreenPos(Vec2 screen) const {
+    // Front first, as the player sees them.
+    const std::vector<Node*>& standing = map_.objectsLayer->children();
+    for (auto node = standing.rbegin(); node != standing.rend(); ++node) {
+        auto* object = dynamic_cast<BaseObject*>(*node);
+        const std::optional<Rect> box = object ? pressedBox(*object) : std::nullopt;
+        if (box && box->contains(screen))
+            return object;
+    }
+    return nullptr;
+}
+
 BaseRobot* BattleCamera::getRobotByScreenPos(Vec2 screen) const {
-    const Vec2 point = (screen - container_.position()) / container_.scaleX();
-    const ObjectManager& objects = *ObjectManager::_instance;
-    BaseRobot* robot = objects.getNearestRobotInRange(point, TAP_REACH_IN_TILES * map_.tileSizeInPoints.width);
-    if (!robot)
-        return nullptr;
-    // A tap on a building means the building, not a robot beside it.
-    ObjectList buildings;
-    objects.getBuilds(buildings);
-    const float toRobot = robot->position().distance(point);
-    const bool onABuilding = std::ranges::any_of(buildings, [&](const BaseObject* building) {
-        const float toBuilding = building->position().distance(point);
-        return !building->isDead && toBuilding < building->radius && toBuilding < toRobot;
-    });
-    return onABuilding ? nullptr : robot;
+    // A press on what stands on the map is meant for that.
+    if (BaseObject* object = getObjectByScreenPos(screen))
+        return object->kind == OBJECT_ROBOT ? static_cast<BaseRobot*>(object) : nullptr;
+    // On the floor, the robot nearest to the press, where it lands about as near to it as one aimed at it does.
+    const float reach = std::min(FLOOR_REACH, TAP_REACH_IN_TILES * map_.tileSizeInPoints.width * container_.scaleX());
+    BaseRobot* nearest = nullptr;
+    float nearestGap = reach;
+    for (BaseRobot* robot : ObjectManager::_instance->robots()) {
+        const std::optional<Rect> box = pressedBox(*robot);
+        if (!box)
+            continue;
+        const Vec2 gap{std::max({box->minX() - screen.x, 0.0f, screen.x - box->maxX()}),
+                       std::max({box->minY() - screen.y, 0.0f, screen.y - box->maxY()})};
+        if (gap.length() <= nearestGap) {
+            nearest = robot;
+            nearestGap = gap.length();
+        }
+    }
+    return nearest;
 }
 
 Vec2 BattleCamera::mapPosToScreenPos(Vec2 point) const {

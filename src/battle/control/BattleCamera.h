@@ -64,8 +64,13 @@ public:
     [[nodiscard]] float fitScale() const { return fitScale_; }
     [[nodiscard]] engine::Node& mapContainer() const { return container_; }
 
-    /// The nearest living robot within two tiles of a screen point, or null.
+    /// The robot that a press at a screen point is meant for, or null: the one whose body it lands on, none where it
+    /// lands on anything else that stands on the map, and on the floor the nearest robot that it lands close to, within
+    /// two tiles.
     [[nodiscard]] BaseRobot* getRobotByScreenPos(engine::Vec2 screen) const;
+    /// What stands on the map where a press at a screen point lands, the front one first: a robot's body and bar, or
+    /// the middle of a wall's or a building's picture. Null on the floor.
+    [[nodiscard]] BaseObject* getObjectByScreenPos(engine::Vec2 screen) const;
     /// These two allow for the pan but not for the zoom.
     [[nodiscard]] engine::Vec2 mapPosToScreenPos(engine::Vec2 point) const;
     [[nodiscard]] bool isInViewport(const BaseObject* object, float margin) const;
