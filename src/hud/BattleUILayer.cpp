@@ -148,12 +148,14 @@ Rect BattleUILayer::splitViewFrame() const {
 
 Rect BattleUILayer::clearViewFrame() {
     const float bottom = playBar_->reach().maxY() + CONTROL_GAP;
-    float top = visibleSize().height;
+    // Off the screen's edges too, so that the edge of the field shows, and it is plain that there is no more of it.
+    const float left = screenInset().x + CONTROL_GAP;
+    float top = visibleSize().height - CONTROL_GAP;
     // The clock, on the levels that have one.
     update(0);
     if (titlePlate_->isVisible())
         top = titleText_->boundingBox().minY() - TITLE_PLATE_MARGINS.height / 2 - CONTROL_GAP;
-    return {0, bottom, columnLeft(), top - bottom};
+    return {left, bottom, columnLeft() - left, top - bottom};
 }
 
 void BattleUILayer::setUIMode(UIMode mode) {

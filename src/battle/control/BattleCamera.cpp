@@ -38,10 +38,10 @@ constexpr float FLOOR_REACH = 20;
 /// plainly on it.
 constexpr float PICTURE_MARGIN = 0.15f;
 
-/// Where a press on the screen lands on what stands on the map: a robot's body and bar, or the middle of the picture
-/// of a building or a wall. None for what lies on the floor, is destroyed or not yet in the battle.
-std::optional<Rect> pressedBox(const BaseObject& object) {
-    if (!object.isShown() || object.isDead || object.objectId == 0)
+/// What an object shows of itself on the screen: a robot's body and bar, a wall's or a building's picture. None for
+/// what lies on the floor, is destroyed or hidden.
+std::optional<Rect> pictureOf(const BaseObject& object) {
+    if (!object.isShown() || object.isDead)
         return std::nullopt;
     const Transform toScreen = object.transformToWorld();
     if (object.kind == OBJECT_ROBOT)
@@ -49,11 +49,17 @@ std::optional<Rect> pressedBox(const BaseObject& object) {
     const Node* picture = object.kind == OBJECT_OBSTACLE   ? static_cast<const Obstacle&>(object).wallSkeleton
                           : object.kind == OBJECT_BUILDING ? object.skeleton
                                                            : nullptr;
-    if (!picture || !picture->isVisible())
-        return std::nullopt;
-    const Rect box = toScreen.bounds(picture->boundingBox());
-    const Size margin = box.size * PICTURE_MARGIN;
-    return Rect{box.origin + Vec2{margin.width, margin.height}, box.size - margin * 2};
+    return picture && picture->isVisible() ? std::optional(toScreen.bounds(picture->boundingBox())) : std::nullopt;
+}
+
+/// Where a press on the screen lands on what stands on the map: a robot's body and bar, or the middle of the picture
+/// of a building or a wall. None for what is not in the battle yet.
+std::optional<Rect> pressedBox(const BaseObject& object) {
+    const std::optional<Rect> box = object.objectId != 0 ? pictureOf(object) : std::nullopt;
+    if (!box || object.kind == OBJECT_ROBOT)
+        return box;
+    const Size margin = box->size * PICTURE_MARGIN;
+    return Rect{box->origin + Vec2{margin.width, margin.height}, box->size - margin * 2};
 }
 
 float freeWidth() {
@@ -89,7 +95,7 @@ float settle(float& offset, float slack, std::optional<float> home) {
 } // namespace
 
 BattleCamera::BattleCamera(Node& mapContainer, const MapManager& map, BattleBackground& background)
-    : container_(mapContainer), map_(map), background_(background), floor_(map.floorBounds()),
+    : container_(mapContainer), map_(map), background_(background), field_(map.floorBounds()),
       fitScale_(wholeFit(map.mapPixelSize)),
       splitFrame_(visibleSize().width / 2, 0, visibleSize().width / 2, visibleSize().height) {
     setDefaultCamera();
@@ -113,8 +119,8 @@ std::optional<Vec2> BattleCamera::homeAt(float scale) const {
     // In the middle of the screen, moved no further than it takes to bring the floor within the clear frame.
     const Size slack = visibleSize() - map_.mapPixelSize * scale;
     Vec2 home{slack.width / 2, slack.height / 2};
-    const Vec2 floorAt = home + floor_.origin * scale;
-    const Size floor = floor_.size * scale;
+    const Vec2 floorAt = home + field_.origin * scale;
+    const Size floor = field_.size * scale;
     home.x += intoRange(floorAt.x, floor.width, clearFrame_->minX(), clearFrame_->maxX());
     home.y += intoRange(floorAt.y, floor.height, clearFrame_->minY(), clearFrame_->maxY());
     return home;
@@ -123,8 +129,17 @@ std::optional<Vec2> BattleCamera::homeAt(float scale) const {
 void BattleCamera::setClearFrame(const Rect& frame) {
     const bool wasAtFit = viewScale_ <= fitScale_;
     clearFrame_ = frame;
+    // The floor, and what stands on it taller than its tile.
+    field_ = map_.floorBounds();
+    for (Node* node : map_.objectsLayer->children())
+        if (const auto* object = dynamic_cast<const BaseObject*>(node))
+            if (const std::optional<Rect> picture = pictureOf(*object)) {
+                const Vec2 corner = container_.toLocal(picture->origin);
+                const Vec2 opposite = container_.toLocal({picture->maxX(), picture->maxY()});
+                field_ = field_.united(Rect{corner, Size{opposite.x - corner.x, opposite.y - corner.y}});
+            }
     fitScale_ = std::min(wholeFit(map_.mapPixelSize),
-                         std::min(frame.size.width / floor_.size.width, frame.size.height / floor_.size.height));
+                         std::min(frame.size.width / field_.size.width, frame.size.height / field_.size.height));
     setViewScale(wasAtFit ? fitScale_ : viewScale_);
 }
 

@@ -48,8 +48,8 @@ public:
     void keepScriptedView();
 
     /// The part of the screen that the controls leave to the map outside the split view. At the least zoom the map's
-    /// floor then lies whole within it: the map stands in the middle of the screen, moved only as far as that takes,
-    /// and smaller only where the floor would not fit.
+    /// floor, with all that stands on it as it stands now, then lies whole within it: the map stands in the middle of
+    /// the screen, moved only as far as that takes, and smaller only where the floor would not fit.
     void setClearFrame(const engine::Rect& frame);
 
     /// The split view: the map keeps to the right half of the screen, beside the editor.
@@ -107,8 +107,8 @@ private:
     engine::Vec2 indicatorFoot_;
     engine::Vec2 indicatorWay_{0, 1};
     ScreenShake shake_;
-    /// The floor's box on the map.
-    const engine::Rect floor_;
+    /// The box on the map of the floor and of all that stands on it, which the clear frame holds whole.
+    engine::Rect field_;
     float fitScale_;
     float viewScale_ = 1;
     bool splitView_ = false;
