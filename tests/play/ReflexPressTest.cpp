@@ -23,6 +23,7 @@
 #include "support/ChipEntry.h"
 #include "support/HudTouches.h"
 #include "ui/buttons/FlatButtonBox.h"
+#include "ui/dialogs/DialogItemSelection.h"
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/dialogs/Modal.h"
 #include "ui/privacy/DialogPrivacyPolicy.h"
@@ -196,6 +197,26 @@ TEST_P(ReflexPress, APressBesideADialogAsItComesUpLeavesItOpen) {
     game.tap(beside);
     game.wait(0.5);
     EXPECT_FALSE(game.shown<DialogChipSettings>());
+}
+
+// The same for a popup of the options: a press beside the language list as it comes up, such as the second press of a
+// double press on the language button, leaves it open, and one after that moment closes it.
+TEST_P(ReflexPress, APressBesideAPopupAsItComesUpLeavesItOpen) {
+    goTo(game, SCENE_OPTIONS);
+    game.wait(1);
+    game.tap("button_switch_lang");
+    ASSERT_TRUE(game.shown<DialogItemSelection>());
+    const Rect panel = Driver::rectOf(game.find("Panel_Container"));
+    const Vec2 beside{panel.minX() / 2, panel.center().y};
+    game.wait(0.5);
+    game.tapAtOnce(beside);
+    game.wait(0.3);
+    EXPECT_TRUE(game.shown<DialogItemSelection>());
+    game.wait(InputDispatcher::DELIBERATE_SECONDS);
+    game.tap(beside);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shown<DialogItemSelection>());
+    EXPECT_TRUE(game.shown<OptionsScene>());
 }
 
 // Picking an option widens it to show its name, and brings out its edit button, into room of its own: the other
