@@ -82,8 +82,9 @@ TEST(PaletteOnScreen, StaysInTheLineAreaAndOffItsChipOnEveryShape) {
     }
 }
 
-TEST(PaletteOnScreen, FromALineInTheMiddleShowsEnoughItemsToChooseFrom) {
-    // Below and above the whole line there is room for five items; beside its chip there is more.
+TEST(PaletteOnScreen, FromALineInTheMiddleTakesTheRoomierSideOfTheLine) {
+    // Below the whole line there is room for five items and above it for three; beside its chip there would be more,
+    // but the palette would hide the line that it adds to.
     for (const Size pixels : {Size{1280, 720}, Size{1024, 768}}) {
         TestLevel level({"######", "#1..e#", "######"});
         const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
@@ -101,8 +102,8 @@ TEST(PaletteOnScreen, FromALineInTheMiddleShowsEnoughItemsToChooseFrom) {
             const Rect rect = Driver::rectOf(*item);
             return item->name() == "item" && rect.minY() >= panel.minY() - 0.5f && rect.maxY() <= panel.maxY() + 0.5f;
         });
-        EXPECT_GE(inSight, ChipList::FEWEST_ITEMS);
-        EXPECT_FALSE(overlap(panel, Driver::rectOf(*editor.line(3).conditionButtons().back()))) << "over its chip";
+        EXPECT_GE(inSight, 5);
+        EXPECT_LE(panel.maxY(), editor.line(3).toWorld({}).y) << "over its line";
     }
 }
 

@@ -224,11 +224,15 @@ TEST_F(ProgramWindow, ALineLongerThanTheWidenedWindowIsDraggedIntoReach) {
     game.wait(0.1);
     const Panel& gutter = editor.list().numberGutter();
     ASSERT_TRUE(gutter.isShown());
-    EXPECT_EQ(gutter.children().size(), 1u);
-    EXPECT_EQ(dynamic_cast<const Label&>(*gutter.children().at(0)).text(), "1");
+    std::vector<const Label*> numbers;
+    for (const Node* child : gutter.children())
+        if (const auto* number = dynamic_cast<const Label*>(child))
+            numbers.push_back(number);
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(numbers.front()->text(), "1");
     EXPECT_FALSE(editor.line(1).childByName("line_number")->isVisible()) << "one number for the line, not two";
     const std::string untouched = editor.text();
-    game.drag(Driver::centerOf(*gutter.children().at(0)), {600, 400});
+    game.drag(Driver::centerOf(*numbers.front()), {600, 400});
     EXPECT_EQ(editor.text(), untouched);
 
     editor.tap("editor_collapse");

@@ -2,6 +2,7 @@
 
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
+#include "engine/widget/Panel.h"
 #include "support/ChipEntry.h"
 #include "support/HudTouches.h"
 
@@ -122,12 +123,17 @@ void EditorDriver::scrollTo(int number) {
 void EditorDriver::panTo(const Node& node) {
     const float width = list().contentSize().width;
     const auto place = [&] { return list().toLocal(Driver::centerOf(node)).x; };
-    for (float x = place(); x < 0 || x > width; x = place()) {
+    // Where the list is panned, its line numbers cover its left edge.
+    const auto left = [&] {
+        const Panel& gutter = list().numberGutter();
+        return gutter.isShown() ? gutter.position().x + gutter.contentSize().width : 0.0f;
+    };
+    for (float x = place(); x < left() || x > width; x = place()) {
         // No chip reaches the edge between two rows.
         const Vec2 grip{Driver::centerOf(list()).x,
                         pointAt(std::min(list().slotAt(Driver::centerOf(list())), list().lineCount()) + 1).y + ROW / 2 -
                             1};
-        game_.drag(grip, grip + Vec2{(x < 0 ? width : -width) / 3, 0});
+        game_.drag(grip, grip + Vec2{(x < left() ? width : -width) / 3, 0});
         require(place() != x, "does not pan");
     }
 }

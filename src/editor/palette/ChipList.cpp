@@ -95,18 +95,24 @@ Rect ChipList::placement() const {
         return placeBeside(room(overTheHint), subject, wanted,
                            {.reach = subject.size.width / 2 + LINE_GAP, .rise = OFFSET_HEIGHT});
     };
-    // The whole line that the chip goes on, as far as it shows: the palette is about it, and had better not hide it,
-    // unless that leaves room for too few items; then the hint too may be covered. Its chip it never hides.
+    // Beside, below or above the whole line that the chip goes on, as far as it shows, so that the player still sees
+    // what the chip is added to; the hint too may be covered where that leaves room for too few items. Only without
+    // its line, beside the chip.
     const int fewest = std::min(FEWEST_ITEMS, static_cast<int>(chipIds_.size()));
     std::vector<Rect> places;
     if (const auto* line = newChip_ ? dynamic_cast<const DraggableLine*>(newChip_->parent()) : nullptr) {
         const Rect room = this->room();
-        const float left = std::max(line->toWorld({}).x, room.minX());
-        const float right = std::min(line->toWorld({line->lineWidth(), 0}).x, room.maxX());
-        places.push_back(besideOf({left, chipRect.minY(), std::max(right - left, chip.width), chip.height}));
+        const Vec2 lowerLeft = line->toWorld({});
+        const Vec2 upperRight = line->toWorld({line->lineWidth(), DraggableLine::LINE_HEIGHT});
+        const float left = std::max(lowerLeft.x, room.minX());
+        const float right = std::min(upperRight.x, room.maxX());
+        const Rect row{left, lowerLeft.y, std::max(right - left, chip.width), upperRight.y - lowerLeft.y};
+        places.push_back(besideOf(row));
+        places.push_back(besideOf(row, true));
+    } else {
+        places.push_back(besideOf(chipRect));
+        places.push_back(besideOf(chipRect, true));
     }
-    places.push_back(besideOf(chipRect));
-    places.push_back(besideOf(chipRect, true));
     const auto enough =
         std::ranges::find_if(places, [&](const Rect& place) { return itemsIn(place.size.height) >= fewest; });
     Rect place = enough != places.end()

@@ -3,6 +3,7 @@
 #include "core/text/LangManager.h"
 #include "editor/lines/Spring.h"
 #include "editor/window/Indents.h"
+#include "engine/render/ColorLayer.h"
 #include "ui/buttons/PCButton.h"
 
 #include <algorithm>
@@ -19,7 +20,10 @@ constexpr float REVEAL_SECONDS = 0.2f;
 constexpr float END_MARGIN = 30;
 constexpr ScrollBarStyle PAN_BAR{.width = 4, .color = {81, 182, 219}, .autoHides = false};
 constexpr float GUTTER_WIDTH = 40;
-constexpr Color4 GUTTER_COLOR{8, 24, 48, 230};
+/// Opaque, so that no part of a chip panned under the strip shows through and reads as one with a number.
+constexpr Color4 GUTTER_COLOR{8, 24, 48, 255};
+/// A rule along the strip's right side, where the chips are cut, so that a cut chip reads as cut.
+constexpr float GUTTER_RULE_WIDTH = 2;
 constexpr float GUTTER_NUMBER_SIZE = 24;
 
 } // namespace
@@ -43,6 +47,9 @@ bool LineList::init() {
     // A press on a number reaches nothing beneath it.
     gutter_->setTouchEnabled(true);
     gutter_->setVisible(false);
+    gutterRule_ = ColorLayer::create(PAN_BAR.color);
+    gutterRule_->setPositionX(GUTTER_WIDTH - GUTTER_RULE_WIDTH);
+    gutter_->addChild(gutterRule_);
     addInnerChild(gutter_, 2);
     updateLinePosition(false);
     return true;
@@ -174,6 +181,7 @@ void LineList::updateGutter() {
     const float bottom = std::clamp(toLocal(lines_.back()->toWorld({})).y, 0.0f, height);
     gutter_->setPosition({0, bottom});
     gutter_->setContentSize({GUTTER_WIDTH, height - bottom});
+    gutterRule_->setContentSize({GUTTER_RULE_WIDTH, height - bottom});
     while (gutterNumbers_.size() < lines_.size()) {
         Label* number = Label::create("", NUMBER_FONT, GUTTER_NUMBER_SIZE);
         gutter_->addChild(number);
@@ -208,7 +216,9 @@ void LineList::reveal(const DraggableLine& line, ChipCategory category, const Dr
         updateLineContainerSize();
     const auto [left, right] = line.spanToAddButton(category, chip);
     const float x = line.homePosition().x;
-    setPan(std::min(std::max(pan(), x + right + END_MARGIN - contentSize().width), x + left));
+    // Panned at all, the list shows its line numbers over its left edge.
+    const float leftmost = x + left <= GUTTER_WIDTH ? 0 : x + left - GUTTER_WIDTH;
+    setPan(std::min(std::max(pan(), x + right + END_MARGIN - contentSize().width), leftmost));
 }
 
 void LineList::reveal(const DraggableButton& chip) {

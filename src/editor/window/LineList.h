@@ -74,6 +74,7 @@ private:
     engine::Vec2 addLineTarget_;
     /// Over the left edge of the view, and not panned with the lines: their numbers while the handles are out of sight.
     engine::Panel* gutter_ = nullptr;
+    engine::Node* gutterRule_ = nullptr;
     std::vector<engine::Label*> gutterNumbers_;
 };
 

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/text/LangManager.h"
 #include "editor/Offers.h"
+#include "editor/lines/DraggableLine.h"
 #include "editor/window/LineList.h"
 #include "editor/window/RobotBadge.h"
 #include "editor/window/TagBar.h"
@@ -26,7 +27,11 @@ constexpr float HINT_FONT_SIZE = 20;
 constexpr Color3 HINT_COLOR{50, 255, 255};
 constexpr float HINT_SIDE_MARGIN = 20;
 constexpr float HINT_BOTTOM_MARGIN = 10;
+/// Between the hint and the row below the last line that it shares the window with.
+constexpr float HINT_TOP_MARGIN = 10;
 constexpr int MOST_LINES_WITH_HINT = 3;
+/// Where the hint would not fit below those lines at its size, it is set smaller down to this, and else left out.
+constexpr float LEAST_HINT_SCALE = 0.8f;
 constexpr float NOTICE_FONT_SIZE = 24;
 /// The tab that the edge handle's picture shows against the window's edge, in the middle of its right side. The rest
 /// of the picture is clear, and a press there is for the lines or the map.
@@ -86,8 +91,8 @@ void WindowFrame::addHint() {
     const DataManager& data = *DataManager::getInstance();
     const LangManager& language = *LangManager::getInstance();
     // A player's level may be written in Chinese whatever the game's language.
-    hintText_ = Text::create(language.getLevelInfoName(data.currentLevelKey, "hint"), levelTextFont(),
-                             HINT_FONT_SIZE + float(language.getFontSizeOffset()));
+    hint_ = language.getLevelInfoName(data.currentLevelKey, "hint");
+    hintText_ = Text::create(hint_, levelTextFont(), HINT_FONT_SIZE + float(language.getFontSizeOffset()));
     hintText_->setName("hint");
     hintText_->setAlignment(TextAlign::CENTER);
     hintText_->setTextColor(HINT_COLOR);
@@ -136,8 +141,7 @@ void WindowFrame::layOut(Size size) {
     const float bottom = layOutToolbar(size.width) ? TOOLBAR_HEIGHT : LINE_CONTAINER_MARGIN;
     list->setPosition({LINE_CONTAINER_MARGIN, bottom});
     list->resize({size.width - 2 * LINE_CONTAINER_MARGIN, size.height - TITLEBAR_HEIGHT - bottom});
-    hintText_->setContentSize({size.width - 2 * HINT_SIDE_MARGIN, 0});
-    hintText_->setPosition({size.width / 2, bottom + HINT_BOTTOM_MARGIN});
+    layOutHint(size, bottom);
     notice_->setContentSize({size.width - 2 * HINT_SIDE_MARGIN, 0});
     notice_->setPosition({size.width / 2, (bottom + size.height - TITLEBAR_HEIGHT) / 2});
 
@@ -175,12 +179,28 @@ void WindowFrame::setWide(bool wide) {
     collapseButton->setVisible(wide);
 }
 
+void WindowFrame::layOutHint(Size size, float bottom) {
+    // Below the row of the add-line button under the most lines that the hint stays for, so that no line, nor that
+    // button, is ever drawn over it and it keeps its size while lines come and go.
+    const float rowsEnd = size.height - TITLEBAR_HEIGHT - float(MOST_LINES_WITH_HINT + 1) * DraggableLine::LINE_HEIGHT;
+    const float room = rowsEnd - HINT_TOP_MARGIN - (bottom + HINT_BOTTOM_MARGIN);
+    hintText_->setText(hint_);
+    hintText_->setScale(1);
+    hintText_->setContentSize({size.width - 2 * HINT_SIDE_MARGIN, 0});
+    hintFits_ = room > 0 &&
+                hintText_->fitInto({size.width - 2 * HINT_SIDE_MARGIN, room}, hintText_->fontSize() * LEAST_HINT_SCALE);
+    hintText_->setPosition({size.width / 2, bottom + HINT_BOTTOM_MARGIN});
+    hintText_->setVisible(hintWanted_ && hintFits_);
+}
+
 float WindowFrame::hintTop() const {
-    return hintText_->isVisible() ? hintText_->position().y + hintText_->contentSize().height : toolbarHeight();
+    return hintText_->isVisible() ? hintText_->position().y + hintText_->contentSize().height * hintText_->scaleY()
+                                  : toolbarHeight();
 }
 
 void WindowFrame::updateHint(bool mayReturn) {
-    hintText_->setVisible(list->lineCount() <= MOST_LINES_WITH_HINT && (mayReturn || hintText_->isVisible()));
+    hintWanted_ = list->lineCount() <= MOST_LINES_WITH_HINT && (mayReturn || hintWanted_);
+    hintText_->setVisible(hintWanted_ && hintFits_);
 }
 
 } // namespace vq

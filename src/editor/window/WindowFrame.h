@@ -2,6 +2,8 @@
 
 #include "engine/widget/Widget.h"
 
+#include <string>
+
 namespace engine {
 class Text;
 }
@@ -33,7 +35,8 @@ public:
     [[nodiscard]] float toolbarHeight() const;
     /// The height of the hint's upper edge in the window; that of the toolbar's while the hint is hidden.
     [[nodiscard]] float hintTop() const;
-    /// The hint gives way to a longer program, and returns only when `mayReturn`.
+    /// The hint gives way to a longer program, and returns only when `mayReturn`. It shows only where it fits whole
+    /// below the lines that it stays for.
     void updateHint(bool mayReturn);
     /// In the middle of the line area; empty hides it.
     void showNotice(std::string_view text);
@@ -57,10 +60,16 @@ private:
     PCButton* addEdgeButton(const std::string& icon);
     /// False when no button is on show.
     bool layOutToolbar(float width);
+    /// `bottom` is that of the line area.
+    void layOutHint(engine::Size size, float bottom);
 
     engine::Node* background_ = nullptr;
     engine::Node* toolbarBackground_ = nullptr;
     engine::Text* hintText_ = nullptr;
+    /// The level's hint as written; the text on show may be cut where it does not fit.
+    std::string hint_;
+    bool hintWanted_ = true;
+    bool hintFits_ = true;
     engine::Text* notice_ = nullptr;
 };
 
