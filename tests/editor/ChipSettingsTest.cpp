@@ -234,6 +234,7 @@ TEST_F(ChipSettings, AChipWithoutItsWaypointIsRefused) {
         answerNotice(message);
         tapWaypoints(game, "B");
         tap("button_done");
+        editor.waitForRest();
         EXPECT_FALSE(isEditorOpen());
         EXPECT_EQ(game.shown<DraggableButton>()->chipInfo.data, "B");
     }

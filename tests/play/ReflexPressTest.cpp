@@ -154,6 +154,64 @@ TEST_P(ReflexPress, ThePlayButtonStartsOnlyOnAPressThatBeganOnIt) {
     EXPECT_NE(BattleLayer::_instance->state, BATTLE_EDITING);
 }
 
+// A button that takes a press without effect, for a dialog that has just gone from over it, is seen to: it is dimmed
+// until it takes presses again, and then no longer. The Move dialog that the route's Done takes along stays a moment,
+// to be seen going, and the play button beneath is dimmed for as long as it holds presses after that.
+TEST_P(ReflexPress, AButtonThatTakesAPressWithoutEffectIsSeenToDoSo) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    const Rect play = Driver::rectOf(game.find("button_play"));
+    // The screenshot's rows run from the top.
+    const auto lightOfPlay = [&] {
+        const Image shot = game.screenshot();
+        const float scale = static_cast<float>(shot.width()) / visibleSize().width;
+        long light = 0;
+        for (auto x = static_cast<int>(play.minX() * scale); x < static_cast<int>(play.maxX() * scale); ++x)
+            for (auto y = static_cast<int>((visibleSize().height - play.maxY()) * scale);
+                 y < static_cast<int>((visibleSize().height - play.minY()) * scale); ++y)
+                light += shot.at(x, y).r + shot.at(x, y).g + shot.at(x, y).b;
+        return static_cast<double>(light);
+    };
+    const double atRest = lightOfPlay();
+
+    game.tap("button_addcommand");
+    game.wait(0.3);
+    pickChip(game, numberOf(CommandId::SET_MOVE_MODE));
+    const int waypoint = numberOf(MoveMode::WAYPOINT);
+    tapChoice(game, BOX_PARAM, waypoint);
+    game.tap(*game.shown<FlatButtonBox>()->getEditButton(waypoint));
+    game.wait(0.3);
+    dismissGuide(game);
+    tapWaypoints(game, "A");
+    game.tap("button_done");
+    game.wait(0.2);
+    EXPECT_FALSE(game.shown<MinimapDialog>());
+    ASSERT_TRUE(game.shown<DialogChipSettings>()) << "the Move dialog goes at once, unseen";
+    EXPECT_EQ(int(game.shown<DialogChipSettings>()->mainPanel()->displayedOpacity()), 255);
+    ASSERT_TRUE(game.waitUntil([&] { return !game.shown<DialogChipSettings>(); }, 1));
+    game.wait(1.5);
+    EXPECT_LT(lightOfPlay(), 0.7 * atRest) << "held after the Move dialog, but not dimmed";
+    game.wait(InputDispatcher::UNSEEN_CLOSE_SECONDS - 1.5);
+    EXPECT_NEAR(lightOfPlay(), atRest, 0.02 * atRest);
+
+    for (const auto& [delay, heard] : {std::pair{0.3, false}, {0.9, true}}) {
+        SCOPED_TRACE(testing::Message() << delay << " s after the information went");
+        game.tap("button_info");
+        game.wait(0.6);
+        game.tap("button_close");
+        ASSERT_TRUE(game.waitUntil([&] { return !game.shown<Dialog>(); }));
+        game.wait(delay);
+        if (heard)
+            EXPECT_NEAR(lightOfPlay(), atRest, 0.02 * atRest) << "heard, but dimmed";
+        else
+            EXPECT_LT(lightOfPlay(), 0.7 * atRest) << "held, but not dimmed";
+        game.tapAtOnce(Driver::centerOf(game.find("button_play")));
+        game.wait(0.2);
+        EXPECT_EQ(BattleLayer::_instance->state != BATTLE_EDITING, heard);
+    }
+}
+
 // A double press on what adds a line or a chip adds one, also where the lines have filled the window and scroll up as
 // a line is added, keeping the button under the pointer.
 TEST_P(ReflexPress, ADoublePressAddsOneThing) {

@@ -110,7 +110,8 @@ void pickChip(Driver& driver, int chipId) {
 
 void enterParameters(Driver& driver, const ChipInfo& chip) {
     tapAndSettle(driver, driver.find(setParameters(driver, chip)));
-    if (driver.shown<DialogChipSettings>())
+    // Closed by a waypoint dialog's Done, it lingers a moment to be seen going.
+    if (!driver.waitUntil([&driver] { return !driver.shown<DialogChipSettings>(); }, 1))
         throw std::runtime_error("The parameter editor refused the chip");
 }
 

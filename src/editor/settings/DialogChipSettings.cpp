@@ -19,6 +19,8 @@
 #include "ui/controls/FlatSwitch.h"
 #include "ui/dialogs/DialogMessageBox.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace vq {
@@ -124,7 +126,10 @@ ChipInfo& DialogChipSettings::chip() const {
 void DialogChipSettings::hideDialog() {
     hideGuideArrow();
     stopAllActions();
-    runAction(act::sequence({act::fadeOut(FADE_SECONDS), act::call([this] { removeSelf(); })}));
+    // Closed by the waypoint dialog, it comes back from under it first.
+    runAction(closedByAnother_ ? act::sequence({act::fadeIn(FADE_SECONDS), act::delay(SEEN_CLOSE_SECONDS),
+                                                act::fadeOut(SEEN_CLOSE_SECONDS), act::call([this] { removeSelf(); })})
+                               : act::sequence({act::fadeOut(FADE_SECONDS), act::call([this] { removeSelf(); })}));
 }
 
 void DialogChipSettings::fadeIn() {
@@ -254,10 +259,9 @@ void DialogChipSettings::onSetWaypointDistance(const DialogWaypointDistance& /*d
 }
 
 void DialogChipSettings::closeByWaypointDialog() {
-    // The waypoint dialog's Done ends this one too, which the player may not see: a press meant for this one's Done
-    // must not start the battle or close the editor beneath.
-    input().coverClosedByAnother(coveredArea());
+    closedByAnother_ = true;
     onButtonDoneClick();
+    closedByAnother_ = closing_;
 }
 
 void DialogChipSettings::openWaypointDialog(Dialog* dialog) {
@@ -333,6 +337,10 @@ void DialogChipSettings::removeChip() {
 
 void DialogChipSettings::removeSelf() {
     stopAllActions();
+    // Even seen to go, it went by another's doing: a press meant for its Done must not start the battle or close the
+    // editor beneath.
+    if (std::exchange(closedByAnother_, false))
+        input().coverClosedByAnother(coveredArea());
     removeFromParent(CleanUp::NO);
     if (AIWindow::_instance)
         AIWindow::_instance->finishedAnimation();

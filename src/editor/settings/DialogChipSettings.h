@@ -36,6 +36,9 @@ public:
     void onBackKey() override { onButtonCancelClick(); }
     /// Fades the dialog out, takes it off the scene and makes the program window ready.
     void hideDialog();
+    /// A waypoint dialog's Done ends this one too. So that the player sees it go, and does not press where its Done
+    /// was, it comes back with what the waypoint dialog gave it, stays this long, and fades out over as long again.
+    static constexpr float SEEN_CLOSE_SECONDS = 0.3f;
 
     /// Whether closing should record an undo step.
     bool chipChanged = false;
@@ -103,6 +106,8 @@ private:
     std::optional<NormalSpeed> normalSpeed_;
     bool isNewChip_ = false;
     bool closing_ = false;
+    /// Closing by a waypoint dialog's Done.
+    bool closedByAnother_ = false;
 };
 
 } // namespace vq

@@ -146,10 +146,13 @@ void InputDispatcher::holdWhileArriving(double seconds) {
     holdUntil_ = std::max(holdUntil_, frameDriver().clock() + seconds + HOLD_SECONDS);
 }
 
-bool InputDispatcher::wasCoveredLately(Vec2 point) const {
+double InputDispatcher::coveredFor(Vec2 point) const {
     const double now = frameDriver().clock();
-    return std::ranges::any_of(covers_,
-                               [&](const LeftCover& cover) { return now < cover.until && cover.area.contains(point); });
+    double left = 0;
+    for (const LeftCover& cover : covers_)
+        if (cover.area.contains(point))
+            left = std::max(left, cover.until - now);
+    return left;
 }
 
 bool InputDispatcher::isHolding(std::optional<Vec2> at) const {

@@ -75,7 +75,10 @@ public:
     void settling(const Rect& area, double seconds);
     /// Whether something that covered the world point went away less than `DELIBERATE_SECONDS` ago, or less than
     /// `UNSEEN_CLOSE_SECONDS` ago by another's doing.
-    [[nodiscard]] bool wasCoveredLately(Vec2 point) const;
+    [[nodiscard]] bool wasCoveredLately(Vec2 point) const { return coveredFor(point) > 0; }
+    /// For how much longer a deliberate press at the world point is taken without effect for what covered it; 0 once
+    /// it is heard.
+    [[nodiscard]] double coveredFor(Vec2 point) const;
 
     static constexpr Rect EVERYWHERE{-1e9f, -1e9f, 2e9f, 2e9f};
 

@@ -3,6 +3,9 @@
 #include "engine/render/NineSliceSprite.h"
 #include "engine/text/Label.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -208,6 +211,27 @@ void Button::fitFaces() {
 void Button::onTitleResized() {
     if (fitsTitle_)
         onSizeChanged();
+}
+
+float Button::heldShade() const {
+    const double left = deliberateHoldAt(toWorld(contentSize().center()));
+    if (left <= 0)
+        return 1;
+    const auto rest = static_cast<float>(std::min(1.0, left / HELD_RAMP_SECONDS));
+    return 1 - (1 - HELD_OPACITY) * rest;
+}
+
+void Button::visit(Renderer& renderer, const Transform& parentToWorld) {
+    const float shade = heldShade();
+    if (shade >= 1) {
+        Widget::visit(renderer, parentToWorld);
+        return;
+    }
+    // Drawn so for this frame only: what the button's own opacity is set to stays as it was.
+    const std::uint8_t own = opacity();
+    Node::setOpacity(static_cast<std::uint8_t>(std::lround(own * shade)));
+    Widget::visit(renderer, parentToWorld);
+    Node::setOpacity(own);
 }
 
 void Button::onMouseMove(Vec2 pointer) {

@@ -75,6 +75,14 @@ public:
     /// A new button of the same class with this one's place, size, pictures and title; no children, no click handler.
     [[nodiscard]] Button* clone() const;
 
+    /// How much of its opacity a deliberate button shows while it takes presses without effect: it comes back to the
+    /// whole of it over the last `HELD_RAMP_SECONDS`, as it begins to take them, so that a press held is seen to be.
+    static constexpr float HELD_OPACITY = 0.4f;
+    static constexpr double HELD_RAMP_SECONDS = 0.25;
+    /// The part of its opacity that the button shows now.
+    [[nodiscard]] float heldShade() const;
+    void visit(Renderer& renderer, const Transform& parentToWorld) override;
+
 protected:
     void showLook(ButtonVisualState look) override;
     [[nodiscard]] Size naturalSize() const override;

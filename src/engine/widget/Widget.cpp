@@ -87,11 +87,17 @@ void Widget::applyLayout() {
     }
 }
 
-bool Widget::arrivedLately() const {
+double Widget::deliberateHoldAt(Vec2 point) const {
+    if (!deliberate_)
+        return 0;
+    double arrival = 0;
+    // The nearest node above that covers the screen came up under a press meant for what lay there before.
     for (const Node* node = this; node; node = node->parent())
-        if (node->covers())
-            return frameDriver().clock() - node->arrivedAt() < InputDispatcher::DELIBERATE_SECONDS;
-    return false;
+        if (node->covers()) {
+            arrival = InputDispatcher::DELIBERATE_SECONDS - (frameDriver().clock() - node->arrivedAt());
+            break;
+        }
+    return std::max({0.0, arrival, input().coveredFor(point)});
 }
 
 bool Widget::onTouchBegan(const Touch& touch) {
@@ -100,7 +106,7 @@ bool Widget::onTouchBegan(const Touch& touch) {
     // Taken, so that it reaches nothing behind either, but never a click.
     const bool secondPress =
         ignoresSecondPress_ && frameDriver().clock() - lastClickAt_ < InputDispatcher::HOLD_SECONDS;
-    pressTakenOver_ = secondPress || (deliberate_ && (input().wasCoveredLately(touch.position) || arrivedLately()));
+    pressTakenOver_ = secondPress || deliberateHoldAt(touch.position) > 0;
     if (pressTakenOver_)
         return true;
     setHighlighted(true);

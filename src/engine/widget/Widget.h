@@ -39,6 +39,9 @@ public:
     /// and so was one in the moment after what covers the screen with the widget on it came up; either is taken
     /// without effect. Off by default.
     void setDeliberate(bool deliberate) { deliberate_ = deliberate; }
+    /// For how much longer a deliberate widget takes a press at the world point without effect; 0 when it is heard,
+    /// and always for a widget that is not deliberate.
+    [[nodiscard]] double deliberateHoldAt(Vec2 point) const;
     /// For what adds or removes something: the second press of a double press, one that comes within
     /// `InputDispatcher::HOLD_SECONDS` of its last click, is taken without effect, so that a double press adds or
     /// removes one thing. Off by default.
@@ -123,8 +126,6 @@ private:
     bool touchMoved_ = false;
     bool pressTakenOver_ = false;
     bool deliberate_ = false;
-    /// Whether the nearest node above it that covers the screen came up within `DELIBERATE_SECONDS`.
-    [[nodiscard]] bool arrivedLately() const;
     bool ignoresSecondPress_ = false;
     /// By the frame driver's clock.
     double lastClickAt_ = -1e9;
