@@ -31,7 +31,14 @@ bool overlap(const Rect& a, const Rect& b) {
            b.minY() < a.maxY() - TOUCHING;
 }
 
-/// The pixels of a world rectangle that differ between two frames, leaving out a pixel at its rim.
+bool differ(Color4 one, Color4 other) {
+    constexpr int SLIGHT = 3;
+    return std::abs(one.r - other.r) > SLIGHT || std::abs(one.g - other.g) > SLIGHT ||
+           std::abs(one.b - other.b) > SLIGHT;
+}
+
+/// The pixels of a world rectangle that differ between two frames, leaving out a pixel at its rim and the slight
+/// differences of blending in another order.
 long differingPixels(const Image& one, const Image& other, const Rect& world) {
     const float scale = float(one.height()) / frameDriver().visibleSize().height;
     const int left = int(std::ceil(world.minX() * scale)) + 1;
@@ -41,7 +48,7 @@ long differingPixels(const Image& one, const Image& other, const Rect& world) {
     long count = 0;
     for (int y = std::max(top, 0); y < std::min(bottom, one.height()); ++y)
         for (int x = std::max(left, 0); x < std::min(right, one.width()); ++x)
-            count += one.at(x, y) != other.at(x, y) ? 1 : 0;
+            count += differ(one.at(x, y), other.at(x, y)) ? 1 : 0;
     return count;
 }
 
@@ -85,6 +92,45 @@ TEST(ProgramPanel, APannedProgramGoesUnderTheNumberStripAndNothingOfItShowsThrou
                 line->setVisible(true);
             EXPECT_EQ(differingPixels(shown, bare, strip), 0) << "pixels of the lines seen in the strip";
         }
+    }
+}
+
+TEST(ProgramPanel, TheGuidesOfALineDraggedInAPannedListStayOffTheNumberStrip) {
+    // Panned a little, a handle still shows beside the strip and can be dragged, and the indent rules fall on it.
+    const ChipInfo sees = when(ConditionId::SEE_ENEMY);
+    const std::string text = program({{sees, sees, sees, sees, sees, sees, sees}, nested({sees}), {}});
+    for (const Size pixels : SHAPES) {
+        SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
+        TestLevel level({"######", "#1..e#", "######"});
+        level.robot('1', {.program = text}).robot('e', {.team = 2});
+        BattleDriver game(level, {.pixels = pixels});
+        EditorDriver editor(game);
+        editor.open(game.robot(TEAM_PLAYER, 1));
+        LineList& list = editor.list();
+        list.setPan(12);
+        game.wait(0.1);
+        const Panel& gutter = list.numberGutter();
+        ASSERT_TRUE(gutter.isShown());
+        const Rect strip = Driver::rectOf(gutter);
+        // The handle of the last line, right of the strip; carried down a little, where it may nest two deep.
+        const Vec2 handle = editor.line(3).toWorld({DraggableLine::HANDLE_WIDTH - 10, ROW / 2});
+        ASSERT_GT(handle.x, strip.maxX());
+        game.press(handle);
+        game.slideTo(handle + Vec2{150, 30});
+        game.wait(0.2);
+        Node* guides = game.tryFind("indent_guides");
+        ASSERT_TRUE(guides && guides->isVisible());
+        const Image shown = game.screenshot();
+        guides->setVisible(false);
+        const Image bare = game.screenshot();
+        guides->setVisible(true);
+        EXPECT_EQ(differingPixels(shown, bare, strip), 0) << "pixels of the indent guides over the strip";
+        const Rect window = Driver::rectOf(editor.window());
+        EXPECT_EQ(differingPixels(shown, bare,
+                                  {window.minX(), strip.minY(), strip.minX() - window.minX(), strip.size.height}),
+                  0)
+            << "pixels of the indent guides left of the list";
+        game.release();
     }
 }
 

@@ -179,6 +179,7 @@ void DragController::carryLine(DraggableLine& line) {
     line.setIndent(indentAllowed ? getDraggingLineIndent(indents, slot, list.columnAt(drag_->finger)) : 0);
     drag_->guides->setVisible(true);
     drag_->guides->setPosition(list.position() - Vec2{list.pan(), 0});
+    drag_->guides->setClip(list.rowsInSight());
     drag_->guides->updateIndentGrid(line.indent(), indentAllowed ? maxIndentAt(indents, slot) : 0);
 }
 

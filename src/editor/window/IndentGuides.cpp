@@ -3,6 +3,7 @@
 #include "editor/window/LineList.h"
 #include "engine/action/Actions.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Renderer.h"
 
 using namespace engine;
 
@@ -23,6 +24,12 @@ bool IndentGuides::init(float height) {
     indentCursor_ = ColorLayer::create(Color4::of(colors::WHITE), {CURSOR_WIDTH, height});
     addChild(indentCursor_);
     return DrawNode::init();
+}
+
+void IndentGuides::visit(Renderer& renderer, const Transform& parentToWorld) {
+    renderer.pushClip(clip_);
+    DrawNode::visit(renderer, parentToWorld);
+    renderer.popClip();
 }
 
 void IndentGuides::updateIndentGrid(int indent, int maxIndent) {

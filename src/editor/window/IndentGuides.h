@@ -11,11 +11,15 @@ public:
     bool init(float height);
 
     void updateIndentGrid(int indent, int maxIndent);
+    /// Where they may be seen, in the world: the part of the list that shows its rows.
+    void setClip(const engine::Rect& world) { clip_ = world; }
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
 
 private:
     engine::Node* indentCursor_ = nullptr;
     float height_ = 0;
     int indent_ = -1;
+    engine::Rect clip_;
 };
 
 } // namespace vq

@@ -202,6 +202,13 @@ void LineList::updateGutter() {
     }
 }
 
+Rect LineList::rowsInSight() const {
+    const float left = gutter_->isVisible() ? GUTTER_WIDTH : 0;
+    const Vec2 lowerLeft = toWorld({left, 0});
+    const Vec2 upperRight = toWorld({contentSize().width, contentSize().height});
+    return {lowerLeft, Size{upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y}};
+}
+
 void LineList::resize(Size size) {
     const float scrolled = offset();
     setContentSize(size);

@@ -29,6 +29,8 @@ public:
     [[nodiscard]] engine::Widget& addLineButton() const { return *addLineButton_; }
     /// The strip of line numbers at the left edge, on show while the list is panned.
     [[nodiscard]] const engine::Panel& numberGutter() const { return *gutter_; }
+    /// The part of the view, in the world, where the rows are seen: all of it but the strip of line numbers.
+    [[nodiscard]] engine::Rect rowsInSight() const;
 
     /// Replaces the lines, and scrolls to the top left.
     void load(const ProgramDocument& program, int robotId);
