@@ -233,8 +233,11 @@ void BattleLayer::addTarget(const BaseObject* object) {
 
 void BattleLayer::targetDead(const BaseObject* object) {
     const bool isPlayers = object->team == TEAM_PLAYER;
-    if (std::erase(targets_, object) > 0 && isPlayers)
+    if (std::erase(targets_, object) > 0 && isPlayers) {
         protectFailed_ = true;
+        const auto* robot = dynamic_cast<const BaseRobot*>(object);
+        ownCoreFell |= robot && robot->model && robot->model->isCore();
+    }
 }
 
 void BattleLayer::setSignal(int team, int id, bool value) {

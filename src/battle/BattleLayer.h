@@ -62,6 +62,8 @@ public:
     LevelDataConfig* levelRecord = nullptr;
     BattleState state = BATTLE_EDITING;
     LoseReason loseReason = LoseReason::NONE;
+    /// A core of the player's that the goals were about has been destroyed.
+    bool ownCoreFell = false;
     /// Seconds; grows only in `BATTLE_RUNNING`.
     float matchTime = 0;
     /// Chips and lines of the player's programs when play was pressed.

@@ -28,4 +28,12 @@ constexpr TextId reasonText(LoseReason reason) {
     return TextId{static_cast<int>(reason)};
 }
 
+/// What the player is told: a loss that came with the fall of their own core, which the level had them protect, says
+/// that the core fell, even when it was the last of their team to stand.
+constexpr TextId lossText(LoseReason reason, bool ownCoreFell) {
+    if (ownCoreFell && (reason == LoseReason::FAIL_DESTROYED || reason == LoseReason::FAIL_TARGET_DESTROYED))
+        return TextId::FAIL_CORE_DESTROYED;
+    return reasonText(reason);
+}
+
 } // namespace vq

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(Texts, everyLanguageHasEveryTextAndTheFontsEveryGlyph) {
-    ASSERT_EQ(textKeys().size(), 284u);
+    ASSERT_EQ(textKeys().size(), 285u);
     for (const LangId lang : LANGUAGES) {
         texts().setLang(lang);
         const Json file = Json::load("langs/" + texts().getLangName() + ".json");

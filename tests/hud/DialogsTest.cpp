@@ -208,6 +208,35 @@ TEST_F(Result, aLossGivesItsReason) {
     LangManager::getInstance()->setLang(LANG_EN);
 }
 
+// What fell is named as the level names it: a core is the core, a robot the player had to keep is a robot.
+TEST_F(Result, aLossNamesWhatFell) {
+    const TestRobot gunner{.team = 2, .program = program({{fire()}}), .sight = 500};
+    const TestRobot core{.type = GREEN_CORE, .hp = 1, .speed = 0, .sight = 0, .keys = {{"is_target", "1"}}};
+    const TestRobot ward{.hp = 1, .keys = {{"is_target", "1"}}};
+    const auto level = [&](bool withSoldier, const TestRobot& kept) {
+        TestLevel level({"....1....P3..........."});
+        if (withSoldier)
+            level.robot('1');
+        return level.robot('P', kept)
+            .robot('3', gunner)
+            .goal(GoalType::PROTECT_TARGET)
+            .goal(GoalType::HOLD_FOR_TIME, 60);
+    };
+    const std::tuple<TestLevel, LoseReason, TextId> CASES[] = {
+        {level(true, core), LoseReason::FAIL_TARGET_DESTROYED, TextId::FAIL_CORE_DESTROYED},
+        {level(true, ward), LoseReason::FAIL_TARGET_DESTROYED, TextId::FAIL_TARGET_DESTROYED},
+        // The core was the last of the team to stand.
+        {level(false, core), LoseReason::FAIL_DESTROYED, TextId::FAIL_CORE_DESTROYED},
+        {level(false, ward), LoseReason::FAIL_DESTROYED, TextId::FAIL_DESTROYED}};
+    for (const auto& [level, reason, text] : CASES) {
+        enter(level);
+        playOut();
+        EXPECT_EQ(battle().loseReason, reason);
+        EXPECT_EQ(textIn("text_reason"), textOf(text));
+    }
+    EXPECT_EQ(textOf(TextId::FAIL_TARGET_DESTROYED), "A robot you had to protect was destroyed.");
+}
+
 TEST_F(Result, losingALevelOnceWonEarnsARemark) {
     for (const int levelsReached : {0, 1}) {
         data().levelsReached = levelsReached;

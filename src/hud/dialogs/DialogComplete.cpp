@@ -177,13 +177,13 @@ void DialogComplete::showLoss() {
     playSound(SOUND_MISSION_FAILED_1);
     Node* panel = openPanel("failed");
     Node* info = requireNode(panel, "node_failed_info");
-    const LoseReason loseReason = BattleLayer::_instance->loseReason;
-    if (loseReason == LoseReason::NONE)
+    const BattleLayer& battle = *BattleLayer::_instance;
+    if (battle.loseReason == LoseReason::NONE)
         return;
 
     // The texts wrap where the rule above them ends, so that a short one keeps to one line.
     const float width = requireNode(panel, "sprite_failed_separator")->contentSize().width;
-    Text* reason = addLossText(*info, "text_reason", reasonText(loseReason), width);
+    Text* reason = addLossText(*info, "text_reason", lossText(battle.loseReason, battle.ownCoreFell), width);
     fadeIn(*reason);
     if (!data().playerLevelMode && data().currentLevelNumber() <= data().levelsReached) {
         Text* remark = addRemark(*info, width);
