@@ -57,6 +57,17 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             ASSERT_EQ(arrows.size(), 2u);
             EXPECT_GT(lowerLeft.x, std::min(arrows[0], arrows[1]));
             EXPECT_LT(upperRight.x, std::max(arrows[0], arrows[1]));
+            // They bounce toward the likeness and back as they do on the map, and not as buttons would.
+            const auto spread = [&] {
+                std::vector<float> at;
+                for (const Node* holder : game.find("badge_arrows").children())
+                    at.push_back(Driver::rectOf(*holder->children().front()).center().x);
+                return std::abs(at[1] - at[0]);
+            };
+            std::vector<float> spreads;
+            for (int step = 0; step < 8; ++step, game.wait(0.05))
+                spreads.push_back(spread());
+            EXPECT_GT(std::ranges::max(spreads) - std::ranges::min(spreads), 5);
         }
         // A press on it points at the robot on the map for a moment, with an arrow as large as its picture however
         // small the map is shown.

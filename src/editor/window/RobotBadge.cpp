@@ -3,8 +3,8 @@
 #include "battle/models/BaseModel.h"
 #include "battle/objects/ObjectManager.h"
 #include "battle/robots/BaseRobot.h"
+#include "battle/robots/RobotMarks.h"
 #include "core/text/LangManager.h"
-#include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 
 #include <algorithm>
@@ -61,9 +61,10 @@ bool RobotBadge::init() {
     setName("robot_badge");
     arrows_ = Node::create();
     arrows_->setName("badge_arrows");
+    // Bouncing toward the likeness as they do toward the robot on the map, so that they read as its mark and not as
+    // buttons to the robot before and after.
     for (const float side : {-1.0f, 1.0f}) {
-        Sprite* arrow = Sprite::create("imgs/selected.png");
-        arrow->setFlippedX(side > 0);
+        Node* arrow = createSelectionArrow(side);
         arrow->setScale(ARROW_SCALE);
         arrow->setPositionX(side * (LIKENESS_SIZE / 2 + ARROW_DISTANCE));
         arrows_->addChild(arrow);
