@@ -2,6 +2,7 @@
 
 #include "MenuTest.h"
 #include "core/sound/SoundManager.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/widget/CheckBox.h"
 #include "ui/Layouts.h"
 #include "ui/dialogs/DialogItemSelection.h"
@@ -94,7 +95,10 @@ TEST_F(OptionsTest, ResetAsksFirstAndKeepsTheConsent) {
 
 TEST_F(OptionsTest, TheBackKeyCancelsWhatIsInFrontAndLeavesTheScreen) {
     winLevels(5);
-    const auto tapBeside = [&] { game.tap(Vec2{20, 20}); };
+    const auto tapBeside = [&] {
+        game.wait(InputDispatcher::DELIBERATE_SECONDS);
+        game.tap(Vec2{20, 20});
+    };
     const std::pair<const char*, std::function<void()>> DIALOGS[] = {
         {"button_switch_lang", tapBeside},
         {"button_reset_game", [&] { game.tap("button_cancel"); }},

@@ -10,7 +10,10 @@
 #include "editor/waypoints/MinimapDialog.h"
 #include "editor/window/AIWindow.h"
 #include "editor/window/LineList.h"
+#include "engine/input/EventPump.h"
 #include "engine/input/InputDispatcher.h"
+#include "engine/io/Files.h"
+#include "engine/render/Window.h"
 #include "engine/scene/FrameDriver.h"
 #include "frontend/movies/CreditsScene.h"
 #include "frontend/options/OptionsScene.h"
@@ -20,9 +23,13 @@
 #include "support/ChipEntry.h"
 #include "support/HudTouches.h"
 #include "ui/buttons/FlatButtonBox.h"
+#include "ui/dialogs/DialogItemSelection.h"
 #include "ui/dialogs/DialogMessageBox.h"
 #include "ui/dialogs/Modal.h"
+#include "ui/privacy/DialogPrivacyPolicy.h"
 #include "ui/privacy/DialogPrivacySettings.h"
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +54,7 @@ Node* lastAddCommand() {
 /// A player who presses again where the last button was, on a screen of each shape.
 class ReflexPress : public testing::TestWithParam<Size> {
 protected:
-    ReflexPress() : game({.pixels = GetParam()}) { giveConsent(); }
+    ReflexPress() : game({.pixels = GetParam()}), pump(game.window()) { giveConsent(); }
 
     [[nodiscard]] bool editorOpen() const {
         return AIWindow::_instance && AIWindow::_instance->isVisible() && AIWindow::_instance->isReady();
@@ -69,7 +76,25 @@ protected:
         game.wait(1);
     }
 
+    /// A double click of the mouse on the window's pixel that shows the world point, made while a frame took long: the
+    /// window reports both clicks to the game at once.
+    void doubleClickOverASlowFrame(Vec2 point) {
+        const Vec2 pixel = game.window().fromWorld(point);
+        for (int click = 0; click < 2; ++click)
+            for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event event{};
+                event.button = {.type = type,
+                                .button = SDL_BUTTON_LEFT,
+                                .x = static_cast<int>(pixel.x),
+                                .y = static_cast<int>(pixel.y)};
+                SDL_PushEvent(&event);
+            }
+        pump.poll();
+        game.step();
+    }
+
     GameDriver game;
+    EventPump pump;
 };
 
 // Done of the route closes the Move dialog with it; where the Move dialog's Done was lies the play button or the
@@ -230,6 +255,26 @@ TEST_P(ReflexPress, APressBesideADialogAsItComesUpLeavesItOpen) {
     game.tap(beside);
     game.wait(0.5);
     EXPECT_FALSE(game.shown<DialogChipSettings>());
+}
+
+// The same for a popup of the options: a press beside the language list as it comes up, such as the second press of a
+// double press on the language button, leaves it open, and one after that moment closes it.
+TEST_P(ReflexPress, APressBesideAPopupAsItComesUpLeavesItOpen) {
+    goTo(game, SCENE_OPTIONS);
+    game.wait(1);
+    game.tap("button_switch_lang");
+    ASSERT_TRUE(game.shown<DialogItemSelection>());
+    const Rect panel = Driver::rectOf(game.find("Panel_Container"));
+    const Vec2 beside{panel.minX() / 2, panel.center().y};
+    game.wait(0.5);
+    game.tapAtOnce(beside);
+    game.wait(0.3);
+    EXPECT_TRUE(game.shown<DialogItemSelection>());
+    game.wait(InputDispatcher::DELIBERATE_SECONDS);
+    game.tap(beside);
+    game.wait(0.5);
+    EXPECT_FALSE(game.shown<DialogItemSelection>());
+    EXPECT_TRUE(game.shown<OptionsScene>());
 }
 
 // Picking an option widens it to show its name, and brings out its edit button, into room of its own: the other
@@ -473,6 +518,30 @@ TEST_P(ReflexPress, APressWhereAPopupOfTheOptionsWasLeavesTheScreenAsItWas) {
             game.tapKey(Key::BACK);
         game.wait(1);
     }
+}
+
+// The clicks of a double click that the window reports together, after a slow frame, are two presses: the second
+// reaches nothing that the first brought up. Agree on the consent leaves the title up, and back on the credits does
+// not quit from the title.
+TEST_P(ReflexPress, ADoubleClickOverASlowFrameReachesNothingTheFirstBroughtUp) {
+    files::remove(files::writablePath() + "privacy.flg");
+    MainScene::init_layout = START_LAYOUT;
+    goTo(game, SCENE_MAIN);
+    game.wait(1);
+    ASSERT_TRUE(game.shown<DialogPrivacyPolicy>());
+    doubleClickOverASlowFrame(Driver::centerOf(game.find("button_ok")));
+    game.wait(2);
+    EXPECT_FALSE(game.shown<DialogPrivacyPolicy>());
+    EXPECT_EQ(MainScene::current_layout, START_LAYOUT) << "the second click started the game";
+
+    goTo(game, SCENE_OPTIONS);
+    game.tap("button_credits");
+    reach<CreditsScene>();
+    game.wait(1);
+    doubleClickOverASlowFrame(Driver::centerOf(game.find("button_back")));
+    reach<MainScene>();
+    game.wait(1);
+    EXPECT_FALSE(frameDriver().isQuitRequested());
 }
 
 // A key that went down while the screen was changing is not heard when it comes up on the next.

@@ -1,4 +1,5 @@
 #include "StageTest.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/widget/Text.h"
 #include "ui/controls/FlatSlider.h"
 #include "ui/controls/FlatSwitch.h"
@@ -77,6 +78,8 @@ TEST_F(ControlsTest, ValuePopupCountsInTenthsAndClosesWithoutAResult) {
     EXPECT_THAT(std::vector({values[0], values[1], values.back()}), ElementsAre(1.3f, 1.4f, 3.0f));
 
     values.clear();
+    // A press beside it as it comes up is not yet heard.
+    game.wait(InputDispatcher::DELIBERATE_SECONDS);
     game.tap({10, 10});
     EXPECT_EQ(game.shown<DialogSetValue>(), nullptr);
     EXPECT_THAT(game.takeSounds(), ElementsAre(CLOSE));

@@ -56,7 +56,7 @@ bool ChipList::init(const LineOpEvent& lineOp, DraggableButton* newChip, std::ve
     std::erase_if(chipIds_, [&](int id) { return !DataManager::getInstance()->findChip(lineOp.kind, id); });
 
     loadFrame("scenes/SceneChipList.csb");
-    widget("Panel_Background")->onClick([this] { onCancelClick(); });
+    dismissOnBackdrop(*widget("Panel_Background"), [this] { onCancelClick(); });
     listView_ = widget<ListView>("ListView_Chips");
     listView_->setScrollBarEnabled(false);
     addItems();

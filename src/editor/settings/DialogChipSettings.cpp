@@ -71,7 +71,7 @@ DialogChipSettings::~DialogChipSettings() = default;
 bool DialogChipSettings::init() {
     loadFrame("scenes/SceneChipSettings.csb");
     background_ = widget("Panel_Background");
-    background_->onClick([this] { onButtonCancelClick(); });
+    dismissOnBackdrop(*background_, [this] { onButtonCancelClick(); });
     bindButton("button_close", {}, [this] { onButtonCancelClick(); });
     bindButton("Button_Done", textOf(TextId::DONE), [this] { onButtonDoneClick(); });
     bindButton("button_delete", textOf(TextId::DELETE), [this] { onButtonDeleteClick(); });

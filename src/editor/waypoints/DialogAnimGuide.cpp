@@ -28,7 +28,7 @@ void DialogAnimGuide::onBackKey() {
 bool DialogAnimGuide::init(TutorialTask task) {
     loadFrame("common/SceneAnimGuide.csb");
     background_ = widget("Panel_Background");
-    background_->onClick([this] { onBackKey(); });
+    dismissOnBackdrop(*background_, [this] { onBackKey(); });
     background_->setOpacity(0);
     background_->runAction(act::fadeIn(BACKGROUND_FADE_SECONDS));
     closable_ = !addAnimation(task);

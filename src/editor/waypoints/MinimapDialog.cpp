@@ -29,7 +29,7 @@ Button* MinimapDialog::waypointButton(int letter) const {
 void MinimapDialog::loadMapFrame(std::string_view layoutFile, TextId title) {
     loadFrame(layoutFile);
     setText("text_title", textOf(title));
-    widget("Panel_Background")->onClick([this] { onCancelClick(); });
+    dismissOnBackdrop(*widget("Panel_Background"), [this] { onCancelClick(); });
     bindButton("button_close", {}, [this] { onCancelClick(); });
     bindButton("button_done", textOf(TextId::DONE), [this] { onDoneClick(); });
 

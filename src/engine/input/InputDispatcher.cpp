@@ -41,7 +41,7 @@ void InputDispatcher::touchesBegan(std::span<const Finger> fingers) {
     std::vector<Touch> unswallowed;
     for (const Finger& finger : fingers) {
         std::erase(unheard_, finger.id);
-        const bool unheard = holdsPress(finger.position);
+        const bool unheard = holdsPress(finger.position, false);
         if (unheard)
             unheard_.push_back(finger.id);
         if (unheard || contact(finger.id))
@@ -162,13 +162,13 @@ bool InputDispatcher::isHolding(std::optional<Vec2> at) const {
     return now < repeatHoldUntil_ && (!at || !lastPress_ || at->distance(lastPress_->at) <= HOLD_REACH);
 }
 
-bool InputDispatcher::holdsPress(Vec2 at) {
-    // The left button comes as a finger and then as a button at once: the two are one press.
+bool InputDispatcher::holdsPress(Vec2 at, bool asButton) {
     const double now = frameDriver().clock();
-    if (lastPress_ && lastPress_->clock == now && lastPress_->at == at)
+    if (asButton && lastPress_ && std::exchange(lastPress_->buttonToCome, false) && lastPress_->clock == now &&
+        lastPress_->at == at)
         return lastPress_->held;
     const bool held = frameDriver().isChangingScene() || isHolding(at);
-    lastPress_ = Press{at, now, held};
+    lastPress_ = Press{.at = at, .clock = now, .held = held, .buttonToCome = !asButton};
     return held;
 }
 
@@ -206,7 +206,7 @@ bool InputDispatcher::wantsText() const {
 void InputDispatcher::mouseButton(Vec2 position, MouseButton button, bool down) {
     if (!down && std::erase(heldButtons_, button) > 0)
         return;
-    if (down && holdsPress(position)) {
+    if (down && holdsPress(position, true)) {
         heldButtons_.push_back(button);
         return;
     }

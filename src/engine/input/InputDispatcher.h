@@ -120,8 +120,9 @@ private:
     template <class Listener, class Callback, class... Args>
     static void broadcast(Listener Listeners::*listener, Callback Listener::*callback, Args... args);
 
-    /// Whether a finger or button that goes down there now is held, and notes it as the last press.
-    bool holdsPress(Vec2 at);
+    /// Whether a finger or button that goes down there now is held, and notes it as the last press. The left button
+    /// comes as a finger and then as a button at once: the button is the finger's own press, and shares its fate.
+    bool holdsPress(Vec2 at, bool asButton);
     Contact* contact(int id);
     bool offer(const Touch& touch);
     void follow(std::span<const Finger> fingers, OneCallback one, AllCallback all, bool lifted);
@@ -164,6 +165,9 @@ private:
         Vec2 at;
         double clock = 0;
         bool held = false;
+        /// A finger whose button has still to come, as the left button's does. The next finger at the same place and
+        /// moment is another press: presses that queued up over a slow frame come at one moment.
+        bool buttonToCome = false;
     };
     /// The last finger or mouse button that went down.
     std::optional<Press> lastPress_;

@@ -21,7 +21,7 @@ constexpr Color3 TEXT_COLOR{230, 230, 230};
 
 bool DialogDiary::init(std::string_view message, std::string_view picturePath) {
     loadFrame("common/SceneDiaryDialog.csb");
-    widget("Panel_Background")->onClick([this] { dismiss(); });
+    dismissOnBackdrop(*widget("Panel_Background"), [this] { dismiss(); });
     bindButton("button_ok", {}, [this] { dismiss(); });
     titleText = setText("text_title", textOf(TextId::TITLE_DIARY_DIALOG));
     fillPage(message, picturePath);

@@ -22,7 +22,7 @@ std::string levelCodeOf(std::string_view typed) {
 
 bool DialogDownloadLevel::init() {
     loadFrame("common/SceneDownloadLevel.csb");
-    widget("Panel_Background")->onClick([this] { onBackgroundClick(); });
+    dismissOnBackdrop(*widget("Panel_Background"), [this] { onBackgroundClick(); });
     closeButton_ = bindButton("button_ok", {}, [this] { onBackgroundClick(); });
     bindButton("button_download", {}, [this] { onButtonDownloadClick(); });
 

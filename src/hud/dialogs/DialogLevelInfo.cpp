@@ -32,8 +32,8 @@ std::string labelOf(TextId id) {
 bool DialogLevelInfo::init() {
     BattleUILayer::_instance->showBlurLayer();
     loadFrame("battle_scene/SceneLevelInfo.csb");
-    for (const char* name : {"Panel_Background", "button_close"})
-        widget(name)->onClick([this] { onButtonCloseClick(); });
+    dismissOnBackdrop(*widget("Panel_Background"), [this] { onButtonCloseClick(); });
+    widget("button_close")->onClick([this] { onButtonCloseClick(); });
 
     setText("label_task", labelOf(TextId::TASK));
     setText("label_hint", labelOf(TextId::LEVEL_HINT));

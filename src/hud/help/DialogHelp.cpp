@@ -87,8 +87,8 @@ void pointAtNextStep() {
 bool DialogHelp::init() {
     normalSpeed_.emplace();
     loadFrame("scenes/SceneHelp.csb");
-    for (const char* name : {"Panel_Background", "Button_Close"})
-        widget(name)->onClick([this] { onButtonCloseClick(); });
+    dismissOnBackdrop(*widget("Panel_Background"), [this] { onButtonCloseClick(); });
+    widget("Button_Close")->onClick([this] { onButtonCloseClick(); });
     setUpPageButtons();
 
     listView_ = widget<ListView>("ListView_Terms");

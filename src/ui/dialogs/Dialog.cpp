@@ -23,10 +23,6 @@ void Dialog::loadFrame(std::string_view layoutFile) {
     root_ = loadLocalizedLayout(layoutFile);
     addChild(root_);
     mainPanel_ = widget<Panel>("Panel_Main");
-    // A press beside the dialog closes it and drops what it was editing: one that comes as the dialog comes up was
-    // meant for what lay there before.
-    if (Widget* backdrop = seekNode<Widget>(root_, "Panel_Background"))
-        backdrop->setDeliberate(true);
     centerPanel();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/Modal.h"
 
 #include "engine/scene/FrameDriver.h"
+#include "engine/widget/Widget.h"
 
 using namespace engine;
 
@@ -36,6 +37,11 @@ bool passBackKeyToModal() {
         return false;
     top->onBackKey();
     return true;
+}
+
+void dismissOnBackdrop(Widget& backdrop, std::function<void()> dismiss) {
+    backdrop.setDeliberate(true);
+    backdrop.onClick(std::move(dismiss));
 }
 
 } // namespace vq

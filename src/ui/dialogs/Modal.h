@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Node;
-}
+class Widget;
+} // namespace engine
 
 namespace vq {
 
@@ -24,5 +27,10 @@ public:
 /// Hands the back key to the top-most visible `Modal` in the running scene. Returns false when none is open, and the
 /// screen may then take the key itself.
 bool passBackKeyToModal();
+
+/// Makes a press on `backdrop`, what lies around a modal's panel, dismiss the modal. What every dialog and popup does
+/// with a press beside it: one that comes as the modal comes up, or where something went away a moment before, was
+/// meant for what lay there, and is taken without effect (`engine::Widget::setDeliberate`).
+void dismissOnBackdrop(engine::Widget& backdrop, std::function<void()> dismiss);
 
 } // namespace vq

@@ -11,7 +11,7 @@ void Popup::loadFrame(std::string_view layoutFile, const void* context) {
     userContext = context;
     Panel* root = loadLocalizedLayout(layoutFile);
     addChild(root);
-    requireNode<Panel>(root, "Panel_Background")->onClick([this] { close(); });
+    dismissOnBackdrop(*requireNode<Panel>(root, "Panel_Background"), [this] { close(); });
     container_ = requireNode<Panel>(root, "Panel_Container");
 }
 

@@ -17,8 +17,8 @@ constexpr float SCROLL_BAR_MARGIN = 10;
 
 void PrivacyPage::loadPage(std::string_view layoutFile) {
     loadFrame(layoutFile);
-    for (const char* name : {"Panel_Background", "button_ok"})
-        widget(name)->onClick([this] { dismiss(); });
+    dismissOnBackdrop(*widget("Panel_Background"), [this] { dismiss(); });
+    widget("button_ok")->onClick([this] { dismiss(); });
     addStripe();
 }
 
