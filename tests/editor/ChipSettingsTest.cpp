@@ -334,6 +334,40 @@ TEST_F(ChipSettings, ThePreviewShowsTheRulePickedAndWhenItHolds) {
     EXPECT_FALSE(signal.holds());
 }
 
+// Match time and Target index have no animation of their own in the catalogue; each still shows only its own thing,
+// numbered around the value picked, so that the verdict turns as the picture plays.
+TEST_F(ChipSettings, MatchTimeAndTargetIndexEachShowTheirOwnPicture) {
+    const auto sceneShown = [&] {
+        return std::string(dynamic_cast<SkeletonNode&>(*game.find("node_diagram").children().front()).animation());
+    };
+    edit(when(ConditionId::CHECK_MATCH_TIME, ComparisonOp::OP_LESS_THAN, 0));
+    stepSliderTo(game, 30);
+    const RulePreview& clock = *game.shown<RulePreview>();
+    EXPECT_EQ(clock.figureTexts(), (std::vector<std::string>{"29", "30", "31", "32"}));
+    const std::string clockScene = sceneShown();
+    tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_LESS_THAN));
+    EXPECT_TRUE(clock.holds());
+    game.wait(1.2);
+    EXPECT_FALSE(clock.holds());
+    tap("button_close");
+
+    edit(when(ConditionId::CHECK_TARGET_INDEX, ComparisonOp::OP_EQUAL, 1));
+    stepSliderTo(game, 7);
+    const RulePreview& targets = *game.shown<RulePreview>();
+    EXPECT_EQ(targets.figureTexts(), (std::vector<std::string>{"#6", "#7", "#8"}));
+    tapChoice(game, BOX_OP, numberOf(ComparisonOp::OP_EQUAL));
+    EXPECT_FALSE(targets.holds());
+    game.wait(2.2);
+    EXPECT_TRUE(targets.holds());
+    EXPECT_NE(sceneShown(), clockScene);
+    EXPECT_NE(sceneShown(), DataManager::getDiagramAnimName(data().chip(ConditionId::CHECK_TARGET_INDEX)));
+    tap("button_close");
+
+    // The stage that stands for no animation shows neither.
+    edit(when(ConditionId::CHECK_HP, ComparisonOp::OP_LESS_THAN, 50));
+    EXPECT_TRUE(game.shown<RulePreview>()->figureTexts().empty());
+}
+
 TEST_F(ChipSettings, ANewChipNeverStartsInABannedMode) {
     open(blank, {{"ban_movemode", "0,8"}});
     pick(stand);

@@ -204,7 +204,7 @@ void DialogChipSettings::setupUI() {
 void DialogChipSettings::explainChip() {
     description_->setText(textOf(DataManager::modeDescriptionId(chip()).value_or(chip().descId)));
     diagram_->resetToRestPose();
-    const std::string animation = DataManager::getDiagramAnimName(chip());
+    const std::string animation = diagramSceneOf(chip());
     diagram_->setAnimation(animation, SkeletonNode::Play::LOOP);
     rulePreview_->restart(chip(), diagram_->duration(animation));
 }

@@ -1,6 +1,7 @@
 #include "editor/settings/RulePreview.h"
 
 #include "battle/program/Comparison.h"
+#include "core/DataManager.h"
 #include "core/text/LangManager.h"
 #include "editor/lines/ChipFace.h"
 #include "engine/base/Strings.h"
@@ -25,7 +26,14 @@ constexpr Key TARGET_COMES_CLOSE[] = {{0, 91}, {1.6f, 27}, {2.4f, 27}, {4, 91}};
 constexpr Key GATHERING[] = {{0, 0}, {0.6f, 1}, {1.5f, 2}, {2.3f, 3}, {3.6f, 1}, {3.7f, 0}};
 constexpr Key TURNING[] = {{0, 0}, {1, 3}, {2, 6}, {3, 9}};
 constexpr Key WALKS_TO_WAYPOINT[] = {{0, 7}, {1.6f, 1.1f}, {2.4f, 1.1f}, {4, 7}};
-constexpr Key COUNTING[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+// The watch's hand comes to the next figure every second, and the lock to the next target.
+constexpr Key HAND_ON_FIGURE[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}};
+constexpr Key LOCK_ON_TARGET[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}};
+// Where the diagram leaves room for them, in its own space: the dial's quarters and the targets' tags.
+constexpr Vec2 DIAL_FIGURES[] = {{0, 36}, {60, -24}, {0, -84}, {-60, -24}};
+constexpr Vec2 TARGET_TAGS[] = {{-104, -99}, {0, -99}, {104, -99}};
+constexpr float FIGURE_SIZE = 32;
+constexpr float LONG_FIGURE_SIZE = 26;
 // The signal is on from when the pulse reaches the robot that checks it until the lamp goes out.
 constexpr Key SIGNALLED[] = {{0, 0}, {1.8f, 1}, {3.5f, 0}};
 constexpr Key NO_KEYS[] = {{0, 0}};
@@ -45,8 +53,15 @@ const MeasureRow MEASURES[] = {
     {VISIBLE_FRIEND_COUNT, {true, GATHERING}},
     {CHECK_TARGET_DIRECTION, {true, TURNING}},
     {CHECK_WAYPOINT_DISTANCE, {false, WALKS_TO_WAYPOINT}},
-    {CHECK_MATCH_TIME, {true, COUNTING}},
-    {CHECK_TARGET_INDEX, {true, COUNTING}},
+    {CHECK_MATCH_TIME,
+     {.steps = true, .keys = HAND_ON_FIGURE, .scene = "bisaishijian", .figures = DIAL_FIGURES, .lowestFigure = 0}},
+    {CHECK_TARGET_INDEX,
+     {.steps = true,
+      .keys = LOCK_ON_TARGET,
+      .scene = "mubiaoxuhao",
+      .figures = TARGET_TAGS,
+      .lowestFigure = 1,
+      .figurePrefix = "#"}},
     {CHECK_SIGNAL, {true, SIGNALLED, true, Vec2{0, 40}, LIT_FROM, LIT_UNTIL}},
 };
 
@@ -101,6 +116,22 @@ float DiagramMeasure::valueAt(float seconds) const {
     return before.value + (next->value - before.value) * share;
 }
 
+int DiagramMeasure::firstFigure(int param) const {
+    return std::max(lowestFigure, param - 1);
+}
+
+float DiagramMeasure::answerAt(float seconds, int param) const {
+    const float value = valueAt(seconds);
+    if (figures.empty())
+        return value;
+    return value < 1 ? 0 : static_cast<float>(firstFigure(param)) + value - 1;
+}
+
+std::string diagramSceneOf(const ChipInfo& chip) {
+    const DiagramMeasure* measure = diagramMeasureOf(chip);
+    return measure && measure->scene ? measure->scene : DataManager::getDiagramAnimName(chip);
+}
+
 const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip) {
     if (chip.is(CommandId::SET_SIGNAL))
         return &SENDING;
@@ -116,6 +147,12 @@ bool RulePreview::init() {
     addChild(text_);
     beaconNumber_ = Label::create("", LATIN_FACE.name, BEACON_TEXT_SIZE);
     addChild(beaconNumber_);
+    for ([[maybe_unused]] const Vec2 place : DIAL_FIGURES) {
+        Label* figure = Label::create("", LATIN_FACE.name, FIGURE_SIZE);
+        figure->setTextColor(colors::WHITE);
+        addChild(figure);
+        figures_.push_back(figure);
+    }
     yes_ = verdict(true);
     no_ = verdict(false);
     addChild(yes_);
@@ -142,6 +179,17 @@ void RulePreview::setRule(const ChipInfo& chip) {
         beaconNumber_->setText(std::to_string(chip.param));
         beaconNumber_->setPosition(*measure_->beacon);
     }
+    for (std::size_t i = 0; i < figures_.size(); ++i) {
+        Label& figure = *figures_[i];
+        figure.setVisible(i < measure_->figures.size());
+        if (!figure.isVisible())
+            continue;
+        const std::string text =
+            measure_->figurePrefix + std::to_string(measure_->firstFigure(chip.param) + static_cast<int>(i));
+        figure.setFontSize(text.size() > 2 ? LONG_FIGURE_SIZE : FIGURE_SIZE);
+        figure.setText(text);
+        figure.setPosition(measure_->figures[i]);
+    }
     pill_->setVisible(measure_->tests);
     text_->setVisible(measure_->tests);
     text_->setText(ChipFace::of(chip).text);
@@ -162,6 +210,14 @@ std::string_view RulePreview::beaconText() const {
     return measure_ && measure_->beacon ? std::string_view(beaconNumber_->text()) : std::string_view();
 }
 
+std::vector<std::string> RulePreview::figureTexts() const {
+    std::vector<std::string> texts;
+    for (const Label* figure : figures_)
+        if (isVisible() && figure->isVisible())
+            texts.emplace_back(figure->text());
+    return texts;
+}
+
 void RulePreview::update(float dt) {
     if (!measure_)
         return;
@@ -170,7 +226,7 @@ void RulePreview::update(float dt) {
 }
 
 void RulePreview::showVerdict() {
-    const float answer = measure_->valueAt(seconds_);
+    const float answer = measure_->answerAt(seconds_, chip_.param);
     if (chip_.is(CHECK_SIGNAL))
         holds_ = (answer != 0) == (chip_.data.empty() || leadingInt(chip_.data) != 0);
     else

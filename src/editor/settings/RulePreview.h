@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace engine {
 class DrawNode;
@@ -28,9 +30,22 @@ struct DiagramMeasure {
     std::optional<engine::Vec2> beacon{};
     float litFrom = 0;
     float litUntil = 0;
+    /// The scene that acts it out, where it is not the chip's own animation.
+    const char* scene = nullptr;
+    /// Where the diagram leaves figures for the chip's number: then the keys count figures from 1, 0 for none, and
+    /// the figures are numbered on from one below the chip's number, but not below `lowestFigure`.
+    std::span<const engine::Vec2> figures{};
+    int lowestFigure = 0;
+    const char* figurePrefix = "";
 
     [[nodiscard]] float valueAt(float seconds) const;
+    /// The number that the diagram shows at that moment, for a chip holding `param`.
+    [[nodiscard]] float answerAt(float seconds, int param) const;
+    [[nodiscard]] int firstFigure(int param) const;
 };
+
+/// The animation of the diagram skeleton that acts the chip out.
+std::string diagramSceneOf(const ChipInfo& chip);
 
 /// The measure that the diagram of this condition acts out; none for a chip that compares nothing.
 const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip);
@@ -52,6 +67,8 @@ public:
     [[nodiscard]] std::string_view ruleText() const;
     /// Empty when the diagram shows no beacon.
     [[nodiscard]] std::string_view beaconText() const;
+    /// The figures written on the diagram, in its order; empty when it has none.
+    [[nodiscard]] std::vector<std::string> figureTexts() const;
     /// Whether the rule holds at this moment of the diagram.
     [[nodiscard]] bool holds() const { return holds_; }
 
@@ -68,6 +85,7 @@ private:
     engine::DrawNode* pill_ = nullptr;
     engine::Label* text_ = nullptr;
     engine::Label* beaconNumber_ = nullptr;
+    std::vector<engine::Label*> figures_;
     engine::DrawNode* yes_ = nullptr;
     engine::DrawNode* no_ = nullptr;
 };
