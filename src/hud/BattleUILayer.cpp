@@ -148,12 +148,14 @@ Rect BattleUILayer::splitViewFrame() const {
 
 Rect BattleUILayer::clearViewFrame() {
     const float bottom = playBar_->reach().maxY() + CONTROL_GAP;
-    float top = visibleSize().height;
+    // Off the screen's edges too, so that the edge of the field shows, and it is plain that there is no more of it.
+    const float left = screenInset().x + CONTROL_GAP;
+    float top = visibleSize().height - CONTROL_GAP;
     // The clock, on the levels that have one.
     update(0);
     if (titlePlate_->isVisible())
         top = titleText_->boundingBox().minY() - TITLE_PLATE_MARGINS.height / 2 - CONTROL_GAP;
-    return {0, bottom, columnLeft(), top - bottom};
+    return {left, bottom, columnLeft() - left, top - bottom};
 }
 
 void BattleUILayer::setUIMode(UIMode mode) {
@@ -262,12 +264,13 @@ void BattleUILayer::showComplete(bool won, bool newLineRecord, bool newTimeRecor
 
 void BattleUILayer::onMapTap(Vec2 point, bool afterCover) {
     // Choosing a robot is seen at once and undone by choosing again, so a tap on one is heard as soon as what was in
-    // front has gone; closing the editor ends the editing, and a tap on the floor where a dialog lay a moment before
-    // was meant for the dialog.
-    BaseRobot* robot = battle().camera().getRobotByScreenPos(point);
+    // front has gone; closing the editor ends the editing, so only a tap on the bare floor does, and not where a dialog
+    // lay a moment before, since it was meant for the dialog.
+    const BattleCamera& camera = battle().camera();
+    BaseRobot* robot = camera.getRobotByScreenPos(point);
     if (robot && !robot->manualControl)
         onRobotClick(robot);
-    else if (!robot && editor_->isVisible() && !afterCover)
+    else if (!robot && editor_->isVisible() && !afterCover && !camera.getObjectByScreenPos(point))
         editor_->onButtonCloseClick();
 }
 

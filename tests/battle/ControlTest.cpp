@@ -123,18 +123,21 @@ TEST(Camera, FollowsAScriptDuringTheBrief) {
     EXPECT_LT(camera.mapContainer().position().distance({0, 200}), 0.01);
 }
 
-TEST(Camera, FindsTheNearestLivingRobotUnderATap) {
+// Three tiles apart, at half size: a tap on the floor is for the robot that it lands close to on the screen.
+TEST(Camera, FindsTheLivingRobotThatATapIsAimedAt) {
     const TestLevel level = wideLevel();
     BattleDriver game(level);
     const BattleCamera& camera = game.battle().camera();
     const auto robotAt = [&](float rightOfFirst) {
         return camera.getRobotByScreenPos(camera.mapContainer().toWorld(level.pointOf('1') + Vec2{rightOfFirst, 0}));
     };
-    EXPECT_EQ(robotAt(90), &game.robot(1));
-    EXPECT_EQ(robotAt(100), &game.robot(2));
+    EXPECT_EQ(robotAt(0), &game.robot(1));
+    EXPECT_EQ(robotAt(40), &game.robot(1));
+    EXPECT_EQ(robotAt(152), &game.robot(2));
+    EXPECT_EQ(robotAt(96), nullptr) << "half way, far from both";
     EXPECT_EQ(robotAt(-170), nullptr);
     game.robot(2).dead();
-    EXPECT_EQ(robotAt(100), &game.robot(1));
+    EXPECT_EQ(robotAt(192), nullptr) << "a wreck lies on the floor";
 }
 
 TEST(Camera, TakesATapOnABuildingForNoRobot) {

@@ -8,6 +8,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "effects/strips/Electricity.h"
 #include "engine/base/Random.h"
+#include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/text/Label.h"
 #include "support/BattleDriver.h"
@@ -194,6 +195,46 @@ TEST(Waypoint, IsLitWhileOccupiedAndStaysReached) {
     game.step();
     EXPECT_EQ(waypoint.label->textColor().rgb(), colors::BLACK);
     EXPECT_TRUE(waypoint.reached);
+}
+
+// A waypoint's letter lies on the floor: a robot, the wreck of one and a portal on its tile stand over it.
+TEST(Waypoint, ItsLetterHidesNothingThatSharesItsTile) {
+    const TestLevel level = TestLevel({"#########", "#1.A.B.C#", "#2....p.#", "#########"})
+                                .robot('1')
+                                .robot('2')
+                                .object('p', "portal", {{"group_id", "2"}, {"sequence", "60,35,1"}});
+    BattleDriver game(level);
+    BaseRobot& robot = game.robot(TEAM_PLAYER, 1);
+    BaseRobot& wreck = game.robot(TEAM_PLAYER, 2);
+    Portal& portal = *game.shown<Portal>();
+    robot.setPosition(level.pointOf('A'));
+    wreck.setPosition(level.pointOf('B'));
+    wreck.dead();
+    portal.setPosition(level.pointOf('C'));
+    game.step();
+    // From here on no time passes, so that what changes in a frame is what the test did.
+    game.screenshot();
+    const auto changed = [&](Node& shown) {
+        const Image with = game.screenshot();
+        shown.setVisible(false);
+        const Image without = game.screenshot();
+        shown.setVisible(true);
+        long count = 0;
+        for (std::size_t index = 0; index < with.pixels().size(); ++index)
+            count += int(with.pixels()[index] != without.pixels()[index]);
+        return count;
+    };
+    const std::pair<char, Node*> standing[] = {{'A', &robot}, {'B', &wreck}, {'C', &portal}};
+    for (const auto& [letter, object] : standing) {
+        SCOPED_TRACE(letter);
+        Waypoint& waypoint = *MapManager::_instance->findWaypoint(letter);
+        object->setVisible(false);
+        const long alone = changed(waypoint);
+        object->setVisible(true);
+        const long under = changed(waypoint);
+        EXPECT_GT(alone, 0);
+        EXPECT_LT(under * 4, alone) << "of the letter's " << alone << " pixels, " << under << " show";
+    }
 }
 
 TestLevel portalLevel(const std::string& sequence, bool loop = false) {

@@ -5,12 +5,16 @@
 #include "battle/control/BattleCamera.h"
 #include "battle/map/MapManager.h"
 #include "battle/objects/ObjectManager.h"
+#include "battle/objects/Obstacle.h"
 #include "battle/objects/Waypoint.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "core/text/LangManager.h"
+#include "editor/window/AIWindow.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/FrameDriver.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/tilemap/TileMap.h"
 #include "hud/brief/BriefScript.h"
 #include "hud/controls/HelpButton.h"
 #include "support/BattleDriver.h"
@@ -18,6 +22,8 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vq::test {
 namespace {
@@ -126,6 +132,76 @@ TEST_P(CampaignBriefs, NoControlLiesOverAnythingOnTheMapWhenTheBriefIsOver) {
                 EXPECT_FALSE(area.intersects(control)) << fmt::format(
                     "level {}: a control at {:.0f}, {:.0f} of the screen hides the mark at {:.0f}, {:.0f} of the map",
                     number, control.center().x, control.center().y, mark->position().x, mark->position().y);
+        }
+    }
+}
+
+/// On the screen, the box of what an object shows of itself: a robot's body and bar, a wall's or a building's picture,
+/// a waypoint's pad; none for the rest.
+std::optional<Rect> pictureOf(const BaseObject& object) {
+    const Transform toScreen = object.transformToWorld();
+    if (const auto* robot = dynamic_cast<const BaseRobot*>(&object))
+        return toScreen.bounds(robot->marks.extent());
+    if (const auto* wall = dynamic_cast<const Obstacle*>(&object))
+        return toScreen.bounds(wall->wallSkeleton->boundingBox());
+    if (object.kind == OBJECT_BUILDING && object.skeleton)
+        return toScreen.bounds(object.skeleton->boundingBox());
+    if (object.kind == OBJECT_WAYPOINT)
+        return toScreen.bounds({-object.radius, -object.radius, 2 * object.radius, 2 * object.radius});
+    return std::nullopt;
+}
+
+// When a battle opens, whatever the window's shape and with the editor open or not, the player sees all of the floor
+// with its edges, and all that stands on it, clear of the controls.
+TEST(BattleView, ShowsTheWholeFieldClearOfTheControlsAtTheStart) {
+    /// How far in from the screen's edges the floor's edge shows, and what counts as more than touching.
+    constexpr float EDGE_IN_SIGHT = 4;
+    constexpr float TOUCHING = 0.5f;
+    for (const Size pixels : {Size{1024, 768}, Size{1280, 720}, Size{1600, 720}, Size{2340, 1080}}) {
+        BattleDriver game({.pixels = pixels});
+        for (int number = 1; number <= DataManager::totalLevels; ++number) {
+            enterCampaignLevel(game, number);
+            game.wait(READING_SECONDS);
+            for (const bool editor : {false, true}) {
+                SCOPED_TRACE(fmt::format("level {} at {}x{}, {}", number, pixels.width, pixels.height,
+                                         editor ? "beside the editor" : "the whole map"));
+                std::vector<Rect> controls = controlsOnTheMap(game);
+                if (editor) {
+                    // Where the player steers the robot, no program is written.
+                    selectRobot(game);
+                    game.wait(READING_SECONDS);
+                    if (!AIWindow::_instance->isVisible())
+                        break;
+                    controls = controlsOnTheMap(game);
+                    controls.push_back(Driver::rectOf(*AIWindow::_instance));
+                }
+                const Rect screen{{}, visibleSize()};
+                const Rect floor =
+                    MapManager::_instance->tileMap->transformToWorld().bounds(MapManager::_instance->floorBounds());
+                EXPECT_TRUE(floor.minX() >= EDGE_IN_SIGHT && floor.minY() >= EDGE_IN_SIGHT &&
+                            floor.maxX() <= screen.maxX() - EDGE_IN_SIGHT &&
+                            (floor.maxY() <= screen.maxY() - EDGE_IN_SIGHT || MapManager::_instance->bridge))
+                    << fmt::format("the floor spans {:.0f} to {:.0f} across and {:.0f} to {:.0f} up", floor.minX(),
+                                   floor.maxX(), floor.minY(), floor.maxY());
+                for (Node* node : MapManager::_instance->objectsLayer->children()) {
+                    const auto* object = dynamic_cast<const BaseObject*>(node);
+                    const std::optional<Rect> box = object && object->isShown() ? pictureOf(*object) : std::nullopt;
+                    if (!box)
+                        continue;
+                    const std::string what = fmt::format("what stands at {:.0f}, {:.0f} of the map",
+                                                         object->position().x, object->position().y);
+                    EXPECT_TRUE(box->minX() >= -TOUCHING && box->minY() >= -TOUCHING &&
+                                box->maxX() <= screen.maxX() + TOUCHING && box->maxY() <= screen.maxY() + TOUCHING)
+                        << what << " is off the screen";
+                    for (const Rect& control : controls) {
+                        const float across =
+                            std::min(control.maxX(), box->maxX()) - std::max(control.minX(), box->minX());
+                        const float up = std::min(control.maxY(), box->maxY()) - std::max(control.minY(), box->minY());
+                        EXPECT_FALSE(across > TOUCHING && up > TOUCHING) << fmt::format(
+                            "{} is under the control at {:.0f}, {:.0f}", what, control.center().x, control.center().y);
+                    }
+                }
+            }
         }
     }
 }

@@ -3,10 +3,14 @@
 #include "battle/BattleLayer.h"
 #include "battle/control/BattleCamera.h"
 #include "battle/map/MapManager.h"
+#include "battle/objects/ObjectManager.h"
+#include "battle/objects/Obstacle.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
+#include "editor/window/AIWindow.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Window.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "support/BattleDriver.h"
 #include "support/HudTouches.h"
 
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace vq::test {
@@ -204,6 +209,125 @@ TEST(ChosenRobot, ItsArrowsAreSeenWholeAndHideNoNeighbourWhereRobotsCrowd) {
             EXPECT_LT(std::abs(along.x * one.y - along.y * one.x) / std::hypot(along.x, along.y), 11);
         }
     }
+}
+
+/// On the screen, the box of what an object shows of itself: a robot's body and bar, a wall's or a building's
+/// picture; none for what lies on the floor.
+std::optional<Rect> pictureOf(const BaseObject& object) {
+    const Transform toScreen = object.transformToWorld();
+    if (const auto* robot = dynamic_cast<const BaseRobot*>(&object))
+        return robot->isDead ? std::nullopt : std::optional(toScreen.bounds(robot->marks.extent()));
+    if (const auto* wall = dynamic_cast<const Obstacle*>(&object))
+        return toScreen.bounds(wall->wallSkeleton->boundingBox());
+    if (object.kind == OBJECT_BUILDING && object.skeleton)
+        return toScreen.bounds(object.skeleton->boundingBox());
+    return std::nullopt;
+}
+
+TEST(ChosenRobot, IsThePressedOneAndNoneBesideWhatElseIsPressed) {
+    // A press in the middle of a wall's, a building's, the core's or an enemy's picture, as near as it comes there to
+    // one of the player's robots, chooses none; one on a robot, or on the floor just beside it, chooses it. On the two
+    // levels where robots stand among walls and buildings, with the map whole and beside the editor.
+    constexpr float PLAINLY_ON = 0.2f;
+    constexpr float BESIDE = 8;
+    for (const int level : {28, DataManager::totalLevels})
+        for (const Size pixels : {Size{1024, 768}, Size{1280, 720}, Size{1600, 720}}) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, pixels.width, pixels.height));
+            BattleDriver game({.pixels = pixels});
+            enterCampaignLevel(game, level);
+            std::vector<BaseRobot*> robots;
+            for (BaseRobot* robot : ObjectManager::_instance->robots())
+                if (!robot->identity().isLevelOwned())
+                    robots.push_back(robot);
+            for (const bool split : {false, true}) {
+                SCOPED_TRACE(split ? "beside the editor" : "the whole map");
+                if (split) {
+                    game.tap(screenPointOf(*robots.front()));
+                    game.wait(0.5);
+                }
+                const BaseRobot* open = AIWindow::_instance->robot();
+                const auto onARobot = [&](Vec2 point) {
+                    return std::ranges::any_of(
+                        robots, [&](const BaseRobot* robot) { return pictureOf(*robot)->contains(point); });
+                };
+                const auto standing = [] {
+                    std::vector<Rect> boxes;
+                    for (Node* node : MapManager::_instance->objectsLayer->children())
+                        if (const auto* object = dynamic_cast<const BaseObject*>(node); object && object->isShown())
+                            if (const std::optional<Rect> box = pictureOf(*object))
+                                boxes.push_back(*box);
+                    return boxes;
+                };
+                for (Node* node : MapManager::_instance->objectsLayer->children()) {
+                    const auto* object = dynamic_cast<const BaseObject*>(node);
+                    const std::optional<Rect> box = object && object->isShown() ? pictureOf(*object) : std::nullopt;
+                    if (!box || std::ranges::find(robots, object) != robots.end())
+                        continue;
+                    const Size margin = box->size * PLAINLY_ON;
+                    const Rect middle{box->origin + Vec2{margin.width, margin.height}, box->size - margin * 2};
+                    const BaseRobot* nearest = *std::ranges::min_element(robots, {}, [&](const BaseRobot* robot) {
+                        return screenPointOf(*robot).distance(middle.center());
+                    });
+                    const Vec2 towards = screenPointOf(*nearest);
+                    const Vec2 press{std::clamp(towards.x, middle.minX(), middle.maxX()),
+                                     std::clamp(towards.y, middle.minY(), middle.maxY())};
+                    if (onARobot(press))
+                        continue;
+                    game.tap(press);
+                    game.wait(0.5);
+                    EXPECT_EQ(AIWindow::_instance->robot(), open)
+                        << fmt::format("a press at {:.0f}, {:.0f} on what stands at {:.0f}, {:.0f} of the map", press.x,
+                                       press.y, object->position().x, object->position().y);
+                    EXPECT_EQ(AIWindow::_instance->isVisible(), split) << "nor does it close the editor";
+                }
+                // With another robot's program open, or none.
+                const auto ready = [&](const BaseRobot* robot) {
+                    if (!split && AIWindow::_instance->isVisible()) {
+                        AIWindow::_instance->onButtonCloseClick();
+                        game.wait(1);
+                    }
+                    if (split && AIWindow::_instance->robot() == robot) {
+                        game.tap(screenPointOf(robot != robots.front() ? *robots.front() : *robots.back()));
+                        game.wait(0.5);
+                    }
+                    return *pictureOf(*robot);
+                };
+                for (const BaseRobot* robot : robots) {
+                    SCOPED_TRACE(fmt::format("the robot at {:.0f}, {:.0f} of the map", robot->position().x,
+                                             robot->position().y));
+                    game.tap(ready(robot).center());
+                    game.wait(0.5);
+                    EXPECT_EQ(AIWindow::_instance->robot(), robot) << "a press on its body";
+                    // Beside it, on the floor where nothing else stands and no other robot is as near.
+                    const Rect body = ready(robot);
+                    const std::vector<Rect> boxes = standing();
+                    for (const Vec2 press :
+                         {Vec2{body.minX() - BESIDE, body.center().y}, Vec2{body.maxX() + BESIDE, body.center().y},
+                          Vec2{body.center().x, body.maxY() + BESIDE}}) {
+                        const auto gap = [&](const BaseRobot* other) {
+                            const Rect box = *pictureOf(*other);
+                            return Vec2{std::max({box.minX() - press.x, 0.f, press.x - box.maxX()}),
+                                        std::max({box.minY() - press.y, 0.f, press.y - box.maxY()})}
+                                .length();
+                        };
+                        if (std::ranges::any_of(boxes, [&](const Rect& box) { return box.contains(press); }) ||
+                            std::ranges::any_of(ObjectManager::_instance->robots(), [&](const BaseRobot* other) {
+                                return other != robot && !other->isDead && gap(other) <= gap(robot);
+                            }))
+                            continue;
+                        game.tap(press);
+                        game.wait(0.5);
+                        EXPECT_EQ(AIWindow::_instance->robot(), robot)
+                            << fmt::format("a press on the floor at {:.0f}, {:.0f}", press.x, press.y);
+                        break;
+                    }
+                }
+                if (AIWindow::_instance->robot()) {
+                    AIWindow::_instance->onButtonCloseClick();
+                    game.wait(1);
+                }
+            }
+        }
 }
 
 } // namespace

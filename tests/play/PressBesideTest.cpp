@@ -6,6 +6,7 @@
 #include "engine/input/EventPump.h"
 #include "engine/render/Window.h"
 #include "engine/scene/FrameDriver.h"
+#include "engine/widget/Slider.h"
 #include "hud/dialogs/DialogLevelInfo.h"
 #include "hud/help/DialogHelp.h"
 #include "support/BattleDriver.h"
@@ -173,6 +174,33 @@ TEST_P(PressBeside, WhatShowsOfAButtonUnderTheWindowIsTheMaps) {
     clickOn(game.find("editor_collapse"));
     game.tap("button_play");
     EXPECT_NE(BattleLayer::_instance->state, BATTLE_EDITING) << "the play button starts the battle";
+}
+
+// Once the battle runs, the speed is set on the ball's disc and on the bar's strip with its scale; above and below
+// them, and in the corners of the ball's picture, the map shows and the robot there is chosen.
+TEST_P(PressBeside, TheSpeedSliderLeavesWhatItDoesNotDrawToTheMap) {
+    game.tap("button_play");
+    game.wait(0.5);
+    game.tap("button_pause");
+    game.wait(0.5);
+    ASSERT_EQ(BattleLayer::_instance->state, BATTLE_PAUSED);
+    const auto& slider = game.find<Slider>("slider_speed");
+    const int percent = slider.percent();
+    const Vec2 ball = slider.ball()->toWorld({});
+    const float middle = slider.toWorld(slider.contentSize().center()).y;
+    for (const Vec2 press : {Vec2{ball.x + 60, middle + 10}, Vec2{ball.x - 60, middle - 22},
+                             Vec2{ball.x + 60, middle + 30}, ball + Vec2{29, 29}, ball + Vec2{-29, -29}}) {
+        SCOPED_TRACE(fmt::format("{:.0f}, {:.0f} from the ball", press.x - ball.x, press.y - ball.y));
+        putSecondAt(press);
+        click(press);
+        EXPECT_EQ(editor().robot(), &second());
+        EXPECT_EQ(slider.percent(), percent) << "the speed stays";
+        reset();
+    }
+    click({ball.x + 60, middle + 4});
+    EXPECT_GT(slider.percent(), percent) << "a press on the bar fetches the ball";
+    click(slider.ball()->toWorld({0, 24}));
+    EXPECT_EQ(editor().robot(), &first()) << "and one on the ball is the slider's";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PressBeside, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{2340, 1080}),

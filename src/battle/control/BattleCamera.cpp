@@ -2,12 +2,14 @@
 
 #include "battle/map/MapManager.h"
 #include "battle/objects/ObjectManager.h"
+#include "battle/objects/Obstacle.h"
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "effects/BattleBackground.h"
 #include "effects/GuideArrow.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/FrameDriver.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/tilemap/TileMap.h"
 
 #include <algorithm>
@@ -30,6 +32,35 @@ constexpr float INDICATOR_RISE = 100;
 constexpr float INDICATOR_GAP = 4;
 constexpr float INDICATOR_SCALE = 1.5f;
 constexpr float TAP_REACH_IN_TILES = 2;
+/// How far from a robot's body on the screen a press on the floor is still taken as aimed at it.
+constexpr float FLOOR_REACH = 20;
+/// The share of a building's or a wall's picture, on each side, where the picture may be clear and a press is not
+/// plainly on it.
+constexpr float PICTURE_MARGIN = 0.15f;
+
+/// What an object shows of itself on the screen: a robot's body and bar, a wall's or a building's picture. None for
+/// what lies on the floor, is destroyed or hidden.
+std::optional<Rect> pictureOf(const BaseObject& object) {
+    if (!object.isShown() || object.isDead)
+        return std::nullopt;
+    const Transform toScreen = object.transformToWorld();
+    if (object.kind == OBJECT_ROBOT)
+        return toScreen.bounds(static_cast<const BaseRobot&>(object).marks.extent());
+    const Node* picture = object.kind == OBJECT_OBSTACLE   ? static_cast<const Obstacle&>(object).wallSkeleton
+                          : object.kind == OBJECT_BUILDING ? object.skeleton
+                                                           : nullptr;
+    return picture && picture->isVisible() ? std::optional(toScreen.bounds(picture->boundingBox())) : std::nullopt;
+}
+
+/// Where a press on the screen lands on what stands on the map: a robot's body and bar, or the middle of the picture
+/// of a building or a wall. None for what is not in the battle yet.
+std::optional<Rect> pressedBox(const BaseObject& object) {
+    const std::optional<Rect> box = object.objectId != 0 ? pictureOf(object) : std::nullopt;
+    if (!box || object.kind == OBJECT_ROBOT)
+        return box;
+    const Size margin = box->size * PICTURE_MARGIN;
+    return Rect{box->origin + Vec2{margin.width, margin.height}, box->size - margin * 2};
+}
 
 float freeWidth() {
     return visibleSize().width - (DataManager::getInstance()->wideScreen ? PANEL_WIDTH : 0);
@@ -64,7 +95,7 @@ float settle(float& offset, float slack, std::optional<float> home) {
 } // namespace
 
 BattleCamera::BattleCamera(Node& mapContainer, const MapManager& map, BattleBackground& background)
-    : container_(mapContainer), map_(map), background_(background), floor_(map.floorBounds()),
+    : container_(mapContainer), map_(map), background_(background), field_(map.floorBounds()),
       fitScale_(wholeFit(map.mapPixelSize)),
       splitFrame_(visibleSize().width / 2, 0, visibleSize().width / 2, visibleSize().height) {
     setDefaultCamera();
@@ -88,8 +119,8 @@ std::optional<Vec2> BattleCamera::homeAt(float scale) const {
     // In the middle of the screen, moved no further than it takes to bring the floor within the clear frame.
     const Size slack = visibleSize() - map_.mapPixelSize * scale;
     Vec2 home{slack.width / 2, slack.height / 2};
-    const Vec2 floorAt = home + floor_.origin * scale;
-    const Size floor = floor_.size * scale;
+    const Vec2 floorAt = home + field_.origin * scale;
+    const Size floor = field_.size * scale;
     home.x += intoRange(floorAt.x, floor.width, clearFrame_->minX(), clearFrame_->maxX());
     home.y += intoRange(floorAt.y, floor.height, clearFrame_->minY(), clearFrame_->maxY());
     return home;
@@ -98,8 +129,17 @@ std::optional<Vec2> BattleCamera::homeAt(float scale) const {
 void BattleCamera::setClearFrame(const Rect& frame) {
     const bool wasAtFit = viewScale_ <= fitScale_;
     clearFrame_ = frame;
+    // The floor, and what stands on it taller than its tile.
+    field_ = map_.floorBounds();
+    for (Node* node : map_.objectsLayer->children())
+        if (const auto* object = dynamic_cast<const BaseObject*>(node))
+            if (const std::optional<Rect> picture = pictureOf(*object)) {
+                const Vec2 corner = container_.toLocal(picture->origin);
+                const Vec2 opposite = container_.toLocal({picture->maxX(), picture->maxY()});
+                field_ = field_.united(Rect{corner, Size{opposite.x - corner.x, opposite.y - corner.y}});
+            }
     fitScale_ = std::min(wholeFit(map_.mapPixelSize),
-                         std::min(frame.size.width / floor_.size.width, frame.size.height / floor_.size.height));
+                         std::min(frame.size.width / field_.size.width, frame.size.height / field_.size.height));
     setViewScale(wasAtFit ? fitScale_ : viewScale_);
 }
 
@@ -195,21 +235,38 @@ void BattleCamera::setSplitFrame(Rect frame) {
     setViewScale(viewScale_);
 }
 
+BaseObject* BattleCamera::getObjectByScreenPos(Vec2 screen) const {
+    // Front first, as the player sees them.
+    const std::vector<Node*>& standing = map_.objectsLayer->children();
+    for (auto node = standing.rbegin(); node != standing.rend(); ++node) {
+        auto* object = dynamic_cast<BaseObject*>(*node);
+        const std::optional<Rect> box = object ? pressedBox(*object) : std::nullopt;
+        if (box && box->contains(screen))
+            return object;
+    }
+    return nullptr;
+}
+
 BaseRobot* BattleCamera::getRobotByScreenPos(Vec2 screen) const {
-    const Vec2 point = (screen - container_.position()) / container_.scaleX();
-    const ObjectManager& objects = *ObjectManager::_instance;
-    BaseRobot* robot = objects.getNearestRobotInRange(point, TAP_REACH_IN_TILES * map_.tileSizeInPoints.width);
-    if (!robot)
-        return nullptr;
-    // A tap on a building means the building, not a robot beside it.
-    ObjectList buildings;
-    objects.getBuilds(buildings);
-    const float toRobot = robot->position().distance(point);
-    const bool onABuilding = std::ranges::any_of(buildings, [&](const BaseObject* building) {
-        const float toBuilding = building->position().distance(point);
-        return !building->isDead && toBuilding < building->radius && toBuilding < toRobot;
-    });
-    return onABuilding ? nullptr : robot;
+    // A press on what stands on the map is meant for that.
+    if (BaseObject* object = getObjectByScreenPos(screen))
+        return object->kind == OBJECT_ROBOT ? static_cast<BaseRobot*>(object) : nullptr;
+    // On the floor, the robot nearest to the press, where it lands about as near to it as one aimed at it does.
+    const float reach = std::min(FLOOR_REACH, TAP_REACH_IN_TILES * map_.tileSizeInPoints.width * container_.scaleX());
+    BaseRobot* nearest = nullptr;
+    float nearestGap = reach;
+    for (BaseRobot* robot : ObjectManager::_instance->robots()) {
+        const std::optional<Rect> box = pressedBox(*robot);
+        if (!box)
+            continue;
+        const Vec2 gap{std::max({box->minX() - screen.x, 0.0f, screen.x - box->maxX()}),
+                       std::max({box->minY() - screen.y, 0.0f, screen.y - box->maxY()})};
+        if (gap.length() <= nearestGap) {
+            nearest = robot;
+            nearestGap = gap.length();
+        }
+    }
+    return nearest;
 }
 
 Vec2 BattleCamera::mapPosToScreenPos(Vec2 point) const {

@@ -48,8 +48,8 @@ public:
     void keepScriptedView();
 
     /// The part of the screen that the controls leave to the map outside the split view. At the least zoom the map's
-    /// floor then lies whole within it: the map stands in the middle of the screen, moved only as far as that takes,
-    /// and smaller only where the floor would not fit.
+    /// floor, with all that stands on it as it stands now, then lies whole within it: the map stands in the middle of
+    /// the screen, moved only as far as that takes, and smaller only where the floor would not fit.
     void setClearFrame(const engine::Rect& frame);
 
     /// The split view: the map keeps to the right half of the screen, beside the editor.
@@ -64,8 +64,13 @@ public:
     [[nodiscard]] float fitScale() const { return fitScale_; }
     [[nodiscard]] engine::Node& mapContainer() const { return container_; }
 
-    /// The nearest living robot within two tiles of a screen point, or null.
+    /// The robot that a press at a screen point is meant for, or null: the one whose body it lands on, none where it
+    /// lands on anything else that stands on the map, and on the floor the nearest robot that it lands close to, within
+    /// two tiles.
     [[nodiscard]] BaseRobot* getRobotByScreenPos(engine::Vec2 screen) const;
+    /// What stands on the map where a press at a screen point lands, the front one first: a robot's body and bar, or
+    /// the middle of a wall's or a building's picture. Null on the floor.
+    [[nodiscard]] BaseObject* getObjectByScreenPos(engine::Vec2 screen) const;
     /// These two allow for the pan but not for the zoom.
     [[nodiscard]] engine::Vec2 mapPosToScreenPos(engine::Vec2 point) const;
     [[nodiscard]] bool isInViewport(const BaseObject* object, float margin) const;
@@ -102,8 +107,8 @@ private:
     engine::Vec2 indicatorFoot_;
     engine::Vec2 indicatorWay_{0, 1};
     ScreenShake shake_;
-    /// The floor's box on the map.
-    const engine::Rect floor_;
+    /// The box on the map of the floor and of all that stands on it, which the clear frame holds whole.
+    engine::Rect field_;
     float fitScale_;
     float viewScale_ = 1;
     bool splitView_ = false;

@@ -47,8 +47,8 @@ void Slider::setMaxPercent(int maxPercent) {
 bool Slider::hitTest(Vec2 point) const {
     const Size size = contentSize();
     const float reach = std::max(size.height, ballFace_->contentSize().height);
-    const Rect band{0, (size.height - reach) / 2, size.width, reach};
-    return isOnBall(point) || (barTakesTouches_ && band.contains(toLocal(point)));
+    const Rect bar = hitArea().value_or(Rect{0, (size.height - reach) / 2, size.width, reach});
+    return isOnBall(point) || (barTakesTouches_ && bar.contains(toLocal(point)));
 }
 
 bool Slider::onTouchBegan(const Touch& touch) {
@@ -90,6 +90,8 @@ void Slider::onSizeChanged() {
 }
 
 bool Slider::isOnBall(Vec2 point) const {
+    if (ballRadius_)
+        return ball_->toLocal(point).length() <= *ballRadius_;
     return ballFace_->hitTest(point);
 }
 

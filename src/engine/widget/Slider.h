@@ -2,6 +2,8 @@
 
 #include "engine/widget/Widget.h"
 
+#include <optional>
+
 namespace engine {
 
 class Button;
@@ -35,6 +37,10 @@ public:
     /// Whether a press on the bar fetches the ball, as it does by default; otherwise only the ball takes touches.
     void setBarTakesTouches(bool takes) { barTakesTouches_ = takes; }
 
+    /// The ball is pressed on a disc of this radius about its centre, for a picture that shows a disc; on the whole
+    /// picture while none is set.
+    void setBallRadius(float radius) { ballRadius_ = radius; }
+    /// On the ball, or on the bar: where a hit area says, or else along the whole bar as high as the ball.
     [[nodiscard]] bool hitTest(Vec2 point) const override;
 
 protected:
@@ -57,6 +63,7 @@ private:
     Node* ball_;
     Button* ballFace_;
     std::function<void(SliderEvent)> listener_;
+    std::optional<float> ballRadius_;
     float grabOffset_ = 0;
     int percent_ = 0;
     int maxPercent_ = 100;

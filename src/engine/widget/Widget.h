@@ -101,6 +101,8 @@ protected:
     /// Whether a widget in front of this one would swallow a touch at the world point.
     [[nodiscard]] bool isCoveredAt(Vec2 point) const;
 
+    /// What `setHitArea` set, if anything.
+    [[nodiscard]] const std::optional<Rect>& hitArea() const { return hitArea_; }
     [[nodiscard]] virtual Size naturalSize() const { return customSize_; }
     virtual void onSizeChanged() {}
     /// Whether what lies outside the widget's rectangle is neither drawn nor touched.

@@ -18,6 +18,14 @@ constexpr int NORMAL_PERCENT = 50;
 constexpr float SLOWEST = 0.1f;
 constexpr float FASTEST = 3;
 
+/// What the pictures show, which a press must land on: the ball's disc, and the bar's strip from its top edge down to
+/// the ends of its scale marks, about the middle of the bar's picture. The rest is clear, and a press there is the
+/// map's.
+constexpr float BALL_RADIUS = 31;
+constexpr float BAR_TOP = 6;
+constexpr float SCALE_BOTTOM = 18;
+constexpr float BAR_END_MARGIN = 1;
+
 constexpr float LABEL_FONT_SIZE = 24;
 constexpr Color3 LABEL_COLOR{25, 67, 125};
 
@@ -45,6 +53,10 @@ bool SpeedSlider::init() {
     loadBallTextures("battle_scene/slider_speed_button_up_battle.png",
                      "battle_scene/slider_speed_button_down_battle.png",
                      "battle_scene/slider_speed_button_disable_battle.png");
+    const Size bar = contentSize();
+    setHitArea(
+        Rect{BAR_END_MARGIN, bar.height / 2 - SCALE_BOTTOM, bar.width - 2 * BAR_END_MARGIN, BAR_TOP + SCALE_BOTTOM});
+    setBallRadius(BALL_RADIUS);
     setPercent(NORMAL_PERCENT);
     setEnabled(false);
     onEvent([this](SliderEvent event) {
