@@ -43,7 +43,8 @@ namespace {
 constexpr double REFLEX_SECONDS = 0.2;
 /// A press made out of habit where a dialog's button was, by a player who expects the dialog still there.
 constexpr double HABIT_SECONDS = 0.6;
-/// The same, by a player who did not see the dialog go because another dialog's Done took it along.
+/// The same, by a player who did not see the dialog go because another dialog's Done took it along, or who expects it
+/// still there and presses where its button was once more.
 constexpr double UNSEEN_HABIT_SECONDS = 1.5;
 
 /// The add-command button of the last line.
@@ -153,6 +154,40 @@ TEST_P(ReflexPress, ThePlayButtonStartsOnlyOnAPressThatBeganOnIt) {
 
     game.tap(play);
     EXPECT_NE(BattleLayer::_instance->state, BATTLE_EDITING);
+}
+
+// A press again where the one that closed a dialog fell, by a player who expects the dialog still there, reaches
+// nothing beneath for longer: not the battle's back button under the help's close, not the play button under the Move
+// dialog's Done, not the map's floor (which would close the editor) under the Attack dialog's.
+TEST_P(ReflexPress, APressAgainWhereADialogWasClosedReachesNothingBeneath) {
+    enterCampaignLevel(game, 28);
+    selectRobot(game);
+    game.wait(0.7);
+    for (const CommandId command : {CommandId::SET_MOVE_MODE, CommandId::SET_ATTACK_MODE}) {
+        SCOPED_TRACE(static_cast<int>(command));
+        game.tap(*lastAddCommand());
+        game.wait(0.3);
+        pickChip(game, numberOf(command));
+        ASSERT_TRUE(game.shown<DialogChipSettings>());
+        const Vec2 done = Driver::centerOf(game.find("Button_Done"));
+        game.tap(done);
+        game.wait(UNSEEN_HABIT_SECONDS);
+        game.tapAtOnce(done);
+        game.wait(1);
+        EXPECT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
+        EXPECT_TRUE(editorOpen());
+        game.tap("button_addline");
+        game.wait(0.5);
+    }
+
+    game.tap("button_tips");
+    game.wait(0.6);
+    const Vec2 close = Driver::centerOf(game.find("Button_Close"));
+    game.tap(close);
+    game.wait(UNSEEN_HABIT_SECONDS);
+    game.tapAtOnce(close);
+    game.wait(1);
+    EXPECT_TRUE(BattleLayer::_instance && BattleLayer::_instance->isRunning()) << "the level was left";
 }
 
 // A button that takes a press without effect, for a dialog that has just gone from over it, is seen to: it is dimmed

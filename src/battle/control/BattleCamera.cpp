@@ -33,10 +33,10 @@ constexpr float INDICATOR_GAP = 4;
 constexpr float INDICATOR_SCALE = 1.5f;
 constexpr float TAP_REACH_IN_TILES = 2;
 /// How far from a robot's body on the screen a press on the floor is still taken as aimed at it.
-constexpr float FLOOR_REACH = 20;
+constexpr float FLOOR_REACH = 12;
 /// The share of a building's or a wall's picture, on each side, where the picture may be clear and a press is not
 /// plainly on it.
-constexpr float PICTURE_MARGIN = 0.15f;
+constexpr float PICTURE_MARGIN = 0.1f;
 
 /// What an object shows of itself on the screen: a robot's body and bar, a wall's or a building's picture. None for
 /// what lies on the floor, is destroyed or hidden.

@@ -117,6 +117,16 @@ void InputDispatcher::cancelTouches() {
 }
 
 void InputDispatcher::coverLeft(const Rect& area) {
+    leave(area);
+    // Where the press that closed it fell, the player who presses again expects it still there.
+    const double now = frameDriver().clock();
+    if (lastPress_ && now - lastPress_->clock < CLOSING_PRESS_SECONDS && area.contains(lastPress_->at)) {
+        const Vec2 reach{HOLD_REACH, HOLD_REACH};
+        covers_.push_back({{lastPress_->at - reach, Size{2 * HOLD_REACH, 2 * HOLD_REACH}}, now + UNSEEN_CLOSE_SECONDS});
+    }
+}
+
+void InputDispatcher::leave(const Rect& area) {
     const double now = frameDriver().clock();
     std::erase_if(covers_, [now](const LeftCover& cover) { return now >= cover.until; });
     covers_.push_back({area, now + DELIBERATE_SECONDS});

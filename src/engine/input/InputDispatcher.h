@@ -43,9 +43,12 @@ public:
     /// the dialog went, expecting it still there; shorter than seeing that it has gone, finding what now shows there
     /// and choosing to press it, which players did from 0.8 s on.
     static constexpr double DELIBERATE_SECONDS = 0.7;
-    /// The same for a dialog that goes by another's doing (a dialog's Done that closes the one beneath it too): the
-    /// player did not see it go, and pressed where its Done had been up to a second and a half after.
+    /// The same for a dialog that goes by another's doing (a dialog's Done that closes the one beneath it too), and
+    /// where the press that closed a dialog fell: the player who expects it still there pressed where its Done had
+    /// been up to a second and a half after.
     static constexpr double UNSEEN_CLOSE_SECONDS = 2.5;
+    /// How long before a cover leaves the press that closed it may have gone down.
+    static constexpr double CLOSING_PRESS_SECONDS = 2;
 
     void touchesBegan(std::span<const Finger> fingers);
     void touchesMoved(std::span<const Finger> fingers);
@@ -55,7 +58,8 @@ public:
     void cancelTouches();
 
     /// Something that covered `area` of the screen (in world points) has gone away: keys and presses where the last one
-    /// was are held from now for `HOLD_SECONDS`.
+    /// was are held from now for `HOLD_SECONDS`, and a deliberate press where the press that closed it fell for
+    /// `UNSEEN_CLOSE_SECONDS`.
     void coverLeft(const Rect& area = EVERYWHERE);
     /// Another screen has taken the place of the one that was pressed: every press is held from now for
     /// `HOLD_SECONDS`, deliberate ones too, and no longer.
@@ -120,6 +124,8 @@ private:
     template <class Listener, class Callback, class... Args>
     static void broadcast(Listener Listeners::*listener, Callback Listener::*callback, Args... args);
 
+    /// Holds keys and presses as after a cover left `area`.
+    void leave(const Rect& area);
     /// Whether a finger or button that goes down there now is held, and notes it as the last press. The left button
     /// comes as a finger and then as a button at once: the button is the finger's own press, and shares its fate.
     bool holdsPress(Vec2 at, bool asButton);
