@@ -42,7 +42,7 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             EXPECT_EQ(likeness()->modelId, game.robot(TEAM_PLAYER, index).model->modelId);
             EXPECT_EQ(game.find<Text>("robot_kind").text(), textOf(kind));
             EXPECT_TRUE(game.find("robot_kind").isVisible());
-            // Whole within the title bar, and between its arrows.
+            // Whole within the title bar and the badge, left of the name.
             const Node& badge = game.find("robot_badge");
             Rect shown = likeness()->bodySkeleton->poseBox();
             if (likeness()->weaponSkeleton)
@@ -51,23 +51,8 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             const Vec2 upperRight = likeness()->toWorld({shown.maxX(), shown.maxY()});
             EXPECT_GE(lowerLeft.y, badge.toWorld({0, -WindowFrame::TITLEBAR_HEIGHT / 2}).y);
             EXPECT_LE(upperRight.y, badge.toWorld({0, WindowFrame::TITLEBAR_HEIGHT / 2}).y);
-            std::vector<float> arrows;
-            for (const Node* sprite : game.find("badge_arrows").children())
-                arrows.push_back(Driver::rectOf(*sprite).center().x);
-            ASSERT_EQ(arrows.size(), 2u);
-            EXPECT_GT(lowerLeft.x, std::min(arrows[0], arrows[1]));
-            EXPECT_LT(upperRight.x, std::max(arrows[0], arrows[1]));
-            // They bounce toward the likeness and back as they do on the map, and not as buttons would.
-            const auto spread = [&] {
-                std::vector<float> at;
-                for (const Node* holder : game.find("badge_arrows").children())
-                    at.push_back(Driver::rectOf(*holder->children().front()).center().x);
-                return std::abs(at[1] - at[0]);
-            };
-            std::vector<float> spreads;
-            for (int step = 0; step < 8; ++step, game.wait(0.05))
-                spreads.push_back(spread());
-            EXPECT_GT(std::ranges::max(spreads) - std::ranges::min(spreads), 5);
+            EXPECT_GE(lowerLeft.x, badge.toWorld({-RobotBadge::WIDTH / 2, 0}).x);
+            EXPECT_LE(upperRight.x, Driver::rectOf(game.find("robot_kind")).minX());
         }
         // A press on it points at the robot on the map for a moment, with an arrow as large as its picture however
         // small the map is shown.
@@ -75,9 +60,9 @@ TEST(WhoseProgram, TheTitleBarShowsTheRobotAndTheWindowTellsOfItsEnd) {
             const Node* holder = game.tryFind("robot_indicator");
             return holder ? holder->childByName("guide_arrow") : nullptr;
         };
-        // Anywhere on the likeness and its arrows.
+        // Anywhere on the likeness.
         const Node& badge = game.find("robot_badge");
-        for (const Vec2 offset : {Vec2{}, Vec2{-40, 18}, Vec2{40, 18}, Vec2{40, -18}}) {
+        for (const Vec2 offset : {Vec2{}, Vec2{-24, 18}, Vec2{24, 18}, Vec2{24, -18}}) {
             ASSERT_TRUE(game.waitUntil([&] { return !pointer(); }, 3));
             game.tap(badge.toWorld(offset));
             game.wait(0.5);

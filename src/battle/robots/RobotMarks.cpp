@@ -134,20 +134,15 @@ void RobotMarks::setSelected(bool selected) {
     fitSelection();
 }
 
-Node* createSelectionArrow(float side) {
-    // The arrow bounces inside a holder that others place, so that neither moves the other.
+void RobotMarks::addSelectionArrow(float side) {
+    // The arrow bounces inside a holder that the fitting places, so that neither moves the other.
     Node* holder = Node::create();
+    holder->setTag(side < 0 ? LEFT_ARROW_TAG : RIGHT_ARROW_TAG);
     Sprite* arrow = Sprite::create("imgs/selected.png");
     arrow->setFlippedX(side > 0);
     const Vec2 outward{side * ARROW_BOUNCE, 0};
     arrow->runAction(act::forever(act::sequence({act::moveBy(0.2f, outward), act::moveBy(0.2f, -outward)})));
     holder->addChild(arrow);
-    return holder;
-}
-
-void RobotMarks::addSelectionArrow(float side) {
-    Node* holder = createSelectionArrow(side);
-    holder->setTag(side < 0 ? LEFT_ARROW_TAG : RIGHT_ARROW_TAG);
     selection_->addChild(holder);
 }
 

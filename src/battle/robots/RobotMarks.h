@@ -14,10 +14,6 @@ class Sprite;
 
 namespace vq {
 
-/// One of the arrows that mark the chosen robot, for the side given (-1 the left, 1 the right), pointing inward and
-/// bouncing toward what it marks and back, inside a holder of its own that may be placed and turned.
-engine::Node* createSelectionArrow(float side);
-
 /// What is shown around a robot: its durability bar, alert mark, sight circle and selection arrows. The circle and the
 /// arrows lie on the map's floor, under every robot, so that the arrows hide none; the rest are children of the robot.
 /// The arrows keep at least their own size on the screen however far the map is zoomed out, and frame the robot from

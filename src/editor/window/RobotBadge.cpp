@@ -3,7 +3,6 @@
 #include "battle/models/BaseModel.h"
 #include "battle/objects/ObjectManager.h"
 #include "battle/robots/BaseRobot.h"
-#include "battle/robots/RobotMarks.h"
 #include "core/text/LangManager.h"
 #include "engine/skeleton/SkeletonNode.h"
 
@@ -15,17 +14,14 @@ using namespace engine;
 namespace vq {
 namespace {
 
-constexpr float ARROW_SCALE = 0.5f;
-/// From the likeness's side to an arrow's centre.
-constexpr float ARROW_DISTANCE = 14;
 constexpr std::uint8_t DESTROYED_OPACITY = 80;
 /// As tall as the title bar, less its edge.
 constexpr float PRESS_HEIGHT = 48;
-/// What the likeness may take as it stands, glow and weapon and all: between the arrows' tips and within the bar.
+/// What the likeness may take as it stands, glow and weapon and all, within the bar.
 constexpr Size LIKENESS_ROOM{48, 46};
 constexpr float NAME_FONT_SIZE = 20;
 constexpr Color3 NAME_COLOR{120, 190, 240};
-/// Between the arrows and the name, and after the name.
+/// Between the likeness and the name, and after the name.
 constexpr float NAME_GAP = 6;
 
 std::optional<TextId> kindName(int modelId) {
@@ -59,19 +55,6 @@ Text* createName() {
 
 bool RobotBadge::init() {
     setName("robot_badge");
-    arrows_ = Node::create();
-    arrows_->setName("badge_arrows");
-    // Bouncing toward the likeness as they do toward the robot on the map, so that they read as its mark and not as
-    // buttons to the robot before and after.
-    for (const float side : {-1.0f, 1.0f}) {
-        Node* arrow = createSelectionArrow(side);
-        arrow->setScale(ARROW_SCALE);
-        arrow->setPositionX(side * (LIKENESS_SIZE / 2 + ARROW_DISTANCE));
-        arrows_->addChild(arrow);
-    }
-    arrows_->setVisible(false);
-    addChild(arrows_);
-
     press_ = make<Widget>();
     press_->setName("robot_badge_press");
     press_->setContentSize({WIDTH, PRESS_HEIGHT});
@@ -142,7 +125,6 @@ void RobotBadge::onPress(std::function<void()> handler) {
 void RobotBadge::show(const BaseRobot* robot) {
     if (likeness_)
         std::exchange(likeness_, nullptr)->removeFromParent();
-    arrows_->setVisible(robot && robot->model);
     press_->setTouchEnabled(robot && robot->model && !robot->isDead);
     name_->setText(robot && robot->model && kindName(robot->model->modelId) ? nameOf(*robot) : std::string());
     fitName();
@@ -170,7 +152,6 @@ void RobotBadge::showDestroyed() {
     if (likeness_)
         likeness_->setOpacity(DESTROYED_OPACITY);
     name_->setOpacity(DESTROYED_OPACITY);
-    arrows_->setVisible(false);
     press_->setTouchEnabled(false);
 }
 

@@ -14,14 +14,14 @@ namespace vq {
 class BaseModel;
 class BaseRobot;
 
-/// Whose program the window shows: a small likeness of the robot, between the same two arrows that mark it on the map,
-/// and the name of its kind beside them, as the level's texts call it, with its number among the robots of that kind
-/// on its team where there are more than one. It sits at the left of the title bar, centred
-/// on its own position; a destroyed robot's likeness is dimmed. A press on it asks to be shown which robot it is.
+/// Whose program the window shows: a small likeness of the robot and the name of its kind beside it, as the level's
+/// texts call it, with its number among the robots of that kind on its team where there are more than one. It sits at
+/// the left of the title bar, centred on its own position; a destroyed robot's likeness is dimmed. A press on it asks
+/// to be shown which robot it is. It has no arrows beside it, which players took for buttons to the robot before and
+/// after.
 class RobotBadge : public engine::Node {
 public:
-    static constexpr float WIDTH = 96;
-    static constexpr float LIKENESS_SIZE = 36;
+    static constexpr float WIDTH = 56;
 
     bool init();
 
@@ -47,7 +47,6 @@ private:
 
     std::map<std::pair<int, int>, std::string> names_;
     BaseModel* likeness_ = nullptr;
-    engine::Node* arrows_ = nullptr;
     engine::Widget* press_ = nullptr;
     engine::Text* name_ = nullptr;
     float nameRoom_ = 0;
