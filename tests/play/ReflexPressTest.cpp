@@ -3,6 +3,7 @@
 #include "battle/robots/BaseRobot.h"
 #include "core/DataManager.h"
 #include "core/scene/NodeLookup.h"
+#include "core/scene/TransScene.h"
 #include "editor/lines/DraggableLine.h"
 #include "editor/palette/ChipList.h"
 #include "editor/settings/ChipBoxes.h"
@@ -577,6 +578,67 @@ TEST_P(ReflexPress, ADoubleClickOverASlowFrameReachesNothingTheFirstBroughtUp) {
     reach<MainScene>();
     game.wait(1);
     EXPECT_FALSE(frameDriver().isQuitRequested());
+}
+
+// A screen that has come takes a press on what it plainly shows, a level or a button that cannot be taken back
+// included, once the moment that holds the second press of a double press is over: from the end of the fade that
+// brings it, or of the map's slide from the title.
+TEST_P(ReflexPress, WhatAScreenShowsIsHeardAMomentAfterItStandsStill) {
+    winLevels(3);
+    // Until the fade into the screen has ended, past the screen in between.
+    const auto byFade = [this](SceneId scene, MainSceneLayout layout) {
+        return [this, scene, layout] {
+            MainScene::init_layout = layout;
+            TransScene::transTo(scene);
+            ASSERT_TRUE(game.waitUntil([] { return frameDriver().isChangingScene(); }, 1));
+            ASSERT_TRUE(game.waitUntil([this, scene] {
+                const bool shown = scene == SCENE_MAIN      ? game.shown<MainScene>() != nullptr
+                                   : scene == SCENE_OPTIONS ? game.shown<OptionsScene>() != nullptr
+                                                            : game.shown<CreditsScene>() != nullptr;
+                return shown && !frameDriver().isChangingScene();
+            }));
+        };
+    };
+    const auto left = [](SceneId from) {
+        return [from] { return frameDriver().isChangingScene() || TransScene::getCurrentSceneId() != from; };
+    };
+    const auto levelOpened = [this] {
+        game.wait(3);
+        return !game.shown<MainScene>() || frameDriver().isChangingScene();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> bringUp;
+        std::string target;
+        std::function<bool()> heard;
+    };
+    const Case cases[] = {
+        {"the map, as from a battle", byFade(SCENE_MAIN, LEVEL_LAYOUT), campaignLevelKey(3), levelOpened},
+        {"the map, from the title",
+         [this, byFade] {
+             byFade(SCENE_MAIN, START_LAYOUT)();
+             game.wait(2);
+             game.tap(Vec2{visibleSize().width / 2, visibleSize().height / 2});
+             // Until the map has stopped rising, past where it stands still at the top of its swing.
+             game.wait(0.7);
+             const Node& map = *game.find(campaignLevelKey(3)).parent();
+             Vec2 last;
+             ASSERT_TRUE(game.waitUntil([&] { return std::exchange(last, Driver::centerOf(map)) == last; }, 2));
+         },
+         campaignLevelKey(3), levelOpened},
+        {"the options", byFade(SCENE_OPTIONS, START_LAYOUT), "button_back", left(SCENE_OPTIONS)},
+        {"the credits", byFade(SCENE_CREDITS, START_LAYOUT), "button_back", left(SCENE_CREDITS)},
+        {"the title", byFade(SCENE_MAIN, START_LAYOUT), "button_exit", [] { return frameDriver().isQuitRequested(); }},
+    };
+    for (const Case& screen : cases) {
+        SCOPED_TRACE(screen.what);
+        screen.bringUp();
+        // A frame after the moment.
+        game.wait(InputDispatcher::HOLD_SECONDS + 1.0 / 30);
+        game.tapAtOnce(Driver::centerOf(game.find(screen.target)));
+        game.wait(0.3);
+        EXPECT_TRUE(screen.heard());
+    }
 }
 
 // A key that went down while the screen was changing is not heard when it comes up on the next.

@@ -128,17 +128,22 @@ void InputDispatcher::coverLeft(const Rect& area) {
 
 void InputDispatcher::leave(const Rect& area) {
     const double now = frameDriver().clock();
-    repeatHoldUntil_ = std::max(repeatHoldUntil_, now + HOLD_SECONDS);
     std::erase_if(covers_, [now](const LeftCover& cover) { return now >= cover.until; });
     covers_.push_back({area, now + DELIBERATE_SECONDS});
-    if (std::exchange(backDown_, false))
-        heldKeys_.push_back(Key::BACK);
+    holdAfterLeaving();
 }
 
 void InputDispatcher::screenChanged() {
+    // Every press is held for the moment, deliberate ones no longer: the screen is new to the player, who looks for
+    // what to press on it, and no button of the last one stood there to be pressed out of habit.
     holdWhileArriving(0);
-    // What the new screen shows where the press fell was not there to be expected.
-    leave(EVERYWHERE);
+    holdAfterLeaving();
+}
+
+void InputDispatcher::holdAfterLeaving() {
+    repeatHoldUntil_ = std::max(repeatHoldUntil_, frameDriver().clock() + HOLD_SECONDS);
+    if (std::exchange(backDown_, false))
+        heldKeys_.push_back(Key::BACK);
 }
 
 void InputDispatcher::coverClosedByAnother(const Rect& area) {

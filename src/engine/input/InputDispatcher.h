@@ -62,7 +62,7 @@ public:
     /// `UNSEEN_CLOSE_SECONDS`.
     void coverLeft(const Rect& area = EVERYWHERE);
     /// Another screen has taken the place of the one that was pressed: every press is held from now for
-    /// `HOLD_SECONDS`, as after a cover left everywhere.
+    /// `HOLD_SECONDS`, deliberate ones too, and no longer.
     void screenChanged();
     /// Something came up over the screen: presses are held from now for `HOLD_SECONDS`, since one made then was meant
     /// for what lay there before, as the second press of a double press is.
@@ -136,6 +136,8 @@ private:
     void forget(const Node& node);
     /// Forgets the fingers that are down, but remembers that they are until they are lifted.
     void dropTouches();
+    /// Holds presses where the last one was, and a Back that is down, as after anything that went away.
+    void holdAfterLeaving();
     void clearTouches() {
         contacts_.clear();
         unheard_.clear();

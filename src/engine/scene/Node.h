@@ -162,7 +162,8 @@ public:
     /// up, so that one meant for what it covers never lands on it.
     void setCovers(bool covers) { covers_ = covers; }
     [[nodiscard]] bool covers() const { return covers_; }
-    /// When a node that covers the screen last came up, on the frame clock.
+    /// When a node that covers the screen last came up over a screen that was on show, on the frame clock; never for
+    /// one that came up with its screen.
     [[nodiscard]] double arrivedAt() const { return arrivedAt_; }
     /// What it covers, in world points: its content, or the whole screen when it has no size of its own.
     [[nodiscard]] Rect coveredArea() const;
@@ -229,7 +230,9 @@ private:
     bool anchorIsPivotOnly_ = false;
     bool visible_ = true;
     bool covers_ = false;
-    double arrivedAt_ = 0;
+    /// Long before any clock.
+    static constexpr double NEVER = -1e9;
+    double arrivedAt_ = NEVER;
     bool cascadesOpacity_ = false;
     bool running_ = false;
     bool entered_ = false; ///< `onEnterTransitionFinished` has been heard.

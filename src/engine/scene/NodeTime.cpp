@@ -19,7 +19,8 @@ void Node::enter() {
     scheduler().refresh(*this);
     if (covers_ && visible_) {
         input().coverArrived();
-        arrivedAt_ = frameDriver().clock();
+        // One that comes up with its screen comes up as the screen does, and the change of screen holds the presses.
+        arrivedAt_ = frameDriver().isChangingScene() ? NEVER : frameDriver().clock();
     }
     for (Node* child : allChildren())
         if (child->parent_ == this)
@@ -44,7 +45,8 @@ void Node::exit() {
     running_ = false;
     entered_ = false;
     scheduler().refresh(*this);
-    if (covers_ && visible_)
+    // One that goes with its screen is the screen's: the change of screen holds the presses.
+    if (covers_ && visible_ && !frameDriver().isChangingScene())
         input().coverLeft(coveredArea());
     onExit();
     for (Node* child : allChildren())
