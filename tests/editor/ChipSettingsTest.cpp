@@ -336,7 +336,7 @@ TEST_F(ChipSettings, ThePreviewShowsTheRulePickedAndWhenItHolds) {
 
 // Match time and Target index have no animation of their own in the catalogue; each still shows only its own thing,
 // numbered around the value picked, so that the verdict turns as the picture plays.
-TEST_F(ChipSettings, MatchTimeAndTargetIndexEachShowTheirOwnPicture) {
+TEST_F(ChipSettings, EachPictureShowsItsOwnChipAndTheValuePicked) {
     const auto sceneShown = [&] {
         return std::string(dynamic_cast<SkeletonNode&>(*game.find("node_diagram").children().front()).animation());
     };
@@ -363,9 +363,15 @@ TEST_F(ChipSettings, MatchTimeAndTargetIndexEachShowTheirOwnPicture) {
     EXPECT_NE(sceneShown(), DataManager::getDiagramAnimName(data().chip(ConditionId::CHECK_TARGET_INDEX)));
     tap("button_close");
 
-    // The stage that stands for no animation shows neither.
+    // A chip's waypoint is the one on the pad.
     edit(when(ConditionId::CHECK_HP, ComparisonOp::OP_LESS_THAN, 50));
     EXPECT_TRUE(game.shown<RulePreview>()->figureTexts().empty());
+    tap("button_close");
+    edit(when(ConditionId::CHECK_WAYPOINT_DISTANCE, ComparisonOp::OP_LESS_THAN, 3, "B"));
+    EXPECT_EQ(game.shown<RulePreview>()->waypointText(), "B");
+    tap("button_close");
+    edit(walk(MoveMode::PATHFINDING, "C"));
+    EXPECT_EQ(game.shown<RulePreview>()->waypointText(), "C");
 }
 
 TEST_F(ChipSettings, ANewChipNeverStartsInABannedMode) {

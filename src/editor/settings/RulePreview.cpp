@@ -52,7 +52,7 @@ const MeasureRow MEASURES[] = {
     {VISIBLE_ENEMY_COUNT, {true, GATHERING}},
     {VISIBLE_FRIEND_COUNT, {true, GATHERING}},
     {CHECK_TARGET_DIRECTION, {true, TURNING}},
-    {CHECK_WAYPOINT_DISTANCE, {false, WALKS_TO_WAYPOINT}},
+    {CHECK_WAYPOINT_DISTANCE, {.keys = WALKS_TO_WAYPOINT, .waypoint = Vec2{120, -36}}},
     {CHECK_MATCH_TIME,
      {.steps = true, .keys = HAND_ON_FIGURE, .scene = "bisaishijian", .figures = DIAL_FIGURES, .lowestFigure = 0}},
     {CHECK_TARGET_INDEX,
@@ -66,6 +66,8 @@ const MeasureRow MEASURES[] = {
 };
 
 const DiagramMeasure SENDING{true, NO_KEYS, false, Vec2{-20, 20}, LIT_FROM, LIT_UNTIL};
+const DiagramMeasure FINDING_THE_WAY{.keys = NO_KEYS, .tests = false, .waypoint = Vec2{210, -80}};
+constexpr float WAYPOINT_TEXT_SIZE = 42;
 
 // In the diagram's space, y upward: where its pill of words and its verdict stood.
 constexpr float PILL_Y = 134;
@@ -135,6 +137,8 @@ std::string diagramSceneOf(const ChipInfo& chip) {
 const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip) {
     if (chip.is(CommandId::SET_SIGNAL))
         return &SENDING;
+    if (chip.is(MoveMode::PATHFINDING))
+        return &FINDING_THE_WAY;
     const auto found = std::ranges::find_if(MEASURES, [&](const MeasureRow& row) { return chip.is(row.chip); });
     return found == std::end(MEASURES) ? nullptr : &found->measure;
 }
@@ -153,6 +157,9 @@ bool RulePreview::init() {
         addChild(figure);
         figures_.push_back(figure);
     }
+    waypointLetter_ = Label::create("", LATIN_FACE.name, WAYPOINT_TEXT_SIZE);
+    waypointLetter_->setTextColor(NIGHT);
+    addChild(waypointLetter_);
     yes_ = verdict(true);
     no_ = verdict(false);
     addChild(yes_);
@@ -190,6 +197,11 @@ void RulePreview::setRule(const ChipInfo& chip) {
         figure.setText(text);
         figure.setPosition(measure_->figures[i]);
     }
+    waypointLetter_->setVisible(measure_->waypoint.has_value());
+    if (measure_->waypoint) {
+        waypointLetter_->setText(chip.data.substr(0, 1));
+        waypointLetter_->setPosition(*measure_->waypoint);
+    }
     pill_->setVisible(measure_->tests);
     text_->setVisible(measure_->tests);
     text_->setText(ChipFace::of(chip).text);
@@ -208,6 +220,11 @@ std::string_view RulePreview::ruleText() const {
 
 std::string_view RulePreview::beaconText() const {
     return measure_ && measure_->beacon ? std::string_view(beaconNumber_->text()) : std::string_view();
+}
+
+std::string_view RulePreview::waypointText() const {
+    return isVisible() && measure_ && measure_->waypoint ? std::string_view(waypointLetter_->text())
+                                                         : std::string_view();
 }
 
 std::vector<std::string> RulePreview::figureTexts() const {

@@ -30,6 +30,8 @@ struct DiagramMeasure {
     std::optional<engine::Vec2> beacon{};
     float litFrom = 0;
     float litUntil = 0;
+    /// Where the pad of the chip's waypoint stands, on which its letter is written.
+    std::optional<engine::Vec2> waypoint{};
     /// The scene that acts it out, where it is not the chip's own animation.
     const char* scene = nullptr;
     /// Where the diagram leaves figures for the chip's number: then the keys count figures from 1, 0 for none, and
@@ -51,7 +53,8 @@ std::string diagramSceneOf(const ChipInfo& chip);
 const DiagramMeasure* diagramMeasureOf(const ChipInfo& chip);
 
 /// Stands over a chip's diagram, which plays alike for every value: the rule as the chip now holds it and, as the
-/// diagram plays, whether that rule holds; and the number of its signal on the beacon. It hangs in the diagram's own
+/// diagram plays, whether that rule holds; the number of its signal on the beacon, the letter of its waypoint on the
+/// pad, and the figures that count up to and past its number. It hangs in the diagram's own
 /// space.
 class RulePreview : public engine::Node {
 public:
@@ -67,6 +70,8 @@ public:
     [[nodiscard]] std::string_view ruleText() const;
     /// Empty when the diagram shows no beacon.
     [[nodiscard]] std::string_view beaconText() const;
+    /// Empty when the diagram shows no waypoint of the chip's, or the chip has none yet.
+    [[nodiscard]] std::string_view waypointText() const;
     /// The figures written on the diagram, in its order; empty when it has none.
     [[nodiscard]] std::vector<std::string> figureTexts() const;
     /// Whether the rule holds at this moment of the diagram.
@@ -86,6 +91,7 @@ private:
     engine::Label* text_ = nullptr;
     engine::Label* beaconNumber_ = nullptr;
     std::vector<engine::Label*> figures_;
+    engine::Label* waypointLetter_ = nullptr;
     engine::DrawNode* yes_ = nullptr;
     engine::DrawNode* no_ = nullptr;
 };
