@@ -56,6 +56,19 @@ std::string describe(const Rect& rect) {
     return fmt::format("({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", rect.minX(), rect.minY(), rect.maxX(), rect.maxY());
 }
 
+/// A robot's program, open in the editor on a screen of that shape.
+struct OpenProgram {
+    OpenProgram(const std::string& text, Size pixels)
+        : game(TestLevel({"######", "#1..e#", "######"}).robot('1', {.program = text}).robot('e', {.team = 2}),
+               {.pixels = pixels}),
+          editor(game) {
+        editor.open(game.robot(TEAM_PLAYER, 1));
+    }
+
+    BattleDriver game;
+    EditorDriver editor;
+};
+
 /// The part of a line that shows in the list: from its handle to its last add button, as far as the list shows it.
 Rect shownRectOf(const DraggableLine& line, const Rect& view) {
     const Vec2 from = line.toWorld({0, 0});
@@ -71,11 +84,9 @@ TEST(ProgramPanel, APannedProgramGoesUnderTheNumberStripAndNothingOfItShowsThrou
     const ChipInfo signal = command(CommandId::SET_SIGNAL, 2, "1");
     const std::string text = program({{clock, clock, clock, clock, clock, clock, signal}, {clock, signal}, {signal}});
     for (const Size pixels : SHAPES) {
-        TestLevel level({"######", "#1..e#", "######"});
-        level.robot('1', {.program = text}).robot('e', {.team = 2});
-        BattleDriver game(level, {.pixels = pixels});
-        EditorDriver editor(game);
-        editor.open(game.robot(TEAM_PLAYER, 1));
+        OpenProgram open(text, pixels);
+        BattleDriver& game = open.game;
+        EditorDriver& editor = open.editor;
         LineList& list = editor.list();
         for (const float pan : {12.0f, 30.0f, 60.0f, 150.0f, list.innerSize().width - list.contentSize().width}) {
             SCOPED_TRACE(fmt::format("{}x{}, panned by {}", pixels.width, pixels.height, pan));
@@ -101,11 +112,9 @@ TEST(ProgramPanel, TheGuidesOfALineDraggedInAPannedListStayOffTheNumberStrip) {
     const std::string text = program({{sees, sees, sees, sees, sees, sees, sees}, nested({sees}), {}});
     for (const Size pixels : SHAPES) {
         SCOPED_TRACE(fmt::format("{}x{}", pixels.width, pixels.height));
-        TestLevel level({"######", "#1..e#", "######"});
-        level.robot('1', {.program = text}).robot('e', {.team = 2});
-        BattleDriver game(level, {.pixels = pixels});
-        EditorDriver editor(game);
-        editor.open(game.robot(TEAM_PLAYER, 1));
+        OpenProgram open(text, pixels);
+        BattleDriver& game = open.game;
+        EditorDriver& editor = open.editor;
         LineList& list = editor.list();
         list.setPan(12);
         game.wait(0.1);
@@ -171,11 +180,9 @@ TEST(ProgramPanel, AChipMenuLeavesItsLineInSight) {
     const ChipInfo stand = walk(MoveMode::STAND);
     const std::string text = program({{signal}, {sees, alert, signal}, {}, {sees, signal, stand}, {alert}, {signal}});
     for (const Size pixels : SHAPES) {
-        TestLevel level({"######", "#1..e#", "######"});
-        level.robot('1', {.program = text}).robot('e', {.team = 2});
-        BattleDriver game(level, {.pixels = pixels});
-        EditorDriver editor(game);
-        editor.open(game.robot(TEAM_PLAYER, 1));
+        OpenProgram open(text, pixels);
+        BattleDriver& game = open.game;
+        EditorDriver& editor = open.editor;
         for (int number = 1; number <= editor.list().lineCount(); ++number) {
             for (const char* add : {"button_addcondition", "button_addcommand"}) {
                 SCOPED_TRACE(fmt::format("{}x{}, line {}, {}", pixels.width, pixels.height, number, add));

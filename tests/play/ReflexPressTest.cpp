@@ -95,6 +95,18 @@ protected:
         game.step();
     }
 
+    /// A press beside `panel` now leaves what it belongs to open; one after the moment of a deliberate press closes it.
+    void pressBesideNowAndLater(const Rect& panel, const std::function<bool()>& isOpen) {
+        const Vec2 beside{panel.minX() / 2, panel.center().y};
+        game.tapAtOnce(beside);
+        game.wait(0.3);
+        EXPECT_TRUE(isOpen());
+        game.wait(InputDispatcher::DELIBERATE_SECONDS);
+        game.tap(beside);
+        game.wait(0.5);
+        EXPECT_FALSE(isOpen());
+    }
+
     GameDriver game;
     EventPump pump;
 };
@@ -280,17 +292,10 @@ TEST_P(ReflexPress, APressBesideADialogAsItComesUpLeavesItOpen) {
     game.tap("button_addcommand");
     pickChip(game, numberOf(CommandId::SET_ATTACK_MODE));
     ASSERT_TRUE(game.shown<DialogChipSettings>());
-    const Rect panel = Driver::rectOf(*game.shown<DialogChipSettings>()->mainPanel());
-    const Vec2 beside{panel.minX() / 2, panel.center().y};
     // Half a second after it came up, the palette's pick having settled for a fifth of one.
     game.wait(0.3);
-    game.tapAtOnce(beside);
-    game.wait(0.3);
-    EXPECT_TRUE(game.shown<DialogChipSettings>());
-    game.wait(InputDispatcher::DELIBERATE_SECONDS);
-    game.tap(beside);
-    game.wait(0.5);
-    EXPECT_FALSE(game.shown<DialogChipSettings>());
+    pressBesideNowAndLater(Driver::rectOf(*game.shown<DialogChipSettings>()->mainPanel()),
+                           [this] { return game.shown<DialogChipSettings>() != nullptr; });
 }
 
 // The same for a popup of the options: a press beside the language list as it comes up, such as the second press of a
@@ -300,16 +305,9 @@ TEST_P(ReflexPress, APressBesideAPopupAsItComesUpLeavesItOpen) {
     game.wait(1);
     game.tap("button_switch_lang");
     ASSERT_TRUE(game.shown<DialogItemSelection>());
-    const Rect panel = Driver::rectOf(game.find("Panel_Container"));
-    const Vec2 beside{panel.minX() / 2, panel.center().y};
     game.wait(0.5);
-    game.tapAtOnce(beside);
-    game.wait(0.3);
-    EXPECT_TRUE(game.shown<DialogItemSelection>());
-    game.wait(InputDispatcher::DELIBERATE_SECONDS);
-    game.tap(beside);
-    game.wait(0.5);
-    EXPECT_FALSE(game.shown<DialogItemSelection>());
+    pressBesideNowAndLater(Driver::rectOf(game.find("Panel_Container")),
+                           [this] { return game.shown<DialogItemSelection>() != nullptr; });
     EXPECT_TRUE(game.shown<OptionsScene>());
 }
 
