@@ -95,6 +95,17 @@ protected:
         game.step();
     }
 
+    /// In the open Move dialog: Waypoints, a route to A, and the route dialog's Done, which closes both.
+    void routeToAAndDone() {
+        const int waypoint = numberOf(MoveMode::WAYPOINT);
+        tapChoice(game, BOX_PARAM, waypoint);
+        game.tap(*game.shown<FlatButtonBox>()->getEditButton(waypoint));
+        game.wait(0.3);
+        dismissGuide(game);
+        tapWaypoints(game, "A");
+        game.tap("button_done");
+    }
+
     /// A press beside `panel` now leaves what it belongs to open; one after the moment of a deliberate press closes it.
     void pressBesideNowAndLater(const Rect& panel, const std::function<bool()>& isOpen) {
         const Vec2 beside{panel.minX() / 2, panel.center().y};
@@ -126,13 +137,7 @@ TEST_P(ReflexPress, AfterTheRouteItReachesNothingBeneathTheMoveDialog) {
         ASSERT_TRUE(game.shown<DialogChipSettings>());
         const Vec2 moveDone = Driver::centerOf(game.find("Button_Done"));
 
-        const int waypoint = numberOf(MoveMode::WAYPOINT);
-        tapChoice(game, BOX_PARAM, waypoint);
-        game.tap(*game.shown<FlatButtonBox>()->getEditButton(waypoint));
-        game.wait(0.3);
-        dismissGuide(game);
-        tapWaypoints(game, "A");
-        game.tap("button_done");
+        routeToAAndDone();
         game.wait(delay);
         game.tapAtOnce(moveDone);
         game.wait(1);
@@ -226,13 +231,7 @@ TEST_P(ReflexPress, AButtonThatTakesAPressWithoutEffectIsSeenToDoSo) {
     game.tap("button_addcommand");
     game.wait(0.3);
     pickChip(game, numberOf(CommandId::SET_MOVE_MODE));
-    const int waypoint = numberOf(MoveMode::WAYPOINT);
-    tapChoice(game, BOX_PARAM, waypoint);
-    game.tap(*game.shown<FlatButtonBox>()->getEditButton(waypoint));
-    game.wait(0.3);
-    dismissGuide(game);
-    tapWaypoints(game, "A");
-    game.tap("button_done");
+    routeToAAndDone();
     game.wait(0.2);
     EXPECT_FALSE(game.shown<MinimapDialog>());
     ASSERT_TRUE(game.shown<DialogChipSettings>()) << "the Move dialog goes at once, unseen";
