@@ -577,6 +577,25 @@ TEST_P(ReflexPress, ADoubleClickOverASlowFrameReachesNothingTheFirstBroughtUp) {
     EXPECT_FALSE(frameDriver().isQuitRequested());
 }
 
+// The title's press anywhere, which starts the game, waits as a deliberate button does: a press again where Agree
+// was, by a player who expects the consent still there, does not start it; one elsewhere after the moment does.
+TEST_P(ReflexPress, APressAgainWhereAgreeWasDoesNotStartTheGame) {
+    files::remove(files::writablePath() + "privacy.flg");
+    MainScene::init_layout = START_LAYOUT;
+    goTo(game, SCENE_MAIN);
+    game.wait(1);
+    ASSERT_TRUE(game.shown<DialogPrivacyPolicy>());
+    const Vec2 agree = Driver::centerOf(game.find("button_ok"));
+    game.tap(agree);
+    game.wait(UNSEEN_HABIT_SECONDS);
+    game.tapAtOnce(agree);
+    game.wait(1.5);
+    EXPECT_EQ(MainScene::current_layout, START_LAYOUT) << "the press again started the game";
+    game.tap({agree.x, agree.y - 4 * InputDispatcher::HOLD_REACH});
+    game.wait(1.5);
+    EXPECT_EQ(MainScene::current_layout, LEVEL_LAYOUT);
+}
+
 // A screen that has come takes a press on what it plainly shows, a level or a button that cannot be taken back
 // included, once the moment that holds the second press of a double press is over: from the end of the fade that
 // brings it, or of the map's slide from the title.

@@ -113,7 +113,12 @@ void MainScene::initAssistant() {
 }
 
 void MainScene::listenToInput() {
-    listeners().touch.began = [this](const Touch&) { return !levelLayout_->takeFastScroll(); };
+    listeners().touch.began = [this](const Touch& touch) {
+        // A press anywhere on the title leaves it, as a deliberate button does, and waits as one: a press again where
+        // the consent's Agree was is not one to start the game with.
+        startPressHeld_ = layout_ == START_LAYOUT && input().wasCoveredLately(touch.position);
+        return !levelLayout_->takeFastScroll();
+    };
     listeners().touch.ended = [this](const Touch& touch) { onTouchEnded(touch); };
     onBackKey([this] { goBack(); });
 }
@@ -224,7 +229,8 @@ void MainScene::onTouchEnded(const Touch& touch) {
     if (entering_) {
         enterBattle();
     } else if (layout_ == START_LAYOUT) {
-        onButtonStartClick();
+        if (!startPressHeld_)
+            onButtonStartClick();
     } else if (-travel.y > std::max(SHORTEST_SWIPE, std::abs(travel.x) * SWIPE_STEEPNESS)) {
         onButtonBackClick();
     } else if (travel.length() <= LONGEST_TAP) {

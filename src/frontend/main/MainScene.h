@@ -85,6 +85,8 @@ private:
     bool switching_ = false;       ///< The map is sliding in or out.
     bool entering_ = false;        ///< The zoom into a level has begun.
     bool makerIconTapped_ = false; ///< The next back key on the title does not quit.
+    /// The press on the title, which starts the game, was meant for what covered the title lately.
+    bool startPressHeld_ = false;
 };
 
 } // namespace vq
