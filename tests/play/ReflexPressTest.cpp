@@ -95,6 +95,25 @@ protected:
         game.step();
     }
 
+    /// The title of a game that has no consent yet, with the consent over it.
+    void askForConsentOnTheTitle() {
+        files::remove(files::writablePath() + "privacy.flg");
+        MainScene::init_layout = START_LAYOUT;
+        goTo(game, SCENE_MAIN);
+        game.wait(1);
+    }
+
+    /// A press on `button`, which closes what it lies on, and another where it was as a player who expects it still
+    /// there makes; then a moment for what it did. Returns where the presses fell.
+    Vec2 pressAgainLater(const Node& button) {
+        const Vec2 place = Driver::centerOf(button);
+        game.tap(place);
+        game.wait(UNSEEN_HABIT_SECONDS);
+        game.tapAtOnce(place);
+        game.wait(1);
+        return place;
+    }
+
     /// In the open Move dialog: Waypoints, a route to A, and the route dialog's Done, which closes both.
     void routeToAAndDone() {
         const int waypoint = numberOf(MoveMode::WAYPOINT);
@@ -186,11 +205,7 @@ TEST_P(ReflexPress, APressAgainWhereADialogWasClosedReachesNothingBeneath) {
         game.wait(0.3);
         pickChip(game, numberOf(command));
         ASSERT_TRUE(game.shown<DialogChipSettings>());
-        const Vec2 done = Driver::centerOf(game.find("Button_Done"));
-        game.tap(done);
-        game.wait(UNSEEN_HABIT_SECONDS);
-        game.tapAtOnce(done);
-        game.wait(1);
+        pressAgainLater(game.find("Button_Done"));
         EXPECT_EQ(BattleLayer::_instance->state, BATTLE_EDITING);
         EXPECT_TRUE(editorOpen());
         game.tap("button_addline");
@@ -199,11 +214,7 @@ TEST_P(ReflexPress, APressAgainWhereADialogWasClosedReachesNothingBeneath) {
 
     game.tap("button_tips");
     game.wait(0.6);
-    const Vec2 close = Driver::centerOf(game.find("Button_Close"));
-    game.tap(close);
-    game.wait(UNSEEN_HABIT_SECONDS);
-    game.tapAtOnce(close);
-    game.wait(1);
+    pressAgainLater(game.find("Button_Close"));
     EXPECT_TRUE(BattleLayer::_instance && BattleLayer::_instance->isRunning()) << "the level was left";
 }
 
@@ -557,10 +568,7 @@ TEST_P(ReflexPress, APressWhereAPopupOfTheOptionsWasLeavesTheScreenAsItWas) {
 // reaches nothing that the first brought up. Agree on the consent leaves the title up, and back on the credits does
 // not quit from the title.
 TEST_P(ReflexPress, ADoubleClickOverASlowFrameReachesNothingTheFirstBroughtUp) {
-    files::remove(files::writablePath() + "privacy.flg");
-    MainScene::init_layout = START_LAYOUT;
-    goTo(game, SCENE_MAIN);
-    game.wait(1);
+    askForConsentOnTheTitle();
     ASSERT_TRUE(game.shown<DialogPrivacyPolicy>());
     doubleClickOverASlowFrame(Driver::centerOf(game.find("button_ok")));
     game.wait(2);
@@ -580,16 +588,11 @@ TEST_P(ReflexPress, ADoubleClickOverASlowFrameReachesNothingTheFirstBroughtUp) {
 // The title's press anywhere, which starts the game, waits as a deliberate button does: a press again where Agree
 // was, by a player who expects the consent still there, does not start it; one elsewhere after the moment does.
 TEST_P(ReflexPress, APressAgainWhereAgreeWasDoesNotStartTheGame) {
-    files::remove(files::writablePath() + "privacy.flg");
-    MainScene::init_layout = START_LAYOUT;
-    goTo(game, SCENE_MAIN);
-    game.wait(1);
+    askForConsentOnTheTitle();
     ASSERT_TRUE(game.shown<DialogPrivacyPolicy>());
-    const Vec2 agree = Driver::centerOf(game.find("button_ok"));
-    game.tap(agree);
-    game.wait(UNSEEN_HABIT_SECONDS);
-    game.tapAtOnce(agree);
-    game.wait(1.5);
+    const Vec2 agree = pressAgainLater(game.find("button_ok"));
+    // Until the map would have begun to slide in.
+    game.wait(0.5);
     EXPECT_EQ(MainScene::current_layout, START_LAYOUT) << "the press again started the game";
     game.tap({agree.x, agree.y - 4 * InputDispatcher::HOLD_REACH});
     game.wait(1.5);
